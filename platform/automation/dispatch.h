@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/automation/interface.h"
+
+#include <QObject>
+#include <QVariant>
+
+// Late binding: a host calls a control's members by name or by dispatch identifier.
+//
+// A member is found in the control's Interface table, then reached through Qt's meta-object system:
+//  - property get X(args): the invokable X with that many parameters, else the Q_PROPERTY X;
+//  - property put X(args) = value: the invokable setX with one parameter more, else the Q_PROPERTY X;
+//  - method X(args): the invokable X with that many parameters (moc gives each default argument its own
+//    overload, so optional arguments work).
+// Arguments are converted to the parameter types. A name or identifier the table does not list, or a
+// member without an implementation, is run-time error 438; a wrong argument type is error 13.
+namespace automation {
+
+QVariant getProperty(QObject &object, const Interface &iface, const QString &name, const QVariantList &args = {});
+QVariant getProperty(QObject &object, const Interface &iface, qint32 dispId, const QVariantList &args = {});
+
+void putProperty(QObject &object, const Interface &iface, const QString &name, const QVariant &value,
+                 const QVariantList &args = {});
+void putProperty(QObject &object, const Interface &iface, qint32 dispId, const QVariant &value,
+                 const QVariantList &args = {});
+
+QVariant callMethod(QObject &object, const Interface &iface, const QString &name, const QVariantList &args = {});
+QVariant callMethod(QObject &object, const Interface &iface, qint32 dispId, const QVariantList &args = {});
+
+} // namespace automation

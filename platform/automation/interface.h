@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <initializer_list>
+
+// How a control publishes its members: each class keeps one Interface table naming its properties,
+// methods and events with their dispatch identifiers, in the fixed order of its dual interface.
+namespace automation {
+
+enum class MemberKind { Property, Method, Event };
+
+struct Member
+{
+    QString name;
+    qint32 dispId = 0;
+    MemberKind kind = MemberKind::Method;
+};
+
+class Interface
+{
+public:
+    Interface(const QString &name, std::initializer_list<Member> members);
+
+    const QString &name() const { return m_name; }
+    // Members in interface order (for dual interfaces, the order early-bound callers rely on).
+    const QList<Member> &members() const { return m_members; }
+
+    // Member names compare without regard to case, as late binding does. Null when absent.
+    const Member *find(QStringView name) const;
+    const Member *find(qint32 dispId) const;
+
+private:
+    QString m_name;
+    QList<Member> m_members;
+};
+
+} // namespace automation

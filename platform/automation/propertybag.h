@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace automation {
+
+// A control's design-time settings: typed values by key, in the order they were written.
+// As with the original property bags, a value equal to its default is not stored, and reading a key that
+// is absent gives the default.
+class PropertyBag
+{
+public:
+    QVariant ReadProperty(const QString &name, const QVariant &defaultValue = {}) const;
+    void WriteProperty(const QString &name, const QVariant &value, const QVariant &defaultValue = {});
+
+    bool contains(const QString &name) const;
+    QStringList keys() const; // in write order
+    int count() const { return int(m_entries.size()); }
+    void clear() { m_entries.clear(); }
+
+private:
+    struct Entry
+    {
+        QString name;
+        QVariant value;
+    };
+    QList<Entry> m_entries;
+};
+
+} // namespace automation

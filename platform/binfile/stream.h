@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/vb/error.h"
+#include "platform/vb/variant.h"
+
+#include <QIODevice>
+#include <QString>
+
+// VB's binary file access (Put and Get of packed records): little-endian values written field by field
+// with no gaps, at 1-based byte positions. Texts are a 16-bit byte count then their GBK bytes; variants a
+// 16-bit type code then the value.
+namespace binfile {
+
+namespace ErrorNumber {
+constexpr int InvalidFileFormat = 321;
+}
+
+// A stored file that cannot be read as it should: what is wrong and where (1-based byte position).
+class FormatError : public vb::RuntimeError
+{
+public:
+    FormatError(int number, const QString &problem, qint64 position, const QString &fileName = {});
+
+    const QString &problem() const { return m_problem; }
+    qint64 position() const { return m_position; }
+    const QString &fileName() const { return m_fileName; }
+
+    // The same error, naming the file it came from.
+    FormatError inFile(const QString &fileName) const;
+
+private:
+    QString m_problem;
+    qint64 m_position = 0;
+    QString m_fileName;
+};
+
+// A cursor over an open device. Reading past the end throws FormatError (error 62) naming the position;
+// writing past the end extends the device, zero-filling any gap, as Put does.
+class Stream
+{
+public:
+    explicit Stream(QIODevice &device);
+
+    // The position of the next byte read or written, counted from 1 (VB's Seek).
+    qint64 position() const;
+    void seek(qint64 position);
+    qint64 size() const;
+    bool atEnd() const { return position() > size(); }
+
+    void putByte(quint8 value);
+    void putInteger(vb::Integer value);
+    void putLong(vb::Long value);
+    void putSingle(vb::Single value);
+    void putDouble(double value);
+    void putCurrency(qint64 tenThousandths);
+    void putBoolean(bool value); // 16-bit, True = -1
+    void putString(QStringView text); // a text over 65535 GBK bytes is refused (error 380)
+    void putVariant(const vb::Variant &value);
+    void putBytes(const QByteArray &bytes);
+
+    quint8 getByte();
+    vb::Integer getInteger();
+    vb::Long getLong();
+    vb::Single getSingle();
+    double getDouble();
+    qint64 getCurrency();
+    bool getBoolean(); // any non-zero value is True
+    QString getString();
+    vb::Variant getVariant(); // an unknown type code is refused as a damaged file
+    QByteArray getBytes(qint64 count);
+
+    // A Long count or size stored before a list, refused as damaged unless 0 <= count <= maximum.
+    // Read counts through this before allocating anything for them.
+    vb::Long getCount(vb::Long maximum, const QString &what);
+    // The same for a 16-bit count.
+    vb::Integer getIntegerCount(vb::Integer maximum, const QString &what);
+
+    // Throws a FormatError at the current position (or at the given one).
+    [[noreturn]] void fail(const QString &problem) const;
+    [[noreturn]] void failAt(qint64 position, const QString &problem) const;
+
+private:
+    void write(const void *data, qint64 size);
+    void read(void *data, qint64 size);
+    template <typename T>
+    void putLittleEndian(T value);
+    template <typename T>
+    T getLittleEndian();
+
+    QIODevice &m_device;
+};
+
+} // namespace binfile

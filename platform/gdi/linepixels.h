@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/gdi/types.h"
+
+#include <QList>
+#include <QPoint>
+
+namespace gdi::linepixels {
+
+// The pixels of a one-pixel line from `from` to `to`, the end point left out, with the on-off pattern of
+// the pen style (dash 18/6, dot 3/3, dash-dot 9/6/3/6, dash-dot-dot 9/3/3/3/3/3 pixels).
+QList<QPoint> linePixels(QPoint from, QPoint to, PenStyle style = PenStyle::Solid);
+
+} // namespace gdi::linepixels

@@ -1,0 +1,187 @@
+#include "platform/gdi/paintercontext.h"
+
+#include "platform/gdi/fonts.h"
+#include "platform/gdi/linepixels.h"
+#include "platform/gdi/textlayout.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace gdi {
+
+namespace {
+
+Qt::BrushStyle qtBrushStyle(BrushStyle style)
+{
+    switch (style) {
+    case BrushStyle::Solid:
+        return Qt::SolidPattern;
+    case BrushStyle::Hollow:
+        return Qt::NoBrush;
+    case BrushStyle::Horizontal:
+        return Qt::HorPattern;
+    case BrushStyle::Vertical:
+        return Qt::VerPattern;
+    case BrushStyle::UpwardDiagonal:
+        return Qt::BDiagPattern;
+    case BrushStyle::DownwardDiagonal:
+        return Qt::FDiagPattern;
+    case BrushStyle::Cross:
+        return Qt::CrossPattern;
+    case BrushStyle::DiagonalCross:
+        return Qt::DiagCrossPattern;
+    }
+    return Qt::SolidPattern;
+}
+
+QBrush qtBrush(const Brush &brush) { return QBrush(toQColor(brush.color), qtBrushStyle(brush.style)); }
+
+QPen qtWidePen(const Pen &pen)
+{
+    QPen qpen(toQColor(pen.color));
+    qpen.setWidth(qMax(1, pen.width));
+    qpen.setCapStyle(Qt::RoundCap);
+    qpen.setJoinStyle(Qt::RoundJoin);
+    return qpen;
+}
+
+bool isCosmetic(const Pen &pen) { return pen.width <= 1; }
+
+} // namespace
+
+PainterContext::PainterContext(QPainter &painter, int dpi) : DrawingContext(dpi), m_painter(painter)
+{
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter.setBackgroundMode(Qt::TransparentMode);
+}
+
+PainterContext::~PainterContext() { m_painter.restore(); }
+
+void PainterContext::drawLine(QPoint from, QPoint to)
+{
+    const Pen &p = pen();
+    if (p.style == PenStyle::Null)
+        return;
+    if (isCosmetic(p)) {
+        const QList<QPoint> pixels = linepixels::linePixels(from, to, p.style);
+        if (!pixels.isEmpty()) {
+            m_painter.setPen(QPen(toQColor(p.color), 1));
+            m_painter.drawPoints(pixels.constData(), int(pixels.size()));
+        }
+        return;
+    }
+    m_painter.setPen(qtWidePen(p));
+    m_painter.drawLine(from, to);
+}
+
+void PainterContext::LineTo(int x, int y)
+{
+    drawLine(currentPosition(), QPoint(x, y));
+    moveCurrentPosition(QPoint(x, y));
+}
+
+void PainterContext::Polyline(const QList<QPoint> &points)
+{
+    for (qsizetype i = 1; i < points.size(); ++i)
+        drawLine(points[i - 1], points[i]);
+}
+
+void PainterContext::Rectangle(int left, int top, int right, int bottom)
+{
+    if (right < left)
+        std::swap(left, right);
+    if (bottom < top)
+        std::swap(top, bottom);
+    const Pen &p = pen();
+    if (p.style == PenStyle::Null) {
+        // Without an outline the filled area is one pixel smaller in each direction.
+        FillRect({left, top, right - 1, bottom - 1}, brush());
+        return;
+    }
+    FillRect({left, top, right, bottom}, brush());
+    if (isCosmetic(p)) {
+        drawLine({left, top}, {right - 1, top});
+        drawLine({right - 1, top}, {right - 1, bottom - 1});
+        drawLine({right - 1, bottom - 1}, {left, bottom - 1});
+        drawLine({left, bottom - 1}, {left, top});
+        return;
+    }
+    QPen qpen = qtWidePen(p);
+    qpen.setJoinStyle(Qt::MiterJoin);
+    m_painter.setPen(qpen);
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+}
+
+void PainterContext::FillRect(const Rect &rect, const Brush &brush)
+{
+    if (rect.isEmpty() || brush.style == BrushStyle::Hollow)
+        return;
+    m_painter.fillRect(rect.toQRect(), qtBrush(brush));
+}
+
+void PainterContext::FrameRect(const Rect &rect, const Brush &brush)
+{
+    if (rect.isEmpty())
+        return;
+    FillRect({rect.left, rect.top, rect.right, rect.top + 1}, brush);
+    FillRect({rect.left, rect.bottom - 1, rect.right, rect.bottom}, brush);
+    FillRect({rect.left, rect.top, rect.left + 1, rect.bottom}, brush);
+    FillRect({rect.right - 1, rect.top, rect.right, rect.bottom}, brush);
+}
+
+void PainterContext::applyPenAndBrush()
+{
+    const Pen &p = pen();
+    if (p.style == PenStyle::Null)
+        m_painter.setPen(Qt::NoPen);
+    else if (isCosmetic(p))
+        m_painter.setPen(QPen(toQColor(p.color), 0));
+    else
+        m_painter.setPen(qtWidePen(p));
+    m_painter.setBrush(qtBrush(brush()));
+}
+
+void PainterContext::Ellipse(int left, int top, int right, int bottom)
+{
+    applyPenAndBrush();
+    m_painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+}
+
+void PainterContext::Polygon(const QList<QPoint> &points, FillMode mode)
+{
+    applyPenAndBrush();
+    m_painter.drawPolygon(points.constData(), int(points.size()),
+                          mode == FillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill);
+}
+
+void PainterContext::SetPixel(int x, int y, Color color) { m_painter.fillRect(QRect(x, y, 1, 1), toQColor(color)); }
+
+int PainterContext::DrawText(const QString &text, Rect &rect, int flags, int byteCount)
+{
+    const QFont qfont = toQFont(font(), dpi());
+    const QString prepared = textlayout::prepare(text, flags, byteCount);
+    const Rect box = textlayout::measure(qfont, prepared, rect, flags);
+    if (flags & TextFlag::CalcRect) {
+        rect = box;
+        return box.height();
+    }
+    if (prepared.isEmpty())
+        return 0;
+    m_painter.save();
+    if (!(flags & TextFlag::NoClip))
+        m_painter.setClipRect(rect.toQRect(), m_painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    m_painter.setFont(qfont);
+    m_painter.setPen(toQColor(textColor()));
+    m_painter.drawText(QRect(rect.left, rect.top, qMax(rect.width(), 0), qMax(rect.height(), 0)),
+                       textlayout::qtFlags(flags) | ((flags & TextFlag::NoClip) ? Qt::TextDontClip : 0), prepared);
+    m_painter.restore();
+    return box.height();
+}
+
+void PainterContext::setClipRect(const Rect &rect) { m_painter.setClipRect(rect.toQRect()); }
+
+void PainterContext::resetClip() { m_painter.setClipping(false); }
+
+} // namespace gdi

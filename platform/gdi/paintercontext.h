@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/gdi/drawingcontext.h"
+
+class QPainter;
+
+namespace gdi {
+
+// Draws through a QPainter that is active on its target (widget, QImage, printer, PDF). Antialiasing of
+// shapes is turned off so that pixels land where GDI puts them; QPainter's extra end pixel of a line and
+// extra right and bottom edge of a rectangle are corrected here.
+class PainterContext : public DrawingContext
+{
+public:
+    explicit PainterContext(QPainter &painter, int dpi = screenDpi);
+    ~PainterContext() override;
+
+    void LineTo(int x, int y) override;
+    void Rectangle(int left, int top, int right, int bottom) override;
+    void FillRect(const Rect &rect, const Brush &brush) override;
+    void FrameRect(const Rect &rect, const Brush &brush) override;
+    void Ellipse(int left, int top, int right, int bottom) override;
+    void Polygon(const QList<QPoint> &points, FillMode mode = FillMode::Winding) override;
+    void Polyline(const QList<QPoint> &points) override;
+    void SetPixel(int x, int y, Color color) override;
+    int DrawText(const QString &text, Rect &rect, int flags, int byteCount = -1) override;
+    void setClipRect(const Rect &rect) override;
+    void resetClip() override;
+
+private:
+    void drawLine(QPoint from, QPoint to);
+    void applyPenAndBrush();
+
+    QPainter &m_painter;
+};
+
+} // namespace gdi

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QRect>
+
+namespace gdi {
+
+// A rectangle as the drawing routines give it: right and bottom are one past the last pixel.
+struct Rect
+{
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    bool isEmpty() const { return right <= left || bottom <= top; }
+    QRect toQRect() const { return QRect(left, top, width(), height()); }
+    static Rect fromQRect(const QRect &rect) { return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()}; }
+    bool operator==(const Rect &) const = default;
+};
+
+} // namespace gdi

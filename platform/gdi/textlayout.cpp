@@ -1,0 +1,69 @@
+#include "platform/gdi/textlayout.h"
+
+#include "platform/codepage/codepage.h"
+#include "platform/gdi/types.h"
+
+#include <QFontMetrics>
+
+namespace gdi::textlayout {
+
+QString prepare(const QString &text, int flags, int byteCount)
+{
+    QString result = byteCount < 0 ? text : codepage::leftBytes(text, byteCount);
+    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (flags & TextFlag::SingleLine)
+        result.remove(QLatin1Char('\n'));
+    return result;
+}
+
+int qtFlags(int flags)
+{
+    int qt = 0;
+    if (flags & TextFlag::Center)
+        qt |= Qt::AlignHCenter;
+    else if (flags & TextFlag::Right)
+        qt |= Qt::AlignRight;
+    else
+        qt |= Qt::AlignLeft;
+    if ((flags & TextFlag::SingleLine) && (flags & TextFlag::VCenter))
+        qt |= Qt::AlignVCenter;
+    else if ((flags & TextFlag::SingleLine) && (flags & TextFlag::Bottom))
+        qt |= Qt::AlignBottom;
+    else
+        qt |= Qt::AlignTop;
+    if (flags & TextFlag::SingleLine)
+        qt |= Qt::TextSingleLine;
+    else if (flags & TextFlag::WordBreak)
+        qt |= Qt::TextWordWrap;
+    if (flags & TextFlag::ExpandTabs)
+        qt |= Qt::TextExpandTabs;
+    return qt;
+}
+
+Rect measure(const QFont &font, const QString &prepared, const Rect &rect, int flags)
+{
+    const QFontMetrics metrics(font);
+    if (prepared.isEmpty())
+        return {rect.left, rect.top, rect.left, rect.top + ((flags & TextFlag::CalcRect) ? metrics.height() : 0)};
+    const int width = (flags & TextFlag::WordBreak) && !(flags & TextFlag::SingleLine) ? qMax(1, rect.width()) : 1 << 20;
+    const QRect box = metrics.boundingRect(QRect(0, 0, width, 1 << 20), qtFlags(flags) & ~(Qt::AlignVertical_Mask | Qt::AlignHorizontal_Mask), prepared);
+    if (flags & TextFlag::CalcRect) {
+        if ((flags & TextFlag::WordBreak) && !(flags & TextFlag::SingleLine))
+            return {rect.left, rect.top, rect.right, rect.top + box.height()};
+        return {rect.left, rect.top, rect.left + box.width(), rect.top + box.height()};
+    }
+    int x = rect.left;
+    if (flags & TextFlag::Center)
+        x = rect.left + (rect.width() - box.width()) / 2;
+    else if (flags & TextFlag::Right)
+        x = rect.right - box.width();
+    int y = rect.top;
+    if ((flags & TextFlag::SingleLine) && (flags & TextFlag::VCenter))
+        y = rect.top + (rect.height() - box.height()) / 2;
+    else if ((flags & TextFlag::SingleLine) && (flags & TextFlag::Bottom))
+        y = rect.bottom - box.height();
+    return {x, y, x + box.width(), y + box.height()};
+}
+
+} // namespace gdi::textlayout

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDir>
+#include <QString>
+
+// Where a test finds its fixtures (beside its sources) and where it leaves images to look at.
+namespace testpaths {
+
+inline QString dataFile(const QString &name)
+{
+    return QStringLiteral(QUENDA_TEST_DATA_DIR) + QLatin1Char('/') + name;
+}
+
+inline QString outputFile(const QString &name)
+{
+    const QString dir = QStringLiteral(QUENDA_TEST_OUTPUT_DIR);
+    QDir().mkpath(dir);
+    return dir + QLatin1Char('/') + name;
+}
+
+} // namespace testpaths
