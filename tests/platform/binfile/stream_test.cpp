@@ -1,0 +1,137 @@
+#include "platform/binfile/stream.h"
+
+#include <QBuffer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class StreamTest : public testing::Test
+{
+protected:
+    void SetUp() override { buffer.open(QIODevice::ReadWrite); }
+
+    QByteArray bytes() const { return buffer.data(); }
+
+    QBuffer buffer;
+    binfile::Stream stream{buffer};
+};
+
+struct RecordCase
+{
+    const char *name;
+    std::function<void(binfile::Stream &)> put;
+    std::function<void(binfile::Stream &)> getAndCheck;
+    int size;
+};
+
+TEST_F(StreamTest, EachTypeReadsBackEqualAndReturnsTheNextPosition)
+{
+    const RecordCase cases[] = {
+        {"Integer", [](auto &s) { s.putInteger(-2); }, [](auto &s) { EXPECT_EQ(s.getInteger(), -2); }, 2},
+        {"Long", [](auto &s) { s.putLong(888800); }, [](auto &s) { EXPECT_EQ(s.getLong(), 888800); }, 4},
+        {"Single", [](auto &s) { s.putSingle(0.9f); }, [](auto &s) { EXPECT_EQ(s.getSingle(), 0.9f); }, 4},
+        {"Double", [](auto &s) { s.putDouble(5.67); }, [](auto &s) { EXPECT_EQ(s.getDouble(), 5.67); }, 8},
+        {"Boolean", [](auto &s) { s.putBoolean(true); }, [](auto &s) { EXPECT_TRUE(s.getBoolean()); }, 2},
+        {"String", [](auto &s) { s.putString(u"合同段"_s); }, [](auto &s) { EXPECT_EQ(s.getString(), u"合同段"_s); }, 8},
+        {"EmptyString", [](auto &s) { s.putString(u""_s); }, [](auto &s) { EXPECT_EQ(s.getString(), QString()); }, 2},
+        {"EmptyVariant", [](auto &s) { s.putVariant({}); }, [](auto &s) { EXPECT_TRUE(s.getVariant().isEmpty()); }, 2},
+        {"IntegerVariant", [](auto &s) { s.putVariant(vb::Integer(5)); },
+         [](auto &s) { EXPECT_EQ(s.getVariant(), vb::Variant(vb::Integer(5))); }, 4},
+        {"LongVariant", [](auto &s) { s.putVariant(vb::Long(70000)); },
+         [](auto &s) { EXPECT_EQ(s.getVariant(), vb::Variant(vb::Long(70000))); }, 6},
+        {"StringVariant", [](auto &s) { s.putVariant(u"标签"_s); },
+         [](auto &s) { EXPECT_EQ(s.getVariant(), vb::Variant(u"标签"_s)); }, 8},
+        {"DoubleVariant", [](auto &s) { s.putVariant(1.25); },
+         [](auto &s) { EXPECT_EQ(s.getVariant(), vb::Variant(1.25)); }, 10},
+    };
+    const qint64 start = 7; // an odd position, as sections after the spare byte have
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        buffer.buffer().clear();
+        stream.seek(start);
+        c.put(stream);
+        EXPECT_EQ(stream.position(), start + c.size);
+        EXPECT_EQ(bytes().size(), start - 1 + c.size);
+        stream.seek(start);
+        c.getAndCheck(stream);
+        EXPECT_EQ(stream.position(), start + c.size);
+    }
+}
+
+TEST_F(StreamTest, ValuesAreLittleEndianAndPacked)
+{
+    stream.putInteger(0x0102);
+    stream.putLong(888800);
+    stream.putBoolean(true);
+    stream.putString(u"宋体"_s);
+    EXPECT_EQ(bytes(), QByteArray("\x02\x01" "\xe0\x8f\x0d\x00" "\xff\xff" "\x04\x00" "\xcb\xce\xcc\xe5", 14));
+}
+
+TEST_F(StreamTest, WritingPastTheEndZeroFillsTheGap)
+{
+    stream.seek(168);
+    stream.putLong(888800);
+    EXPECT_EQ(bytes().size(), 171);
+    EXPECT_EQ(bytes().left(167), QByteArray(167, '\0'));
+}
+
+TEST_F(StreamTest, TruncatedRecordFailsNamingThePosition)
+{
+    stream.putString(u"合同段"_s);
+    buffer.buffer().chop(1);
+    stream.seek(1);
+    try {
+        stream.getString();
+        FAIL() << "a truncated text must not read";
+    } catch (const binfile::FormatError &error) {
+        EXPECT_EQ(error.number(), 62);
+        EXPECT_EQ(error.position(), 3);
+        EXPECT_TRUE(error.description().contains(u"3"_s));
+    }
+}
+
+TEST_F(StreamTest, UnknownVariantTagIsRefused)
+{
+    stream.putInteger(9); // an object reference has no stored form
+    stream.seek(1);
+    try {
+        stream.getVariant();
+        FAIL();
+    } catch (const binfile::FormatError &error) {
+        EXPECT_EQ(error.position(), 1);
+        EXPECT_EQ(error.number(), binfile::ErrorNumber::InvalidFileFormat);
+    }
+}
+
+TEST_F(StreamTest, CountsBeyondTheirBoundAreRefusedBeforeUse)
+{
+    stream.putLong(1000000);
+    stream.putLong(-1);
+    stream.putLong(30);
+    stream.seek(1);
+    EXPECT_THROW(stream.getCount(500, u"行数"_s), binfile::FormatError);
+    EXPECT_THROW(stream.getCount(500, u"行数"_s), binfile::FormatError);
+    EXPECT_EQ(stream.getCount(500, u"行数"_s), 30);
+}
+
+TEST_F(StreamTest, OverlongTextIsRefusedOnWrite)
+{
+    EXPECT_THROW(stream.putString(QString(40000, u'汉')), vb::RuntimeError);
+    EXPECT_EQ(bytes().size(), 0);
+}
+
+TEST(FormatErrorTest, NamesTheFileWhenKnown)
+{
+    const binfile::FormatError error(62, u"数据不完整"_s, 200);
+    const binfile::FormatError named = error.inFile(u"/tmp/a.BDX"_s);
+    EXPECT_TRUE(named.description().contains(u"/tmp/a.BDX"_s));
+    EXPECT_TRUE(named.description().contains(u"200"_s));
+    EXPECT_EQ(named.position(), 200);
+}
+
+} // namespace

@@ -1,0 +1,54 @@
+#include "platform/codepage/codepage.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(Codepage, ByteLengthCountsGbkBytes)
+{
+    const struct
+    {
+        QString text;
+        int bytes;
+    } cases[] = {{u"宋体"_s, 4}, {u"a"_s, 1}, {u""_s, 0}, {u"第一合同段"_s, 10}, {u"A4纸"_s, 4}, {u"小   计"_s, 7}};
+    for (const auto &c : cases)
+        EXPECT_EQ(codepage::byteLength(c.text), c.bytes) << c.text.toStdString();
+}
+
+TEST(Codepage, DoubleByteCharacters)
+{
+    EXPECT_TRUE(codepage::isDoubleByte(U'汉'));
+    EXPECT_TRUE(codepage::isDoubleByte(U'，'));
+    EXPECT_FALSE(codepage::isDoubleByte(U'a'));
+    EXPECT_FALSE(codepage::isDoubleByte(U' '));
+}
+
+TEST(Codepage, RoundTripsChineseText)
+{
+    const QString text = u"拟为本合同工程设立的组织机构框图 (表1)"_s;
+    EXPECT_EQ(codepage::fromGbk(codepage::toGbk(text)), text);
+    EXPECT_EQ(codepage::toGbk(u"宋体"_s), QByteArray("\xcb\xce\xcc\xe5"));
+}
+
+TEST(Codepage, CharactersWithoutAGbkFormBecomeQuestionMarks)
+{
+    EXPECT_EQ(codepage::toGbk(u"a\U0001F600b"_s), QByteArray("a?b"));
+    EXPECT_EQ(codepage::toGbk(u"\u0100"_s), QByteArray("?"));
+}
+
+TEST(Codepage, InvalidBytesDecodeAsQuestionMarks)
+{
+    EXPECT_EQ(codepage::fromGbk(QByteArray("ab\x81", 3)), u"ab?"_s); // a lead byte cut off at the end
+}
+
+TEST(Codepage, LeftBytesNeverCutsACharacterInHalf)
+{
+    EXPECT_EQ(codepage::leftBytes(u"宋体ab"_s, 3), u"宋"_s);
+    EXPECT_EQ(codepage::leftBytes(u"宋体ab"_s, 5), u"宋体a"_s);
+    EXPECT_EQ(codepage::leftBytes(u"宋体ab"_s, 99), u"宋体ab"_s);
+    EXPECT_EQ(codepage::leftBytes(u"宋体"_s, 0), QString());
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+#include "imagecanvas.h"
+
+#include "platform/gdi/linepixels.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct LineCase
+{
+    QPoint from;
+    QPoint to;
+};
+
+class OnePixelLine : public testing::TestWithParam<LineCase>
+{
+};
+
+TEST_P(OnePixelLine, LeavesItsEndPointUnpainted)
+{
+    ImageCanvas canvas;
+    canvas.dc->setPen({gdi::PenStyle::Solid, 1, 0});
+    canvas.dc->MoveTo(GetParam().from.x(), GetParam().from.y());
+    canvas.dc->LineTo(GetParam().to.x(), GetParam().to.y());
+    canvas.finish();
+    EXPECT_TRUE(canvas.isPainted(GetParam().from.x(), GetParam().from.y()));
+    EXPECT_FALSE(canvas.isPainted(GetParam().to.x(), GetParam().to.y()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, OnePixelLine,
+                         testing::Values(LineCase{{2, 5}, {30, 5}}, LineCase{{30, 5}, {2, 5}},
+                                         LineCase{{5, 2}, {5, 30}}, LineCase{{2, 2}, {30, 30}},
+                                         LineCase{{30, 2}, {3, 20}}));
+
+TEST(OnePixelLineShape, HorizontalLineCoversStartToOneBeforeEnd)
+{
+    ImageCanvas canvas;
+    canvas.dc->setPen({gdi::PenStyle::Solid, 0, 0}); // width 0 draws one pixel too
+    canvas.dc->MoveTo(2, 5);
+    canvas.dc->LineTo(10, 5);
+    EXPECT_EQ(canvas.dc->currentPosition(), QPoint(10, 5));
+    canvas.finish();
+    for (int x = 2; x < 10; ++x)
+        EXPECT_TRUE(canvas.isPainted(x, 5)) << x;
+    EXPECT_FALSE(canvas.isPainted(10, 5));
+    EXPECT_FALSE(canvas.isPainted(5, 4));
+    EXPECT_FALSE(canvas.isPainted(5, 6));
+}
+
+TEST(DashedLine, FollowsTheDotPattern)
+{
+    const auto pixels = gdi::linepixels::linePixels({0, 0}, {12, 0}, gdi::PenStyle::Dot);
+    QList<int> xs;
+    for (const QPoint &p : pixels)
+        xs << p.x();
+    EXPECT_EQ(xs, (QList<int>{0, 1, 2, 6, 7, 8}));
+}
+
+TEST(Rectangle, CoversLeftTopUpToButNotIncludingRightBottom)
+{
+    ImageCanvas canvas;
+    canvas.dc->setPen({gdi::PenStyle::Solid, 1, gdi::rgb(255, 0, 0)});
+    canvas.dc->setBrush({gdi::BrushStyle::Solid, gdi::rgb(0, 0, 255)});
+    canvas.dc->Rectangle(5, 5, 15, 12);
+    const QImage &image = canvas.finish();
+    EXPECT_EQ(image.pixel(5, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(14, 11), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(10, 8), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(15, 8), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(10, 12), qRgb(255, 255, 255));
+}
+
+TEST(FillRect, LeavesOutTheRightAndBottomEdge)
+{
+    ImageCanvas canvas;
+    canvas.dc->FillRect({2, 3, 6, 8}, {gdi::BrushStyle::Solid, 0});
+    canvas.finish();
+    EXPECT_TRUE(canvas.isPainted(2, 3));
+    EXPECT_TRUE(canvas.isPainted(5, 7));
+    EXPECT_FALSE(canvas.isPainted(6, 7));
+    EXPECT_FALSE(canvas.isPainted(5, 8));
+}
+
+TEST(FrameRect, DrawsAOnePixelBorderInside)
+{
+    ImageCanvas canvas;
+    canvas.dc->FrameRect({2, 2, 10, 10}, {gdi::BrushStyle::Solid, 0});
+    canvas.finish();
+    EXPECT_TRUE(canvas.isPainted(2, 2));
+    EXPECT_TRUE(canvas.isPainted(9, 9));
+    EXPECT_FALSE(canvas.isPainted(10, 9));
+    EXPECT_FALSE(canvas.isPainted(5, 5));
+}
+
+TEST(Ellipse, StaysInsideItsBox)
+{
+    ImageCanvas canvas;
+    canvas.dc->setBrush({gdi::BrushStyle::Solid, 0});
+    canvas.dc->Ellipse(10, 10, 30, 20);
+    canvas.finish();
+    EXPECT_TRUE(canvas.isPainted(20, 15));
+    for (int x = 0; x < 40; ++x) {
+        EXPECT_FALSE(canvas.isPainted(x, 20)) << x;
+        EXPECT_FALSE(canvas.isPainted(x, 9)) << x;
+    }
+}
+
+TEST(HatchedBrush, LeavesTheBackgroundShowing)
+{
+    ImageCanvas canvas;
+    canvas.dc->FillRect({0, 0, 16, 16}, {gdi::BrushStyle::Horizontal, 0});
+    canvas.finish();
+    int painted = 0;
+    for (int y = 0; y < 16; ++y)
+        painted += canvas.isPainted(3, y);
+    EXPECT_GT(painted, 0);
+    EXPECT_LT(painted, 16);
+}
+
+TEST(SetPixel, PaintsOnePixel)
+{
+    ImageCanvas canvas;
+    canvas.dc->SetPixel(3, 4, gdi::rgb(0, 255, 0));
+    const QImage &image = canvas.finish();
+    EXPECT_EQ(image.pixel(3, 4), qRgb(0, 255, 0));
+    EXPECT_EQ(image.pixel(4, 4), qRgb(255, 255, 255));
+}
+
+TEST(Colours, ColourIntegersHaveRedInTheLowByte)
+{
+    EXPECT_EQ(gdi::toQColor(gdi::rgb(204, 0, 17)), QColor(204, 0, 17));
+    EXPECT_EQ(gdi::fromQColor(QColor(1, 2, 3)), 0x030201);
+}
+
+TEST(Units, ScreenHas15TwipsAPixel)
+{
+    EXPECT_EQ(gdi::screenTwipsPerPixel, 15);
+    EXPECT_DOUBLE_EQ(gdi::twipsToPixels(567), 37.8);
+    EXPECT_DOUBLE_EQ(gdi::pixelsToTwips(10, 600), 24);
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+#include "platform/ui/scriptedservice.h"
+#include "platform/ui/timer.h"
+#include "platform/vb/error.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(ScriptedService, RecordsTextIconButtonsAndTitle)
+{
+    ui::ScriptedService scripted;
+    ui::messageBox(u"请输入大于0的整数！"_s, ui::Icon::Exclamation, ui::Buttons::Ok, u"警告"_s);
+    ASSERT_EQ(scripted.boxes().size(), 1);
+    EXPECT_EQ(scripted.boxes()[0], (ui::MessageBox{u"请输入大于0的整数！"_s, ui::Icon::Exclamation, ui::Buttons::Ok, u"警告"_s}));
+}
+
+TEST(ScriptedService, AnswersFromTheScriptThenWithTheDefaultButton)
+{
+    ui::ScriptedService scripted;
+    scripted.answer(ui::Answer::No);
+    EXPECT_EQ(ui::messageBox(u"保存吗？"_s, ui::Icon::Question, ui::Buttons::YesNoCancel), ui::Answer::No);
+    EXPECT_EQ(ui::messageBox(u"保存吗？"_s, ui::Icon::Question, ui::Buttons::YesNoCancel), ui::Answer::Yes);
+    EXPECT_EQ(ui::messageBox(u"保存吗？"_s, ui::Icon::Question, ui::Buttons::YesNoCancel, {}, 3), ui::Answer::Cancel);
+}
+
+TEST(ScriptedService, NestsAndRestoresThePreviouslyInstalledService)
+{
+    ui::ScriptedService outer;
+    {
+        ui::ScriptedService inner;
+        ui::messageBox(u"内"_s);
+        EXPECT_EQ(inner.boxes().size(), 1);
+    }
+    ui::messageBox(u"外"_s);
+    EXPECT_EQ(outer.boxes().size(), 1);
+}
+
+TEST(ControlError, ShowsTheControlsErrorBox)
+{
+    ui::ScriptedService scripted;
+    ui::showControlError(u"Let Rows"_s, vb::RuntimeError(6));
+    ASSERT_EQ(scripted.boxes().size(), 1);
+    EXPECT_EQ(scripted.boxes()[0].text, u"部件发生异常！\r\n溢出"_s);
+    EXPECT_EQ(scripted.boxes()[0].icon, ui::Icon::Information);
+    EXPECT_EQ(scripted.boxes()[0].title, u"Errer Code:Let Rows"_s);
+}
+
+TEST(BusyPointer, IsRestoredOnEveryExit)
+{
+    ui::ScriptedService scripted;
+    try {
+        ui::BusyPointer busy;
+        ui::BusyPointer nested;
+        EXPECT_EQ(scripted.busyDepth(), 2);
+        throw vb::RuntimeError(5);
+    } catch (const vb::RuntimeError &) {
+    }
+    EXPECT_FALSE(scripted.isBusy());
+}
+
+TEST(Timer, RunsOnlyWhenEnabledWithAnInterval)
+{
+    ui::Timer timer;
+    EXPECT_FALSE(timer.isRunning());
+    timer.setInterval(150);
+    EXPECT_TRUE(timer.isRunning());
+    timer.setEnabled(false);
+    EXPECT_FALSE(timer.isRunning());
+    int fired = 0;
+    QObject::connect(&timer, &ui::Timer::elapsed, [&] { ++fired; });
+    timer.fire();
+    EXPECT_EQ(fired, 1);
+}
+
+} // namespace
