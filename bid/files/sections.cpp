@@ -1,0 +1,378 @@
+#include "bid/files/sections.h"
+
+#include "bid/files/records.h"
+#include "bid/files/sectionfile.h"
+#include "bid/model/tablekind.h"
+
+#include <limits>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace bidfiles {
+
+using binfile::Stream;
+using detail::getItemCount;
+using detail::runSection;
+
+namespace {
+
+constexpr vb::Long anyCount = std::numeric_limits<vb::Long>::max();
+
+// The fewest bytes one stored item can take: its fixed bytes with empty texts and no rows.
+constexpr qint64 minPageBackBytes = 2 + 36;
+constexpr qint64 minPersonBytes = 30 + 4;
+constexpr qint64 minBarePageBytes = 4 + 4;
+constexpr qint64 minYongKuanPageBytes = 14;
+constexpr qint64 minFenBaoPageBytes = 22;
+
+template <typename Rows>
+void writeRows(Stream &s, const Rows &rows)
+{
+    for (const auto &row : rows)
+        writeRecord(s, *row);
+}
+
+// The first count rows in collection order take the stored rows; the caller has checked count against them.
+template <typename Rows>
+void readRows(Stream &s, Rows &rows, vb::Long count)
+{
+    for (int j = 1; j <= count; ++j)
+        readRecord(s, *rows.Item(j));
+}
+
+// A row count stored before the rows, bounded by the rows the item has, so every stored row lands on one.
+template <typename Rows>
+void readCountedRows(Stream &s, Rows &rows, const QString &what)
+{
+    readRows(s, rows, s.getCount(rows.Count(), what));
+}
+
+[[noreturn]] void failDuplicate(const Stream &s, qint64 at, vb::Long id)
+{
+    s.failAt(at, u"页编号 %1 重复"_s.arg(id));
+}
+
+// Machinery, instrument and land-use pages: the page as two bare Longs, its ID and its row count, then the rows.
+template <typename Pages, auto rowsOf>
+void writeBarePages(Stream &s, const Pages &pages)
+{
+    s.putLong(pages.Count());
+    for (const auto &page : pages) {
+        const auto &rows = (*page).*rowsOf;
+        s.putLong(page->ID);
+        s.putLong(rows.Count());
+        writeRows(s, rows);
+    }
+}
+
+template <typename Pages, auto rowsOf>
+void readBarePages(Stream &s, Pages &pages)
+{
+    Pages fresh;
+    const vb::Long count = getItemCount(s, minBarePageBytes, anyCount, u"页数"_s);
+    for (vb::Long i = 0; i < count; ++i) {
+        const qint64 at = s.position();
+        const vb::Long id = s.getLong();
+        if (fresh.Item(id))
+            failDuplicate(s, at, id);
+        const auto page = fresh.Add(id);
+        readCountedRows(s, (*page).*rowsOf, u"行数"_s);
+    }
+    pages = std::move(fresh);
+}
+
+// Fund-use and subcontractor pages: a page record ending in the row count, then the rows.
+template <typename Pages, typename PageRecord, auto rowsOf>
+void writeRecordPages(Stream &s, const Pages &pages)
+{
+    s.putLong(pages.Count());
+    for (const auto &page : pages) {
+        writeRecord(s, PageRecord::of(*page));
+        writeRows(s, (*page).*rowsOf);
+    }
+}
+
+template <typename Pages, typename PageRecord, auto rowsOf>
+void readRecordPages(Stream &s, Pages &pages, qint64 minPageBytes)
+{
+    Pages fresh;
+    const vb::Long count = getItemCount(s, minPageBytes, anyCount, u"页数"_s);
+    for (vb::Long i = 0; i < count; ++i) {
+        const qint64 at = s.position();
+        PageRecord record;
+        readRecord(s, record);
+        if (fresh.Item(record.ID))
+            failDuplicate(s, at, record.ID);
+        const auto page = fresh.Add(record.ID);
+        record.applyTo(*page);
+        auto &rows = (*page).*rowsOf;
+        if (record.RowCount < 0 || record.RowCount > rows.Count())
+            s.failAt(s.position() - 4,
+                     u"行数 %1 超出范围（0 到 %2）"_s.arg(record.RowCount).arg(rows.Count()));
+        readRows(s, rows, record.RowCount);
+    }
+    pages = std::move(fresh);
+}
+
+} // namespace
+
+// ---- page settings
+
+void writePageBacks(Stream &s, const bidmodel::PageBacks &pageBacks)
+{
+    s.putLong(pageBacks.Count());
+    for (const auto &entry : pageBacks) {
+        writeRecord(s, PageBackKeyRecord{entry->Key});
+        writeRecord(s, SoleFileHeader::of(*entry));
+    }
+}
+
+void readPageBacks(Stream &s, bidmodel::PageBacks &pageBacks)
+{
+    // A document holds one entry per table kind.
+    constexpr vb::Long kinds = bidmodel::PageClasses::Last;
+    bidmodel::PageBacks fresh;
+    const vb::Long count = getItemCount(s, minPageBackBytes, kinds, u"页面设置数"_s);
+    for (vb::Long i = 0; i < count; ++i) {
+        const qint64 at = s.position();
+        const auto key = readRecord<PageBackKeyRecord>(s);
+        if (key.Key.isEmpty() || fresh.Item(key.Key))
+            s.failAt(at, u"页面设置关键字“%1”为空或重复"_s.arg(key.Key));
+        const auto header = readRecord<SoleFileHeader>(s);
+        header.applyTo(*fresh.Add(key.Key));
+    }
+    pageBacks = std::move(fresh);
+}
+
+// ---- persons
+
+void writeRenYuans(Stream &s, const bidmodel::RenYuans &persons)
+{
+    s.putLong(persons.Count());
+    for (const auto &person : persons) {
+        writeRecord(s, RenYuanRecord::of(*person));
+        s.putLong(person->JingLis.Count());
+        writeRows(s, person->JingLis);
+    }
+}
+
+void readRenYuans(Stream &s, bidmodel::RenYuans &persons)
+{
+    bidmodel::RenYuans fresh;
+    const vb::Long count = getItemCount(s, minPersonBytes, anyCount, u"人员数"_s);
+    for (vb::Long i = 0; i < count; ++i) {
+        const qint64 at = s.position();
+        const auto record = readRecord<RenYuanRecord>(s);
+        if (fresh.Item(record.ID))
+            s.failAt(at, u"人员编号 %1 重复"_s.arg(record.ID));
+        const auto person = fresh.Add(record.ID, record.Name, record.IsFirst, {}, {}, {});
+        record.applyTo(*person);
+        readCountedRows(s, person->JingLis, u"工作经历行数"_s);
+    }
+    persons = std::move(fresh);
+}
+
+// ---- pages of the paged kinds
+
+void writeMachinePages(Stream &s, const bidmodel::MachinePages &pages)
+{
+    writeBarePages<bidmodel::MachinePages, &bidmodel::MachinePage::cJiXies>(s, pages);
+}
+
+void readMachinePages(Stream &s, bidmodel::MachinePages &pages)
+{
+    readBarePages<bidmodel::MachinePages, &bidmodel::MachinePage::cJiXies>(s, pages);
+}
+
+void writeYiQiPages(Stream &s, const bidmodel::YiQiPages &pages)
+{
+    writeBarePages<bidmodel::YiQiPages, &bidmodel::YiQiPage::cYiQis>(s, pages);
+}
+
+void readYiQiPages(Stream &s, bidmodel::YiQiPages &pages)
+{
+    readBarePages<bidmodel::YiQiPages, &bidmodel::YiQiPage::cYiQis>(s, pages);
+}
+
+void writeYongDiPages(Stream &s, const bidmodel::YongDiPages &pages)
+{
+    writeBarePages<bidmodel::YongDiPages, &bidmodel::YongDiPage::YongDis>(s, pages);
+}
+
+void readYongDiPages(Stream &s, bidmodel::YongDiPages &pages)
+{
+    readBarePages<bidmodel::YongDiPages, &bidmodel::YongDiPage::YongDis>(s, pages);
+}
+
+void writeYongKuanPages(Stream &s, const bidmodel::YongKuanPages &pages)
+{
+    writeRecordPages<bidmodel::YongKuanPages, YongKuanPageRecord, &bidmodel::YongKuanPage::YongKuans>(s, pages);
+}
+
+void readYongKuanPages(Stream &s, bidmodel::YongKuanPages &pages)
+{
+    readRecordPages<bidmodel::YongKuanPages, YongKuanPageRecord, &bidmodel::YongKuanPage::YongKuans>(
+        s, pages, minYongKuanPageBytes);
+}
+
+void writeFenBaoPages(Stream &s, const bidmodel::FenBaoPages &pages)
+{
+    writeRecordPages<bidmodel::FenBaoPages, FenBaoPageRecord, &bidmodel::FenBaoPage::FenBaos>(s, pages);
+}
+
+void readFenBaoPages(Stream &s, bidmodel::FenBaoPages &pages)
+{
+    readRecordPages<bidmodel::FenBaoPages, FenBaoPageRecord, &bidmodel::FenBaoPage::FenBaos>(s, pages,
+                                                                                          minFenBaoPageBytes);
+}
+
+// ---- the one-page kinds
+
+void writeXiShu(Stream &s, const bidmodel::XiShu &weights) { writeRecord(s, weights); }
+
+void readXiShu(Stream &s, bidmodel::XiShu &weights) { weights = readRecord<XiShuRecord>(s); }
+
+void writeJiQi(Stream &s, const bidmodel::JiQi &index) { writeRecord(s, index); }
+
+void readJiQi(Stream &s, bidmodel::JiQi &index) { index = readRecord<JiQiRecord>(s); }
+
+void writeZhouQiPage(Stream &s, const bidmodel::ZhouQiPage &page)
+{
+    s.putLong(page.ID);
+    s.putLong(page.ZhouQis.Count());
+    writeRows(s, page.ZhouQis);
+}
+
+void readZhouQiPage(Stream &s, bidmodel::ZhouQiPage &page)
+{
+    const vb::Long id = s.getLong();
+    const vb::Long count = s.getCount(page.ZhouQis.Count(), u"行数"_s);
+    std::vector<ZhouQiRecord> rows;
+    for (vb::Long j = 0; j < count; ++j)
+        rows.push_back(readRecord<ZhouQiRecord>(s));
+    page.ID = id;
+    for (int j = 1; j <= count; ++j)
+        *page.ZhouQis.Item(j) = rows[size_t(j - 1)];
+}
+
+// ---- on files
+
+namespace {
+
+template <typename Model, typename Write>
+vb::Long save(const Model &model, const QString &fileName, vb::Long position, Write write)
+{
+    return runSection(fileName, position, true, [&](Stream &s) { write(s, model); });
+}
+
+template <typename Model, typename Read>
+vb::Long load(Model &model, const QString &fileName, vb::Long position, Read read)
+{
+    return runSection(fileName, position, false, [&](Stream &s) { read(s, model); });
+}
+
+} // namespace
+
+vb::Long SavePageBacks(const bidmodel::PageBacks &PageBacks, const QString &FileName, vb::Long Position)
+{
+    return save(PageBacks, FileName, Position, writePageBacks);
+}
+
+vb::Long LoadPageBacks(bidmodel::PageBacks &PageBacks, const QString &FileName, vb::Long Position)
+{
+    return load(PageBacks, FileName, Position, readPageBacks);
+}
+
+vb::Long SaveRenYuans(const bidmodel::RenYuans &RenYuans, const QString &FileName, vb::Long Position)
+{
+    return save(RenYuans, FileName, Position, writeRenYuans);
+}
+
+vb::Long LoadRenYuans(bidmodel::RenYuans &RenYuans, const QString &FileName, vb::Long Position)
+{
+    return load(RenYuans, FileName, Position, readRenYuans);
+}
+
+vb::Long SaveMachinePages(const bidmodel::MachinePages &MachinePages, const QString &FileName, vb::Long Position)
+{
+    return save(MachinePages, FileName, Position, writeMachinePages);
+}
+
+vb::Long LoadMachinePages(bidmodel::MachinePages &MachinePages, const QString &FileName, vb::Long Position)
+{
+    return load(MachinePages, FileName, Position, readMachinePages);
+}
+
+vb::Long SaveYiQiPages(const bidmodel::YiQiPages &YiQiPages, const QString &FileName, vb::Long Position)
+{
+    return save(YiQiPages, FileName, Position, writeYiQiPages);
+}
+
+vb::Long LoadYiQiPages(bidmodel::YiQiPages &YiQiPages, const QString &FileName, vb::Long Position)
+{
+    return load(YiQiPages, FileName, Position, readYiQiPages);
+}
+
+vb::Long SaveYongKuanPages(const bidmodel::YongKuanPages &YongKuanPages, const QString &FileName,
+                           vb::Long Position)
+{
+    return save(YongKuanPages, FileName, Position, writeYongKuanPages);
+}
+
+vb::Long LoadYongKuanPages(bidmodel::YongKuanPages &YongKuanPages, const QString &FileName, vb::Long Position)
+{
+    return load(YongKuanPages, FileName, Position, readYongKuanPages);
+}
+
+vb::Long SaveYongDiPages(const bidmodel::YongDiPages &YongDiPages, const QString &FileName, vb::Long Position)
+{
+    return save(YongDiPages, FileName, Position, writeYongDiPages);
+}
+
+vb::Long LoadYongDiPages(bidmodel::YongDiPages &YongDiPages, const QString &FileName, vb::Long Position)
+{
+    return load(YongDiPages, FileName, Position, readYongDiPages);
+}
+
+vb::Long SaveFenBaoPages(const bidmodel::FenBaoPages &FenBaoPages, const QString &FileName, vb::Long Position)
+{
+    return save(FenBaoPages, FileName, Position, writeFenBaoPages);
+}
+
+vb::Long LoadFenBaoPages(bidmodel::FenBaoPages &FenBaoPages, const QString &FileName, vb::Long Position)
+{
+    return load(FenBaoPages, FileName, Position, readFenBaoPages);
+}
+
+vb::Long SaveXiShu(const bidmodel::XiShu &XiShu, const QString &FileName, vb::Long Position)
+{
+    return save(XiShu, FileName, Position, writeXiShu);
+}
+
+vb::Long LoadXiShu(bidmodel::XiShu &XiShu, const QString &FileName, vb::Long Position)
+{
+    return load(XiShu, FileName, Position, readXiShu);
+}
+
+vb::Long SaveJiQi(const bidmodel::JiQi &JiQi, const QString &FileName, vb::Long Position)
+{
+    return save(JiQi, FileName, Position, writeJiQi);
+}
+
+vb::Long LoadJiQi(bidmodel::JiQi &JiQi, const QString &FileName, vb::Long Position)
+{
+    return load(JiQi, FileName, Position, readJiQi);
+}
+
+vb::Long SaveZhouQiPage(const bidmodel::ZhouQiPage &ZhouQiPage, const QString &FileName, vb::Long Position)
+{
+    return save(ZhouQiPage, FileName, Position, writeZhouQiPage);
+}
+
+vb::Long LoadZhouQiPage(bidmodel::ZhouQiPage &ZhouQiPage, const QString &FileName, vb::Long Position)
+{
+    return load(ZhouQiPage, FileName, Position, readZhouQiPage);
+}
+
+} // namespace bidfiles

@@ -1,0 +1,101 @@
+#include "platform/widgets/treeview.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace widgets;
+
+namespace {
+
+QImage swatch(QRgb colour)
+{
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
+}
+
+QRgb iconColour(const QTreeWidgetItem *item)
+{
+    return item->icon(0).pixmap(16, 16).toImage().pixel(8, 8);
+}
+
+class ViewOfAPageTree : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto images = std::make_shared<ImageList>();
+        images->Add(u"group"_s, swatch(qRgb(255, 0, 0)));
+        images->Add(u"page"_s, swatch(qRgb(0, 255, 0)));
+        images->Add(u"pageSelected"_s, swatch(qRgb(0, 0, 255)));
+        view.tree().setImageList(images);
+        nodes().Add(u"JiXie"_s, u"机械表"_s, vb::Integer(1), vb::Integer(1))->setExpanded(true);
+        nodes().Add(u"JiXie"_s, Relationship::Child, u"JiXie1"_s, u"机械页1"_s, vb::Integer(2), vb::Integer(3));
+        nodes().Add(u"JiXie"_s, Relationship::Child, u"JiXie2"_s, u"机械页2"_s, u"page"_s, u"pageSelected"_s);
+        nodes().Add(u"YiQi"_s, u"仪器表"_s, vb::Integer(1), vb::Integer(1));
+    }
+    TreeNodes &nodes() { return view.Nodes(); }
+    QTreeWidgetItem *item(const QString &key) { return view.itemOf(nodes().Item(key).get()); }
+
+    TreeView view;
+};
+
+TEST_F(ViewOfAPageTree, ShowsTheNodesInPlace)
+{
+    ASSERT_EQ(view.topLevelItemCount(), 2);
+    EXPECT_EQ(view.topLevelItem(0)->text(0), u"机械表"_s);
+    EXPECT_EQ(view.topLevelItem(1)->text(0), u"仪器表"_s);
+    ASSERT_EQ(view.topLevelItem(0)->childCount(), 2);
+    EXPECT_EQ(view.topLevelItem(0)->child(1)->text(0), u"机械页2"_s);
+    EXPECT_TRUE(item(u"JiXie"_s)->isExpanded());
+    EXPECT_EQ(iconColour(item(u"JiXie"_s)), qRgb(255, 0, 0));
+    EXPECT_EQ(iconColour(item(u"JiXie2"_s)), qRgb(0, 255, 0));
+
+    nodes().Add(u"JiXie2"_s, Relationship::Previous, u"JiXie3"_s, u"机械页3"_s, vb::Integer(2), vb::Integer(3));
+    EXPECT_EQ(view.topLevelItem(0)->child(1)->text(0), u"机械页3"_s);
+    nodes().Item(u"JiXie3"_s)->setText(u"改名"_s);
+    EXPECT_EQ(item(u"JiXie3"_s)->text(0), u"改名"_s);
+}
+
+TEST_F(ViewOfAPageTree, RemovalAndClearingFollowTheModel)
+{
+    nodes().Remove(u"JiXie"_s);
+    ASSERT_EQ(view.topLevelItemCount(), 1);
+    EXPECT_EQ(view.topLevelItem(0)->text(0), u"仪器表"_s);
+    EXPECT_EQ(view.nodeOf(view.topLevelItem(0)), nodes().Item(u"YiQi"_s).get());
+    nodes().Clear();
+    EXPECT_EQ(view.topLevelItemCount(), 0);
+}
+
+TEST_F(ViewOfAPageTree, SelectionShowsTheSelectedImage)
+{
+    nodes().Item(u"JiXie2"_s)->setSelected(true);
+    EXPECT_EQ(view.currentItem(), item(u"JiXie2"_s));
+    EXPECT_EQ(iconColour(item(u"JiXie2"_s)), qRgb(0, 0, 255));
+    nodes().Item(u"JiXie1"_s)->setSelected(true);
+    EXPECT_EQ(iconColour(item(u"JiXie2"_s)), qRgb(0, 255, 0));
+    EXPECT_EQ(iconColour(item(u"JiXie1"_s)), qRgb(0, 0, 255));
+}
+
+TEST_F(ViewOfAPageTree, UserActionsReachTheModel)
+{
+    std::vector<TreeNode *> clicked;
+    QObject::connect(&view, &TreeView::NodeClick, [&](TreeNode *node) { clicked.push_back(node); });
+
+    Q_EMIT view.itemClicked(item(u"JiXie1"_s), 0);
+    Q_EMIT view.itemClicked(item(u"JiXie1"_s), 0); // a click on the selected node is reported again
+    ASSERT_EQ(clicked.size(), 2u);
+    EXPECT_EQ(clicked[0], nodes().Item(u"JiXie1"_s).get());
+    EXPECT_EQ(view.SelectedItem(), nodes().Item(u"JiXie1"_s));
+
+    view.setCurrentItem(item(u"YiQi"_s)); // as the keyboard does
+    EXPECT_EQ(view.SelectedItem(), nodes().Item(u"YiQi"_s));
+    EXPECT_EQ(clicked.size(), 2u);
+
+    view.collapseItem(item(u"JiXie"_s));
+    EXPECT_FALSE(nodes().Item(u"JiXie"_s)->Expanded());
+    view.expandItem(item(u"JiXie"_s));
+    EXPECT_TRUE(nodes().Item(u"JiXie"_s)->Expanded());
+}
+
+} // namespace
