@@ -20,7 +20,10 @@ vb::Long runSection(const QString &fileName, vb::Long position, bool writing, Bo
         binfile::Stream &stream = file.stream();
         stream.seek(position);
         body(stream);
-        return vb::toLong(stream.position() + 1);
+        const vb::Long next = vb::toLong(stream.position() + 1);
+        if (writing)
+            file.close();
+        return next;
     } catch (const binfile::FormatError &e) {
         throw e.inFile(fileName);
     }

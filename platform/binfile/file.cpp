@@ -22,6 +22,15 @@ File::File(const QString &path, QIODevice::OpenMode mode) : m_fileName(path), m_
 File File::openForReading(const QString &path) { return File(path, QIODevice::ReadOnly); }
 File File::openForWriting(const QString &path) { return File(path, QIODevice::ReadWrite); }
 
+void File::close()
+{
+    const bool flushed = m_file->flush();
+    m_file->close();
+    if (!flushed || m_file->error() != QFileDevice::NoError)
+        throw vb::RuntimeError(vb::ErrorNumber::DeviceIoError,
+                               u"设备 I/O 错误：%1（%2）"_s.arg(m_fileName, m_file->errorString()), {});
+}
+
 File::File(File &&) noexcept = default;
 File &File::operator=(File &&) noexcept = default;
 File::~File() = default;

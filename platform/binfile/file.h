@@ -25,6 +25,10 @@ public:
     const QString &fileName() const { return m_fileName; }
     Stream &stream() { return *m_stream; }
 
+    // Flushes and closes the file; a write that fails only now (a full disk) is run-time error 57.
+    // Writers call it before reporting success. A file not closed so is closed quietly when destroyed.
+    void close();
+
 private:
     File(const QString &path, QIODevice::OpenMode mode);
 

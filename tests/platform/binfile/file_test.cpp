@@ -41,6 +41,15 @@ TEST(File, WritesAtPositionsAndReadsBack)
     EXPECT_EQ(file.stream().getLong(), 888800);
 }
 
+TEST(File, CloseReportsAWriteThatFailsOnlyAtTheEnd)
+{
+    if (!QFile::exists(u"/dev/full"_s))
+        GTEST_SKIP() << "no /dev/full here";
+    auto file = binfile::File::openForWriting(u"/dev/full"_s);
+    file.stream().putString(u"写不进去"_s);
+    EXPECT_THROW(file.close(), vb::RuntimeError);
+}
+
 TEST(SafeSave, CommitReplacesTheTarget)
 {
     QTemporaryDir dir;
