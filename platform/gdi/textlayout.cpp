@@ -38,6 +38,8 @@ int qtFlags(int flags)
         qt |= Qt::TextWordWrap;
     if (flags & TextFlag::ExpandTabs)
         qt |= Qt::TextExpandTabs;
+    if (flags & TextFlag::ShowPrefix)
+        qt |= Qt::TextShowMnemonic;
     return qt;
 }
 

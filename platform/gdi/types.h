@@ -70,6 +70,9 @@ constexpr int ExpandTabs = 0x40;
 constexpr int NoClip = 0x100;
 constexpr int CalcRect = 0x400; // measure only: the rectangle is adjusted, nothing is drawn
 constexpr int NoPrefix = 0x800;
+// Not a GDI flag: "&" underlines the character after it and "&&" draws one "&". Only button captions ask
+// for it; every other text is drawn as typed.
+constexpr int ShowPrefix = 0x10000000;
 } // namespace TextFlag
 
 enum class FillMode { Alternate = 1, Winding = 2 };

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QtCore/qnamespace.h>
+#include <QtGlobal>
+
+class QPixmap;
+class QWidget;
+
+// Mouse and key arguments as the controls' events carry them, and the pointer shapes they set.
+namespace ui {
+
+// Button: 1 left, 2 right, 4 middle. A press or release names one button; a move names all held buttons.
+qint16 mouseButton(Qt::MouseButton button);
+qint16 mouseButtons(Qt::MouseButtons buttons);
+// Shift: 1 Shift, 2 Ctrl, 4 Alt.
+qint16 shiftState(Qt::KeyboardModifiers modifiers);
+// KeyCode: the virtual-key number of a Qt key (65 for A, 37 to 40 for the arrows, 13 for Enter); 0 when the
+// key has none.
+qint16 keyCode(int qtKey, Qt::KeyboardModifiers modifiers = {});
+
+// MousePointer: 0 default, 1 arrow, 2 cross, 3 I-beam, 4 icon, 5 size, 6 size NE-SW, 7 size N-S, 8 size NW-SE,
+// 9 size W-E, 10 up arrow, 11 hourglass, 12 no drop, 13 arrow and hourglass, 14 arrow and question mark,
+// 15 size all, 99 custom (the pointer picture; the default pointer while there is none).
+bool isMousePointer(int pointer);
+// Gives the widget the pointer; an unknown number is run-time error 380.
+void applyMousePointer(QWidget &widget, int pointer, const QPixmap &picture);
+
+} // namespace ui
