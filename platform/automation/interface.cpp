@@ -22,4 +22,15 @@ const Member *Interface::find(qint32 dispId) const
     return nullptr;
 }
 
+int Interface::vtableEntry(QStringView name) const
+{
+    int entry = 7;
+    for (const Member &member : m_members) {
+        if (name.compare(member.name, Qt::CaseInsensitive) == 0)
+            return member.vtableEntries > 0 ? entry : -1;
+        entry += member.vtableEntries;
+    }
+    return -1;
+}
+
 } // namespace automation

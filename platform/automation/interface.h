@@ -16,6 +16,9 @@ struct Member
     QString name;
     qint32 dispId = 0;
     MemberKind kind = MemberKind::Method;
+    // Entries the member takes in its dual interface's table: 2 for get and put, 3 for get, a reserved entry
+    // and put-reference, 1 for a method or a read-only property; 0 for members outside the table (events).
+    int vtableEntries = 0;
 };
 
 class Interface
@@ -30,6 +33,10 @@ public:
     // Member names compare without regard to case, as late binding does. Null when absent.
     const Member *find(QStringView name) const;
     const Member *find(qint32 dispId) const;
+
+    // Early binding: the table position of a member's first entry, counted from 0 and after the seven
+    // entries every dual interface begins with; -1 when the member is absent or outside the table.
+    int vtableEntry(QStringView name) const;
 
 private:
     QString m_name;
