@@ -39,7 +39,11 @@ QVariant invoke(QObject &object, const QMetaMethod &method, const QVariantList &
     QVariantList converted = args;
     std::array<QGenericArgument, 10> generic{};
     for (int i = 0; i < converted.size(); ++i) {
-        const QMetaType type(method.parameterType(i));
+        QMetaType type(method.parameterType(i));
+        // A by-reference parameter (ByRef) is known only by its name "T&": the argument is converted to T and
+        // the method reads and writes that converted copy.
+        if (!type.isValid() && method.parameterTypeName(i).endsWith('&'))
+            type = QMetaType::fromName(method.parameterTypeName(i).chopped(1));
         if (type.id() != QMetaType::QVariant) {
             if (!converted[i].convert(type))
                 throw vb::RuntimeError(vb::ErrorNumber::TypeMismatch);

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "grid/model/ntexts.h"
+#include "platform/vb/numeric.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace lattix {
+
+// The field set that a cell and a merged range share: content, format, edge lines, locks, protection and
+// grading tags. Plain fields are public members and change silently; every property put raises the item's
+// change event once (Cell: CellPropertyChanged, MergedRange: RangePropertyChanged). Nothing in the grid
+// listens to those events, so changing an item neither repaints nor tells the grid.
+//
+// A bare item has every field zero, empty or False; the collections' Add gives the defaults.
+//
+// Passwords are held as one-way verifiers: the Password put takes the typed password and keeps its verifier
+// (the empty password stays empty), and Password reads the verifier back. A typed password is checked with
+// cipher::verify. PasswordKey is kept with the item and stored with it.
+class CellBase : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(qint16 TagFlag MEMBER TagFlag)
+    Q_PROPERTY(QString TagString MEMBER TagString)
+    Q_PROPERTY(float TagMin MEMBER TagMin)
+    Q_PROPERTY(float TagMax MEMBER TagMax)
+    Q_PROPERTY(QString TagMethod MEMBER TagMethod)
+    Q_PROPERTY(float TagWeight MEMBER TagWeight)
+    Q_PROPERTY(float TagScore MEMBER TagScore)
+    Q_PROPERTY(bool TagPassed MEMBER TagPassed)
+    Q_PROPERTY(qint16 FlagDay MEMBER FlagDay)
+    Q_PROPERTY(bool Encrypted MEMBER Encrypted)
+    Q_PROPERTY(qint32 LineWidthL MEMBER LineWidthL)
+    Q_PROPERTY(qint32 LineWidthT MEMBER LineWidthT)
+    Q_PROPERTY(qint32 LineWidthR MEMBER LineWidthR)
+    Q_PROPERTY(qint32 LineWidthB MEMBER LineWidthB)
+    Q_PROPERTY(bool Locked MEMBER Locked)
+    Q_PROPERTY(QString Text READ Text WRITE setText)
+    Q_PROPERTY(qint32 ForeColor READ ForeColor WRITE setForeColor)
+    Q_PROPERTY(qint32 BackColor READ BackColor WRITE setBackColor)
+    Q_PROPERTY(qint32 AlignMent READ AlignMent WRITE setAlignMent)
+    Q_PROPERTY(qint32 PasswordType READ PasswordType WRITE setPasswordType)
+    Q_PROPERTY(QString FontName READ FontName WRITE setFontName)
+    Q_PROPERTY(float FontSize READ FontSize WRITE setFontSize)
+    Q_PROPERTY(bool FontUnderline READ FontUnderline WRITE setFontUnderline)
+    Q_PROPERTY(bool FontItalic READ FontItalic WRITE setFontItalic)
+    Q_PROPERTY(bool FontBold READ FontBold WRITE setFontBold)
+    Q_PROPERTY(bool FontStrikethru READ FontStrikethru WRITE setFontStrikethru)
+    Q_PROPERTY(bool RightLineLocked READ RightLineLocked WRITE setRightLineLocked)
+    Q_PROPERTY(bool BottomLineLocked READ BottomLineLocked WRITE setBottomLineLocked)
+    Q_PROPERTY(QString Password READ Password WRITE setPassword)
+    Q_PROPERTY(QString PasswordKey READ PasswordKey WRITE setPasswordKey)
+    Q_PROPERTY(bool AlreadyEncrypt READ AlreadyEncrypt WRITE setAlreadyEncrypt)
+    Q_PROPERTY(bool LeftDiagonal READ LeftDiagonal WRITE setLeftDiagonal)
+    Q_PROPERTY(bool RightDiagonal READ RightDiagonal WRITE setRightDiagonal)
+
+public:
+    // Grading tag: -1 none, 0 string tag, 1 currency (range) tag.
+    vb::Integer TagFlag = 0;
+    QString TagString;
+    vb::Single TagMin = 0;
+    vb::Single TagMax = 0;
+    QString TagMethod;
+    vb::Single TagWeight = 0;
+    vb::Single TagScore = 0;
+    bool TagPassed = false;
+    // Input kind: 0 plain, 1 date list, 2 pass/fail phrases, 3 organisation names.
+    vb::Integer FlagDay = 0;
+    bool Encrypted = false; // a protectable item
+    vb::Long LineWidthL = 0;
+    vb::Long LineWidthT = 0;
+    vb::Long LineWidthR = 0;
+    vb::Long LineWidthB = 0;
+    bool Locked = false;
+
+    // The display lines of Text, created on first use, so never absent when read.
+    Q_INVOKABLE std::shared_ptr<lattix::nTexts> nTexts() const;
+    // Attaches a line list (shared, not copied); no object leaves the item without a list until next use.
+    Q_INVOKABLE void setnTexts(std::shared_ptr<lattix::nTexts> lines);
+
+    const QString &Text() const { return m_text; }
+    // Stores the text and splits it into display lines at CR LF only.
+    void setText(const QString &text);
+    vb::Long ForeColor() const { return m_foreColor; }
+    void setForeColor(vb::Long color);
+    vb::Long BackColor() const { return m_backColor; }
+    void setBackColor(vb::Long color);
+    vb::Long AlignMent() const { return m_alignMent; }
+    void setAlignMent(vb::Long alignment);
+    vb::Long PasswordType() const { return m_passwordType; }
+    void setPasswordType(vb::Long type);
+    const QString &FontName() const { return m_fontName; }
+    void setFontName(const QString &name);
+    vb::Single FontSize() const { return m_fontSize; } // points
+    void setFontSize(vb::Single points);
+    bool FontUnderline() const { return m_fontUnderline; }
+    void setFontUnderline(bool on);
+    bool FontItalic() const { return m_fontItalic; }
+    void setFontItalic(bool on);
+    bool FontBold() const { return m_fontBold; }
+    void setFontBold(bool on);
+    bool FontStrikethru() const { return m_fontStrikethru; }
+    void setFontStrikethru(bool on);
+    bool RightLineLocked() const { return m_rightLineLocked; }
+    void setRightLineLocked(bool on);
+    bool BottomLineLocked() const { return m_bottomLineLocked; }
+    void setBottomLineLocked(bool on);
+    // The verifier of the password in force; empty when none.
+    const QString &Password() const { return m_password; }
+    // Takes a typed password. A double-byte character is refused with a message and the old value stays.
+    void setPassword(const QString &password);
+    // Takes a verifier as it stands: for copies between items and for restoring stored items.
+    void setPasswordVerifier(const QString &verifier);
+    const QString &PasswordKey() const { return m_passwordKey; }
+    // A double-byte character is refused with a message and the old key stays.
+    void setPasswordKey(const QString &key);
+    bool AlreadyEncrypt() const { return m_alreadyEncrypt; }
+    void setAlreadyEncrypt(bool on);
+    bool LeftDiagonal() const { return m_leftDiagonal; }
+    void setLeftDiagonal(bool on);
+    bool RightDiagonal() const { return m_rightDiagonal; }
+    void setRightDiagonal(bool on);
+
+protected:
+    explicit CellBase(QObject *parent = nullptr) : QObject(parent) {}
+    virtual void raiseChanged() = 0;
+
+private:
+    mutable std::shared_ptr<lattix::nTexts> m_nTexts;
+    QString m_text;
+    vb::Long m_foreColor = 0;
+    vb::Long m_backColor = 0;
+    vb::Long m_alignMent = 0;
+    vb::Long m_passwordType = 0;
+    QString m_fontName;
+    vb::Single m_fontSize = 0;
+    bool m_fontUnderline = false;
+    bool m_fontItalic = false;
+    bool m_fontBold = false;
+    bool m_fontStrikethru = false;
+    bool m_rightLineLocked = false;
+    bool m_bottomLineLocked = false;
+    QString m_password;
+    QString m_passwordKey;
+    bool m_alreadyEncrypt = false;
+    bool m_leftDiagonal = false;
+    bool m_rightDiagonal = false;
+};
+
+} // namespace lattix

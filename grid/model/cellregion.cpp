@@ -1,0 +1,54 @@
+#include "grid/model/cellregion.h"
+
+#include "grid/model/objectref.h"
+#include "grid/model/qgrid2.h"
+
+namespace lattix {
+
+vb::Long CellRegion::key(vb::Long row, vb::Long col) const
+{
+    return vb::toLong((qint64(row) - 1) * cols + col);
+}
+
+void CellRegion::checkInside(vb::Long row, vb::Long col) const
+{
+    if (row < 1 || row > rows || col < 1 || col > cols)
+        throw vb::RuntimeError(vb::ErrorNumber::SubscriptOutOfRange);
+}
+
+Cell &CellRegion::cell(vb::Long row, vb::Long col) const
+{
+    return object(cells.Item(key(row, col)));
+}
+
+CellRegion bodyRegion(QGrid2 &grid)
+{
+    return {CellRegion::Body,  object(grid.Cells),  object(grid.MergedRanges),    grid.Rows(),
+            grid.Cols(),       grid.CurrentFromRow, grid.CurrentFromCol,          grid.CurrentToRow,
+            grid.CurrentToCol, grid.CurrentRanID,   &QGrid2::CheckMainLockEncrypt};
+}
+
+CellRegion subRegion(QGrid2 &grid)
+{
+    return {CellRegion::Sub,      object(grid.SubCells),  object(grid.SubRanges),      grid.SubRows(),
+            grid.SubCols(),       grid.SubCurrentFromRow, grid.SubCurrentFromCol,      grid.SubCurrentToRow,
+            grid.SubCurrentToCol, grid.SubCurrentRanID,   &QGrid2::CheckSubLockEncrypt};
+}
+
+CellRegion footRegion(QGrid2 &grid)
+{
+    return {
+        CellRegion::Foot,      object(grid.FootCells),  object(grid.FootRanges),      grid.FootRows(),
+        grid.FootCols(),       grid.FootCurrentFromRow, grid.FootCurrentFromCol,      grid.FootCurrentToRow,
+        grid.FootCurrentToCol, grid.FootCurrentRanID,   &QGrid2::CheckFootLockEncrypt};
+}
+
+std::optional<CellRegion> focusedRegion(QGrid2 &grid)
+{
+    if (grid.GotFocus) return bodyRegion(grid);
+    if (grid.SubGotFocus) return subRegion(grid);
+    if (grid.FootGotFocus) return footRegion(grid);
+    return std::nullopt;
+}
+
+} // namespace lattix

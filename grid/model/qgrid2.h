@@ -1,0 +1,815 @@
+#pragma once
+
+#include "grid/model/cellpasswords.h"
+#include "grid/model/cells.h"
+#include "grid/model/cols.h"
+#include "grid/model/cunits.h"
+#include "grid/model/drawingobjects.h"
+#include "grid/model/mergedranges.h"
+#include "grid/model/rows.h"
+#include "platform/automation/interface.h"
+#include "platform/automation/propertybag.h"
+#include "platform/gdi/stdfont.h"
+#include "platform/vb/variant.h"
+
+#include <QDate>
+#include <QImage>
+#include <QSizeF>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPainter;
+class QPlainTextEdit;
+class QResizeEvent;
+class QScrollBar;
+class QShowEvent;
+
+namespace snarel {
+class HookWinMsg;
+}
+namespace ui {
+class Timer;
+}
+namespace gdi {
+class DrawingContext;
+}
+
+namespace lattix {
+
+class Back;
+class BoxShape;
+class LineShape;
+class PagePainter;
+struct CellRegion;
+
+// The table grid control: one printable table page of five regions, top to bottom the highway line, the
+// title line, the sub-title band (SubRows x SubCols cells of equal width), the main body (Rows x Cols cells
+// with their own heights and widths, the first FixedRows rows and FixedCols columns locked) and the foot
+// band (FootRows x FootCols). A cell of a region is found by its key (row - 1) x (column count of the
+// region) + column; a merged range by the key of its top-left cell.
+//
+// Ownership: cells, merged ranges, collections and the other objects hosts can hold are shared
+// (std::shared_ptr), as VB object references are; the control owns its fonts and constituent widgets.
+// Units: lengths are twips of the page at zoom 1 (567 twips = 10 mm) unless named display twips
+// (page twips x ZoomFactor). Colours are RGB Longs, red in the low byte.
+//
+// Hosts reach every member late-bound through dispatchInterface() (platform/automation) and receive the
+// events, which are the signals named as the events. Every accepted property put also emits
+// propertyChanged with the property's name, the container's notification. Property setters repaint through
+// UserControl_Paint only while PaintMe is True.
+//
+// Lifecycle, as a container drives it: the constructor runs UserControl_Initialize; then a new instance gets
+// UserControl_InitProperties, a placed one UserControl_ReadProperties; the destructor runs
+// UserControl_Terminate.
+class QGrid2 : public QWidget
+{
+    Q_OBJECT
+
+    Q_PROPERTY(std::shared_ptr<lattix::cUnits> cUnits MEMBER cUnits)
+    Q_PROPERTY(bool IsEmpty MEMBER IsEmpty)
+    Q_PROPERTY(bool Encrypted MEMBER Encrypted)
+    Q_PROPERTY(bool CanEditTableTitle MEMBER CanEditTableTitle)
+    Q_PROPERTY(bool CanEditHighwayName MEMBER CanEditHighwayName)
+    Q_PROPERTY(float Score MEMBER Score)
+    Q_PROPERTY(bool Passed MEMBER Passed)
+    Q_PROPERTY(bool IsMovingObj MEMBER IsMovingObj)
+    Q_PROPERTY(float ProgressValue MEMBER ProgressValue)
+    Q_PROPERTY(qint16 Orientation MEMBER Orientation)
+    Q_PROPERTY(bool IsDrawing MEMBER IsDrawing)
+    Q_PROPERTY(bool DrawLine MEMBER DrawLine)
+    Q_PROPERTY(bool DrawCircle MEMBER DrawCircle)
+    Q_PROPERTY(bool DrawTriangle MEMBER DrawTriangle)
+    Q_PROPERTY(bool DrawRectangle MEMBER DrawRectangle)
+    Q_PROPERTY(bool AddText MEMBER AddText)
+    Q_PROPERTY(std::shared_ptr<lattix::LLines> LLines MEMBER LLines)
+    Q_PROPERTY(std::shared_ptr<lattix::CCircles> CCircles MEMBER CCircles)
+    Q_PROPERTY(std::shared_ptr<lattix::TTriangles> TTriangles MEMBER TTriangles)
+    Q_PROPERTY(std::shared_ptr<lattix::RRectangles> RRectangles MEMBER RRectangles)
+    Q_PROPERTY(std::shared_ptr<lattix::TextPots> TextPots MEMBER TextPots)
+    Q_PROPERTY(qint32 CurLineID MEMBER CurLineID)
+    Q_PROPERTY(qint32 CurCircleID MEMBER CurCircleID)
+    Q_PROPERTY(qint32 CurTriID MEMBER CurTriID)
+    Q_PROPERTY(qint32 CurRectID MEMBER CurRectID)
+    Q_PROPERTY(qint32 CurTextID MEMBER CurTextID)
+    Q_PROPERTY(bool CanPaste MEMBER CanPaste)
+    Q_PROPERTY(qint32 CurrentFromRow MEMBER CurrentFromRow)
+    Q_PROPERTY(qint32 CurrentFromCol MEMBER CurrentFromCol)
+    Q_PROPERTY(qint32 CurrentToRow MEMBER CurrentToRow)
+    Q_PROPERTY(qint32 CurrentToCol MEMBER CurrentToCol)
+    Q_PROPERTY(qint32 SubCurrentFromRow MEMBER SubCurrentFromRow)
+    Q_PROPERTY(qint32 SubCurrentFromCol MEMBER SubCurrentFromCol)
+    Q_PROPERTY(qint32 SubCurrentToRow MEMBER SubCurrentToRow)
+    Q_PROPERTY(qint32 SubCurrentToCol MEMBER SubCurrentToCol)
+    Q_PROPERTY(qint32 FootCurrentFromRow MEMBER FootCurrentFromRow)
+    Q_PROPERTY(qint32 FootCurrentFromCol MEMBER FootCurrentFromCol)
+    Q_PROPERTY(qint32 FootCurrentToRow MEMBER FootCurrentToRow)
+    Q_PROPERTY(qint32 FootCurrentToCol MEMBER FootCurrentToCol)
+    Q_PROPERTY(qint32 SubCurrentRow MEMBER SubCurrentRow)
+    Q_PROPERTY(qint32 SubCurrentCol MEMBER SubCurrentCol)
+    Q_PROPERTY(qint32 FootCurrentRow MEMBER FootCurrentRow)
+    Q_PROPERTY(qint32 FootCurrentCol MEMBER FootCurrentCol)
+    Q_PROPERTY(bool SubGotFocus MEMBER SubGotFocus)
+    Q_PROPERTY(bool GotFocus MEMBER GotFocus)
+    Q_PROPERTY(bool FootGotFocus MEMBER FootGotFocus)
+    Q_PROPERTY(bool TitleGotFocus MEMBER TitleGotFocus)
+    Q_PROPERTY(bool HighwayGotFocus MEMBER HighwayGotFocus)
+    Q_PROPERTY(bool PaintMe MEMBER PaintMe)
+    Q_PROPERTY(qint32 CurrentRanID MEMBER CurrentRanID)
+    Q_PROPERTY(qint32 SubCurrentRanID MEMBER SubCurrentRanID)
+    Q_PROPERTY(qint32 FootCurrentRanID MEMBER FootCurrentRanID)
+    Q_PROPERTY(std::shared_ptr<lattix::Cells> Cells MEMBER Cells)
+    Q_PROPERTY(std::shared_ptr<lattix::MergedRanges> MergedRanges MEMBER MergedRanges)
+    Q_PROPERTY(std::shared_ptr<lattix::MergedRanges> SubRanges MEMBER SubRanges)
+    Q_PROPERTY(std::shared_ptr<lattix::MergedRanges> FootRanges MEMBER FootRanges)
+    Q_PROPERTY(std::shared_ptr<lattix::Cells> SubCells MEMBER SubCells)
+    Q_PROPERTY(std::shared_ptr<lattix::Cells> FootCells MEMBER FootCells)
+    Q_PROPERTY(bool FontNameDiff MEMBER FontNameDiff)
+    Q_PROPERTY(bool FontSizeDiff MEMBER FontSizeDiff)
+    Q_PROPERTY(bool FontBoldDiff MEMBER FontBoldDiff)
+    Q_PROPERTY(bool FontItalicDiff MEMBER FontItalicDiff)
+    Q_PROPERTY(bool FontUnderlineDiff MEMBER FontUnderlineDiff)
+    Q_PROPERTY(bool FontStrikethruDiff MEMBER FontStrikethruDiff)
+    Q_PROPERTY(bool AlignmentDiff MEMBER AlignmentDiff)
+    Q_PROPERTY(bool ForeColorDiff MEMBER ForeColorDiff)
+    Q_PROPERTY(bool BackColorDiff MEMBER BackColorDiff)
+    Q_PROPERTY(bool DeleteLineBDiff MEMBER DeleteLineBDiff)
+    Q_PROPERTY(bool DeleteLineRDiff MEMBER DeleteLineRDiff)
+    Q_PROPERTY(bool DrawingRuler MEMBER DrawingRuler)
+    Q_PROPERTY(QString FileTitle MEMBER FileTitle)
+    Q_PROPERTY(qint32 TablePage MEMBER TablePage)
+    Q_PROPERTY(qint32 TableID MEMBER TableID)
+    Q_PROPERTY(vb::Variant TableTag MEMBER TableTag)
+    Q_PROPERTY(bool PrintSubShade MEMBER PrintSubShade)
+    Q_PROPERTY(bool PrintFootShade MEMBER PrintFootShade)
+    Q_PROPERTY(bool PrintPage MEMBER PrintPage)
+    Q_PROPERTY(std::shared_ptr<lattix::CellPasswords> CellPasswords MEMBER CellPasswords)
+
+public:
+    // today: the day the date pick list is made for (the current date when not given).
+    explicit QGrid2(QWidget *parent = nullptr, const QDate &today = {});
+    ~QGrid2() override;
+
+    // Every public field, property, method and event with its dispatch identifier (events: 1 to 50).
+    static const automation::Interface &dispatchInterface();
+
+    // ---- Public fields, in interface order ----
+    std::shared_ptr<lattix::cUnits> cUnits;
+    bool IsEmpty = false; // the empty page of MakeEmpty
+    bool Encrypted = false; // a table password is in force
+    bool CanEditTableTitle = false;
+    bool CanEditHighwayName = false;
+    vb::Single Score = 0;
+    bool Passed = false;
+    bool IsMovingObj = false;
+    vb::Single ProgressValue = 0;
+    vb::Integer Orientation = 0; // 1 portrait (not wider than tall), 2 landscape
+    bool IsDrawing = false;
+    bool DrawLine = false;
+    bool DrawCircle = false;
+    bool DrawTriangle = false;
+    bool DrawRectangle = false;
+    bool AddText = false;
+    std::shared_ptr<lattix::LLines> LLines;
+    std::shared_ptr<lattix::CCircles> CCircles;
+    std::shared_ptr<lattix::TTriangles> TTriangles;
+    std::shared_ptr<lattix::RRectangles> RRectangles;
+    std::shared_ptr<lattix::TextPots> TextPots;
+    vb::Long CurLineID = 0; // selected drawing object of each kind, -1 none
+    vb::Long CurCircleID = 0;
+    vb::Long CurTriID = 0;
+    vb::Long CurRectID = 0;
+    vb::Long CurTextID = 0;
+    bool CanPaste = false;
+    // Selections: the first corner (From) and the second (To), not necessarily in order.
+    vb::Long CurrentFromRow = 0;
+    vb::Long CurrentFromCol = 0;
+    vb::Long CurrentToRow = 0;
+    vb::Long CurrentToCol = 0;
+    vb::Long SubCurrentFromRow = 0;
+    vb::Long SubCurrentFromCol = 0;
+    vb::Long SubCurrentToRow = 0;
+    vb::Long SubCurrentToCol = 0;
+    vb::Long FootCurrentFromRow = 0;
+    vb::Long FootCurrentFromCol = 0;
+    vb::Long FootCurrentToRow = 0;
+    vb::Long FootCurrentToCol = 0;
+    vb::Long SubCurrentRow = 0;
+    vb::Long SubCurrentCol = 0;
+    vb::Long FootCurrentRow = 0;
+    vb::Long FootCurrentCol = 0;
+    // Which region holds the focus; at most one is True.
+    bool SubGotFocus = false;
+    bool GotFocus = false;
+    bool FootGotFocus = false;
+    bool TitleGotFocus = false;
+    bool HighwayGotFocus = false;
+    bool PaintMe = false; // repaint switch of the setters and structure edits
+    vb::Long CurrentRanID = 0; // key of the merged range holding each region's current cell, 0 none
+    vb::Long SubCurrentRanID = 0;
+    vb::Long FootCurrentRanID = 0;
+    std::shared_ptr<lattix::Cells> Cells;
+    std::shared_ptr<lattix::MergedRanges> MergedRanges;
+    std::shared_ptr<lattix::MergedRanges> SubRanges;
+    std::shared_ptr<lattix::MergedRanges> FootRanges;
+    std::shared_ptr<lattix::Cells> SubCells;
+    std::shared_ptr<lattix::Cells> FootCells;
+    // The current selection mixes different values of that attribute.
+    bool FontNameDiff = false;
+    bool FontSizeDiff = false;
+    bool FontBoldDiff = false;
+    bool FontItalicDiff = false;
+    bool FontUnderlineDiff = false;
+    bool FontStrikethruDiff = false;
+    bool AlignmentDiff = false;
+    bool ForeColorDiff = false;
+    bool BackColorDiff = false;
+    bool DeleteLineBDiff = false;
+    bool DeleteLineRDiff = false;
+    bool DrawingRuler = false;
+    QString FileTitle;
+    vb::Long TablePage = 0;
+    vb::Long TableID = 0; // the data page shown; set by the host
+    vb::Variant TableTag;
+    bool PrintSubShade = false;
+    bool PrintFootShade = false;
+    bool PrintPage = false;
+    std::shared_ptr<lattix::CellPasswords> CellPasswords; // the signer registry
+
+    // ---- Lifecycle, called by the container ----
+    void UserControl_InitProperties();
+    void UserControl_ReadProperties(const automation::PropertyBag &PropBag);
+    void UserControl_WriteProperties(automation::PropertyBag &PropBag);
+
+    // ---- Properties and methods, in interface order ----
+    Q_INVOKABLE void DeleteLine();
+    Q_INVOKABLE void DeleteCircle();
+    Q_INVOKABLE void DeleteRect();
+    Q_INVOKABLE void DeleteTri();
+    Q_INVOKABLE void DeleteText();
+    Q_INVOKABLE void MoveHor();
+    Q_INVOKABLE void MoveVer();
+    Q_INVOKABLE void ShowRuler(bool Switch);
+    Q_INVOKABLE void ShowFocusRect(bool Flag);
+    // Adds an organisation name to cUnits and the unit pick list; a name already there changes nothing.
+    Q_INVOKABLE void AddUnit(const QString &sName);
+    Q_INVOKABLE vb::Single PageWidth() const { return m_pageWidth; }
+    Q_INVOKABLE void setPageWidth(vb::Single value);
+    Q_INVOKABLE vb::Single PageHeight() const { return m_pageHeight; }
+    Q_INVOKABLE void setPageHeight(vb::Single value);
+    Q_INVOKABLE vb::Long Rows() const { return m_rows; }
+    Q_INVOKABLE void setRows(vb::Long value);
+    Q_INVOKABLE vb::Long Cols() const { return m_cols; }
+    Q_INVOKABLE void setCols(vb::Long value);
+    Q_INVOKABLE vb::Long FixedCols() const { return m_fixedCols; }
+    Q_INVOKABLE void setFixedCols(vb::Long value);
+    Q_INVOKABLE vb::Long FixedRows() const { return m_fixedRows; }
+    Q_INVOKABLE void setFixedRows(vb::Long value);
+    Q_INVOKABLE vb::Single OffsetT() const { return m_offsetT; }
+    Q_INVOKABLE void setOffsetT(vb::Single value);
+    Q_INVOKABLE vb::Single OffsetL() const { return m_offsetL; }
+    Q_INVOKABLE void setOffsetL(vb::Single value);
+    Q_INVOKABLE vb::Single OffsetR() const { return m_offsetR; }
+    Q_INVOKABLE void setOffsetR(vb::Single value);
+    Q_INVOKABLE vb::Single OffsetB() const { return m_offsetB; }
+    Q_INVOKABLE void setOffsetB(vb::Single value);
+    // Run-time error 91 for a row or column number that has no Row or Col object.
+    Q_INVOKABLE vb::Single RowHeight(vb::Long Row) const;
+    Q_INVOKABLE void setRowHeight(vb::Long Row, vb::Single value);
+    Q_INVOKABLE vb::Single ColWidth(vb::Long Col) const;
+    Q_INVOKABLE void setColWidth(vb::Long Col, vb::Single value);
+    Q_INVOKABLE vb::Long CurrentRow() const { return m_currentRow; }
+    Q_INVOKABLE void setCurrentRow(vb::Long value);
+    Q_INVOKABLE vb::Long CurrentCol() const { return m_currentCol; }
+    Q_INVOKABLE void setCurrentCol(vb::Long value);
+    // The four corners are read and written: they end in order (for a band, its selection in order). They are
+    // spelled qint32 (vb::Long) so that late binding can resolve the referenced type by its name.
+    Q_INVOKABLE vb::Long MergeCell(qint32 &FromRow, qint32 &FromCol, qint32 &ToRow, qint32 &ToCol);
+    Q_INVOKABLE void Merge();
+    Q_INVOKABLE vb::Long BorderLineWidth() const { return m_borderLineWidth; }
+    Q_INVOKABLE void setBorderLineWidth(vb::Long value);
+    Q_INVOKABLE vb::Long InsideLineWidth() const { return m_insideLineWidth; }
+    Q_INVOKABLE void setInsideLineWidth(vb::Long value);
+    Q_INVOKABLE vb::Long GridColor() const { return m_gridColor; }
+    Q_INVOKABLE void setGridColor(vb::Long value);
+    Q_INVOKABLE vb::Long SubShadeColor() const { return m_subShadeColor; }
+    Q_INVOKABLE void setSubShadeColor(vb::Long value);
+    Q_INVOKABLE vb::Long FootShadeColor() const { return m_footShadeColor; }
+    Q_INVOKABLE void setFootShadeColor(vb::Long value);
+    Q_INVOKABLE vb::Long BackColor() const { return m_backColor; }
+    Q_INVOKABLE void setBackColor(vb::Long value);
+    Q_INVOKABLE void setText(const QString &value);
+    Q_INVOKABLE QString Title() const { return m_title; }
+    Q_INVOKABLE void setTitle(const QString &value);
+    // The font properties hand out the control's own font objects; assigning a font copies its attributes.
+    Q_INVOKABLE gdi::StdFont *TitleFont() const { return mTitleFont; }
+    Q_INVOKABLE void setTitleFont(gdi::StdFont *value);
+    Q_INVOKABLE gdi::StdFont *Font() const { return mFont; }
+    Q_INVOKABLE void setFont(gdi::StdFont *value);
+    using QWidget::setFont;
+    Q_INVOKABLE gdi::StdFont *SubTitleFont() const { return mSubTitleFont; }
+    Q_INVOKABLE void setSubTitleFont(gdi::StdFont *value);
+    Q_INVOKABLE gdi::StdFont *HighWayFont() const { return mHighWayFont; }
+    Q_INVOKABLE void setHighWayFont(gdi::StdFont *value);
+    Q_INVOKABLE gdi::StdFont *FootFont() const { return mFootFont; }
+    Q_INVOKABLE void setFootFont(gdi::StdFont *value);
+    Q_INVOKABLE vb::Long TitleColor() const { return m_titleColor; }
+    Q_INVOKABLE void setTitleColor(vb::Long value);
+    Q_INVOKABLE vb::Long HighWayColor() const { return m_highWayColor; }
+    Q_INVOKABLE void setHighWayColor(vb::Long value);
+    Q_INVOKABLE vb::Long SubTitleColor() const { return m_subTitleColor; }
+    Q_INVOKABLE void setSubTitleColor(vb::Long value);
+    Q_INVOKABLE vb::Long FootColor() const { return m_footColor; }
+    Q_INVOKABLE void setFootColor(vb::Long value);
+    Q_INVOKABLE vb::Long SubRows() const { return m_subRows; }
+    Q_INVOKABLE void setSubRows(vb::Long value);
+    Q_INVOKABLE vb::Long SubCols() const { return m_subCols; }
+    Q_INVOKABLE void setSubCols(vb::Long value);
+    Q_INVOKABLE vb::Long FootCols() const { return m_footCols; }
+    Q_INVOKABLE void setFootCols(vb::Long value);
+    Q_INVOKABLE vb::Long FootRows() const { return m_footRows; }
+    Q_INVOKABLE void setFootRows(vb::Long value);
+    Q_INVOKABLE vb::Single SubRowHeight() const { return m_subRowHeight; }
+    Q_INVOKABLE void setSubRowHeight(vb::Single value);
+    Q_INVOKABLE vb::Single SubColWidth() const { return m_subColWidth; } // display twips
+    Q_INVOKABLE void setSubColWidth(vb::Single value);
+    Q_INVOKABLE vb::Single FootRowHeight() const { return m_footRowHeight; }
+    Q_INVOKABLE void setFootRowHeight(vb::Single value);
+    Q_INVOKABLE vb::Single FootColWidth() const { return m_footColWidth; } // display twips
+    Q_INVOKABLE void setFootColWidth(vb::Single value);
+    Q_INVOKABLE vb::Single ZoomFactor() const { return m_zoomFactor; }
+    Q_INVOKABLE void setZoomFactor(vb::Single value);
+    Q_INVOKABLE void PrintData(QObject *Obj, vb::Single Factor);
+    // The cell at (Row, Col) of the body, sub-title band or foot band; no object when Row or Col is below 1
+    // or no cell has that key. Only the lower bound is tested: Cell(1, Cols + 1) is Cell(2, 1).
+    Q_INVOKABLE std::shared_ptr<lattix::Cell> Cell(vb::Long Row, vb::Long Col);
+    Q_INVOKABLE std::shared_ptr<lattix::Cell> SubCell(vb::Long SubRow, vb::Long SubCol);
+    Q_INVOKABLE std::shared_ptr<lattix::Cell> FootCell(vb::Long FootRow, vb::Long FootCol);
+    // The body's merged range whose top-left cell is (BeginRow, BeginCol); a missing range is refused with
+    // "指定的合并区域不存在，请返回检查！" (title "无效合并区域") and gives no object.
+    Q_INVOKABLE std::shared_ptr<lattix::MergedRange> MergedRange(vb::Long BeginRow, vb::Long BeginCol);
+    Q_INVOKABLE vb::Long BackColorBk() const { return m_backColorBk; }
+    Q_INVOKABLE void setBackColorBk(vb::Long value);
+    Q_INVOKABLE void SaveData(const QString &FileName);
+    Q_INVOKABLE void LoadData(const QString &FileName);
+    Q_INVOKABLE QString HighWayTitle() const { return m_highWayTitle; }
+    Q_INVOKABLE void setHighWayTitle(const QString &value);
+    Q_INVOKABLE vb::Single TitleHeight() const { return m_titleHeight; }
+    Q_INVOKABLE void setTitleHeight(vb::Single value);
+    Q_INVOKABLE vb::Single HighWayHeight() const { return m_highWayHeight; }
+    Q_INVOKABLE void setHighWayHeight(vb::Single value);
+    Q_INVOKABLE void DisMerge();
+    Q_INVOKABLE void MoveCenter();
+    Q_INVOKABLE void MoveFitWidth();
+    Q_INVOKABLE void MoveFitHeight();
+    Q_INVOKABLE void MoveFitPage();
+    Q_INVOKABLE void FaceDefault();
+    Q_INVOKABLE void FaceGold();
+    Q_INVOKABLE void FaceBlue();
+    Q_INVOKABLE void FaceOlive();
+    Q_INVOKABLE void FaceCool();
+    Q_INVOKABLE void FaceSilver();
+    Q_INVOKABLE void CopyCell();
+    Q_INVOKABLE void PasteCell();
+    Q_INVOKABLE void CutCell();
+    Q_INVOKABLE void ClearCell();
+    Q_INVOKABLE void EditTitle();
+    Q_INVOKABLE void EditHighway();
+    Q_INVOKABLE void ForceRefresh();
+    Q_INVOKABLE void Copy();
+    Q_INVOKABLE void Cut();
+    Q_INVOKABLE bool CheckMainLockEncrypt(vb::Long iFromRow, vb::Long iToRow, vb::Long iFromCol, vb::Long iToCol);
+    Q_INVOKABLE bool CheckSubLockEncrypt(vb::Long iFromRow, vb::Long iToRow, vb::Long iFromCol, vb::Long iToCol);
+    Q_INVOKABLE bool CheckFootLockEncrypt(vb::Long iFromRow, vb::Long iToRow, vb::Long iFromCol, vb::Long iToCol);
+    Q_INVOKABLE void DrawRuler();
+    Q_INVOKABLE void Refresh();
+    Q_INVOKABLE void ForceReset();
+    Q_INVOKABLE void InsertRows();
+    Q_INVOKABLE void InsertRow(vb::Long BeginRow, vb::Long InsertedRows);
+    Q_INVOKABLE void DeleteRows();
+    Q_INVOKABLE void DeleteRow(vb::Long DeletedRows);
+    Q_INVOKABLE void InsertCols();
+    Q_INVOKABLE void InsertCol(vb::Long BeginCol, vb::Long InsertedCols);
+    Q_INVOKABLE void DeleteCols();
+    Q_INVOKABLE void DeleteCol(vb::Long DeletedCols);
+    Q_INVOKABLE void Paste();
+    Q_INVOKABLE vb::Long ShadeColor() const { return m_shadeColor; }
+    Q_INVOKABLE void setShadeColor(vb::Long value);
+    Q_INVOKABLE vb::Long BorderColor() const { return m_borderColor; }
+    Q_INVOKABLE void setBorderColor(vb::Long value);
+    Q_INVOKABLE void ReadData(QObject *WS);
+    Q_INVOKABLE void ExportToExcel();
+    Q_INVOKABLE void SaveAsExcelFile(const QString &FileName);
+    Q_INVOKABLE void MouseWheel(vb::Integer Flag);
+    Q_INVOKABLE void SetLock();
+    Q_INVOKABLE void DisLock();
+    Q_INVOKABLE void SetTagString(const QString &Value, const QString &Method, vb::Single Weight);
+    Q_INVOKABLE void SetTagCurrency(vb::Single Min, vb::Single Max, const QString &Method, vb::Single Weight);
+    Q_INVOKABLE void ClearTagData();
+    Q_INVOKABLE bool TableLocked() const { return m_tableLocked; }
+    Q_INVOKABLE void setTableLocked(bool value);
+    Q_INVOKABLE vb::Long GetTextPotID(vb::Single X, vb::Single Y);
+    Q_INVOKABLE vb::Long GetLineID(vb::Single X, vb::Single Y);
+    Q_INVOKABLE vb::Long GetCircleID(vb::Single X, vb::Single Y);
+    Q_INVOKABLE vb::Long GetTriID(vb::Single X, vb::Single Y);
+    Q_INVOKABLE vb::Long GetRectID(vb::Single X, vb::Single Y);
+    // The verifier of the table password; empty when none.
+    Q_INVOKABLE QString Password() const { return m_password; }
+    Q_INVOKABLE void setPassword(const QString &value);
+    Q_INVOKABLE QString PasswordKey() const { return m_passwordKey; }
+    // A double-byte character is refused with a message and the old key stays.
+    Q_INVOKABLE void setPasswordKey(const QString &value);
+    Q_INVOKABLE void DeEncrypt();
+    Q_INVOKABLE void EncryptEdit();
+    Q_INVOKABLE void EncryptSign();
+    Q_INVOKABLE void Sign();
+    Q_INVOKABLE void ShowMainCellText(std::shared_ptr<lattix::Cell> mCell, vb::Long TextColor);
+    Q_INVOKABLE void ShowSubCellText(std::shared_ptr<lattix::Cell> mSubCell, vb::Long TextColor);
+    Q_INVOKABLE void ShowFootCellText(std::shared_ptr<lattix::Cell> mFootCell, vb::Long TextColor);
+    Q_INVOKABLE void ShowMainRangeText(std::shared_ptr<lattix::MergedRange> mRange, vb::Long TextColor);
+    Q_INVOKABLE void ShowSubRangeText(std::shared_ptr<lattix::MergedRange> mRange, vb::Long TextColor);
+    Q_INVOKABLE void ShowFootRangeText(std::shared_ptr<lattix::MergedRange> mRange, vb::Long TextColor);
+    Q_INVOKABLE void CreateSigner();
+    Q_INVOKABLE void UnitManage();
+    Q_INVOKABLE void CancelSign();
+    Q_INVOKABLE void MakeCellRangePassword();
+    Q_INVOKABLE void MakeBatchCellRangePassword();
+    Q_INVOKABLE void CancelCellRangePassword();
+    Q_INVOKABLE void SetTablePassword();
+    Q_INVOKABLE void CancelTablePassword();
+    Q_INVOKABLE void ModifyTablePassword();
+    Q_INVOKABLE void ShowObjText2();
+    Q_INVOKABLE void PrintText(const QString &Str);
+    Q_INVOKABLE void PrintCellText(const QString &Str);
+    Q_INVOKABLE void PrintTextOptional(const QString &Str);
+    Q_INVOKABLE void ChineseCharIn(const QString &Str);
+    // The control's own window handle.
+    Q_INVOKABLE vb::Long hwnd();
+    Q_INVOKABLE void SetRiQi();
+    Q_INVOKABLE void SetUnit();
+    Q_INVOKABLE void SetHeGe();
+    Q_INVOKABLE void SetCommon();
+    Q_INVOKABLE void MakeEmpty();
+    Q_INVOKABLE bool CheckCellLock();
+    Q_INVOKABLE bool ShowPhoto() const { return m_showPhoto; }
+    Q_INVOKABLE void setShowPhoto(bool value);
+    Q_INVOKABLE vb::Single PhotoX() const { return m_photoX; } // page twips
+    Q_INVOKABLE void setPhotoX(vb::Single value);
+    Q_INVOKABLE vb::Single PhotoY() const { return m_photoY; } // page twips
+    Q_INVOKABLE void setPhotoY(vb::Single value);
+    Q_INVOKABLE void setPhotoPicture(const QImage &value);
+    Q_INVOKABLE void AlignPhoto(vb::Long iBeginRow, vb::Long iBeginCol, vb::Long iEndRow, vb::Long iEndCol);
+    Q_INVOKABLE void setCellText(vb::Long iRow, vb::Long iCol, const QString &value);
+    Q_INVOKABLE void setSubCellText(vb::Long iRow, vb::Long iCol, const QString &value);
+    Q_INVOKABLE void setFootCellText(vb::Long iRow, vb::Long iCol, const QString &value);
+    Q_INVOKABLE void RefreshMainCellText(std::shared_ptr<lattix::Cell> mCell, const QString &Str);
+    Q_INVOKABLE void RefreshMainRangeText(std::shared_ptr<lattix::MergedRange> mRange, const QString &Str);
+    Q_INVOKABLE void RefreshFootCellText(std::shared_ptr<lattix::Cell> mFootCell, const QString &Str);
+    Q_INVOKABLE void RefreshSubCellText(std::shared_ptr<lattix::Cell> mSubCell, const QString &Str);
+    Q_INVOKABLE void RefreshFootRangeText(std::shared_ptr<lattix::MergedRange> mRange, const QString &Str);
+    Q_INVOKABLE void RefreshSubRangeText(std::shared_ptr<lattix::MergedRange> mRange, const QString &Str);
+    Q_INVOKABLE void LoadDataNoPainting(const QString &FileName);
+
+Q_SIGNALS:
+    // The container's notification: an accepted property put, under the property's name.
+    void propertyChanged(const QString &name);
+
+    // ---- Events, numbered 1 to 50 in this order ----
+    void BlankClick();
+    void Click();
+    void MouseDown(qint16 Button, qint16 Shift, float X, float Y);
+    void MouseMove(qint16 Button, qint16 Shift, float X, float Y);
+    void MouseUp(qint16 Button, qint16 Shift, float X, float Y);
+    void Changed();
+    void CellPosChanged();
+    void TitlePosChanged();
+    void HighwayPosChanged();
+    void SubPosChanged();
+    void FootPosChanged();
+    void TextEditted();
+    void TextNonEditted();
+    void RulerIcoClick();
+    void ExportProgressChanged();
+    void SubMouseMove(qint16 Button, qint16 Shift, float X, float Y);
+    void FootMouseMove(qint16 Button, qint16 Shift, float X, float Y);
+    void HeadMouseUp(qint16 Button, qint16 Shift, float X, float Y);
+    void SubTitleMouseUp(qint16 Button, qint16 Shift, float X, float Y);
+    void TitleMouseUp(qint16 Button, qint16 Shift, float X, float Y);
+    void FootMouseUp(qint16 Button, qint16 Shift, float X, float Y);
+    void OLEDragDrop(QObject *Data, qint32 Effect, qint16 Button, qint16 Shift, float X, float Y);
+    void OLEDragOver(QObject *Data, qint32 Effect, qint16 Button, qint16 Shift, float X, float Y, qint16 State);
+    void OLEStartDrag(QObject *Data, qint32 AllowedEffects);
+    void ObjLineUp(qint16 Button, qint16 Shift, float X, float Y);
+    void ObjTriangleUp(qint16 Button, qint16 Shift, float X, float Y);
+    void ObjCircleUp(qint16 Button, qint16 Shift, float X, float Y);
+    void ObjRectangleUp(qint16 Button, qint16 Shift, float X, float Y);
+    void ObjTextUp(qint16 Button, qint16 Shift, float X, float Y);
+    void ReleaseLine();
+    void ReleaseCircle();
+    void ReleaseTri();
+    void ReleaseRect();
+    void ReleaseText();
+    void TablePasswordInvalid();
+    void FireAddSigner(const QString &sPassword, const QString &SignName);
+    void FireEditText();
+    void FireShowTip();
+    void MakeAllToolsVisible();
+    void BeginLoadData();
+    void EndLoadData();
+    void BeginSaveData();
+    void EndSaveData();
+    void PhotoMouseUp();
+    void PhotoDblClick();
+    void CellTextChange(qint32 iRow, qint32 iCol, const QString &sText);
+    void SubCellTextChange(qint32 iRow, qint32 iCol, const QString &sText);
+    void FootCellTextChange(qint32 iRow, qint32 iCol, const QString &sText);
+    void TitleTextChange(const QString &sText);
+    void HighWayTextChange(const QString &sText);
+
+protected:
+    // The control's own resize and first paint when it is shown (grid/view/placement.cpp).
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    friend struct QGrid2Access; // read-only view for the library's tests
+    friend struct QGrid2LayoutAccess; // the layout tests' view of the region rectangles (tests/grid/view)
+    friend struct QGrid2ViewAccess; // the placement and painting tests' view (tests/grid/view)
+    friend class PagePainter; // the page painter reads the whole model (grid/view/pagepainter.h)
+    friend QStringList checkModel(const QGrid2 &grid);
+
+    void UserControl_Initialize(const QDate &today);
+    void UserControl_Terminate();
+    // The single repaint entry; callers test PaintMe.
+    void UserControl_Paint();
+    // The layout pass: display positions of the regions, rows and columns at the current zoom.
+    void ChangeRc();
+    // The main-body column or row under a display position, searched between Lo and Hi.
+    vb::Long FindColAt(vb::Single X, vb::Long Lo, vb::Long Hi);
+    vb::Long FindRowAt(vb::Single Y, vb::Long Lo, vb::Long Hi);
+    // The display lines of a text, split at CR LF.
+    std::shared_ptr<lattix::nTexts> MakeText(const QString &Text);
+    void DrawRect();
+    // The paste command's repaint: DrawRect without the ruler step.
+    void DrawRectPaste();
+    // Page placement: the control's and Back1's resize handlers and the two scroll bars' change handlers.
+    void UserControl_Resize();
+    void Back1_Resize();
+    void HBar_Change();
+    void VBar_Change();
+    // Places FocusRect1 over the main-body block between two corner cells given in any order.
+    void MoveFocus(vb::Long &FromRow, vb::Long &FromCol, vb::Long &ToRow, vb::Long &ToCol);
+    void createViewControls();
+    void placeEditor();
+    void placeFocusRect();
+    void makeEmptyPage();
+    // Margins that centre the table on the page, from the last layout pass (page twips).
+    vb::Single centredOffsetL() const;
+    vb::Single centredOffsetT() const;
+    // Moves every drawing object by (dx, dy) page twips.
+    void shiftDrawingObjects(vb::Single dx, vb::Single dy);
+    // Painters of one drawing object on hDC, in its device pixels: page twips x Zoom x the axis's Scale.
+    void DrawLineObject(gdi::DrawingContext &hDC, const lattix::LLine &Obj, vb::Single Zoom, vb::Single ScaleX,
+                        vb::Single ScaleY);
+    void DrawCircleObject(gdi::DrawingContext &hDC, const lattix::CCircle &Obj, vb::Single Zoom, vb::Single ScaleX,
+                          vb::Single ScaleY);
+    void DrawTriObject(gdi::DrawingContext &hDC, const lattix::TTriangle &Obj, vb::Single Zoom, vb::Single ScaleX,
+                       vb::Single ScaleY);
+    void DrawRectObject(gdi::DrawingContext &hDC, const lattix::RRectangle &Obj, vb::Single Zoom, vb::Single ScaleX,
+                        vb::Single ScaleY);
+    // Mode 0 sets the object's font on Back1, mode 1 on Target (a picture box or the printer).
+    void DrawTextObject(vb::Integer Mode, gdi::DrawingContext &hDC, const lattix::TextPot &Obj, vb::Single Zoom,
+                        vb::Single ScaleX, vb::Single ScaleY, QObject *Target);
+    void StartHook();
+    void StopHook();
+    void HookWinMsg1_WinMsg(qint32 hWnd, qint32 uMsg, qint32 wParam, qint32 lParam);
+
+    // Re-keying within a cell collection when a region's column count changes.
+    std::shared_ptr<lattix::Cell> ExchangeCell(lattix::Cells &cells, vb::Long FromKey, vb::Long ToKey);
+    void MoveCell(lattix::Cells &cells, vb::Long FromKey, vb::Long ToKey);
+    static void MinOf(vb::Long a, vb::Long b, vb::Long &result);
+    static void MaxOf(vb::Long a, vb::Long b, vb::Long &result);
+
+    // Band dimensions: one algorithm for both bands, on the band's own state.
+    struct Band
+    {
+        QString rowsName; // "SubRows" or "FootRows"
+        QString colsName;
+        vb::Long &rows;
+        vb::Long &cols;
+        std::shared_ptr<lattix::Cells> &cells;
+        std::shared_ptr<lattix::MergedRanges> &ranges;
+        std::shared_ptr<lattix::Rows> &rowList;
+        std::shared_ptr<lattix::Cols> &colList;
+        bool &gotFocus;
+        vb::Long &fromRow;
+        vb::Long &fromCol;
+        vb::Long &toRow;
+        vb::Long &toCol;
+        vb::Long &currentRow;
+        vb::Long &currentCol;
+    };
+    Band subBand();
+    Band footBand();
+    void setBandRows(const Band &band, vb::Long value);
+    void setBandCols(const Band &band, vb::Long value);
+    // The main body's edge widths for a block of rows r1..r2 and columns c1..c2 of a body of R x C.
+    // Copies every field of a range (text, format, block, locks, protection, tags, diagonals, line widths).
+    static void copyRangeFields(lattix::MergedRange &target, const lattix::MergedRange &source);
+    void applyEdgeRule(CellBase &item, vb::Long r1, vb::Long c1, vb::Long r2, vb::Long c2, vb::Long R, vb::Long C);
+    bool inFixedArea(vb::Long row, vb::Long col) const;
+    // (row - 1) x columnCount + col; run-time error 6 when it leaves the Long range.
+    static vb::Long cellKey(vb::Long row, vb::Long col, vb::Long columnCount);
+    void repaintIfPainting();
+
+    // Structure edits: merging, lock checks, row and column insertion and deletion.
+    bool CheckPasteLockEncrypt(vb::Long FromRow, vb::Long ToRow, vb::Long FromCol, vb::Long ToCol);
+    // Merges a block of a region, its anchor at the first corner; the corners end in order. True when the
+    // merge is done and the page is to be repainted.
+    bool mergeBlock(const lattix::CellRegion &region, vb::Long &FromRow, vb::Long &FromCol, vb::Long &ToRow,
+                    vb::Long &ToCol);
+    // Widens the main-body selection until no merged range crosses its edges (editing code).
+    void GrowSelectionToRanges();
+    void LetCell(vb::Long FromKey, vb::Long ToKey);
+    static void CopyRangeFields(const lattix::MergedRange &Source, lattix::MergedRange &Target);
+    void CopyRowHeight(vb::Long FromRow, vb::Long ToRow);
+    void CopyColWidth(vb::Long FromCol, vb::Long ToCol);
+    void blankInsertedCell(lattix::Cell &cell, vb::Long row, vb::Long col);
+    // The frame of every insertion and deletion: the re-entry guard StructEditIdle, PaintMe off and the
+    // hourglass while the body runs, then one repaint. T is the edit point, N the count. A body returns
+    // False when it has repainted on its own.
+    using StructEditBody = bool (QGrid2::*)(vb::Long T, vb::Long N);
+    void runStructEdit(const QString &label, bool deletion, bool argumentsValid, vb::Long T, vb::Long N,
+                       StructEditBody body);
+    bool insertRowsBody(vb::Long T, vb::Long N);
+    bool deleteRowsBody(vb::Long T, vb::Long N);
+    bool insertColsBody(vb::Long T, vb::Long N);
+    bool deleteColsBody(vb::Long T, vb::Long N);
+
+    // Fonts.
+    gdi::StdFont *makeFont();
+    static void copyFont(gdi::StdFont &target, const gdi::StdFont &source);
+    void mFont_FontChanged(const QString &PropertyName);
+    void mSubTitleFont_FontChanged(const QString &PropertyName);
+    void mFootFont_FontChanged(const QString &PropertyName);
+    void mTitleFont_FontChanged(const QString &PropertyName);
+    void mHighWayFont_FontChanged(const QString &PropertyName);
+    static void applyFont(lattix::CellBase &item, const gdi::StdFont &font);
+
+    // Photo.
+    // Draws the photo onto a print target at Factor (page twips x Factor at the target's resolution).
+    void PaintPhoto(QPainter &Target, vb::Single Factor);
+    void placePhoto();
+    QSizeF photoSizeTwips() const; // the picture's natural size
+
+    // ---- Property stores ----
+    vb::Single m_pageWidth = 0;
+    vb::Single m_pageHeight = 0;
+    vb::Single m_zoomFactor = 0;
+    vb::Long m_rows = 0;
+    vb::Long m_cols = 0;
+    vb::Long m_fixedRows = 0;
+    vb::Long m_fixedCols = 0;
+    vb::Long m_subRows = 0;
+    vb::Long m_subCols = 0;
+    vb::Long m_footRows = 0;
+    vb::Long m_footCols = 0;
+    vb::Single m_offsetL = 0;
+    vb::Single m_offsetT = 0;
+    vb::Single m_offsetR = 0;
+    vb::Single m_offsetB = 0;
+    vb::Single m_subRowHeight = 0;
+    vb::Single m_footRowHeight = 0;
+    vb::Single m_subColWidth = 0;
+    vb::Single m_footColWidth = 0;
+    vb::Long m_currentRow = 0;
+    vb::Long m_currentCol = 0;
+    vb::Long m_borderLineWidth = 0;
+    vb::Long m_insideLineWidth = 0;
+    vb::Long m_gridColor = 0;
+    vb::Long m_subShadeColor = 0;
+    vb::Long m_footShadeColor = 0;
+    vb::Long m_backColor = 0;
+    vb::Long m_backColorBk = 0;
+    vb::Long m_shadeColor = 0;
+    vb::Long m_borderColor = 0;
+    QString m_title;
+    QString m_highWayTitle;
+    vb::Single m_titleHeight = 0;
+    vb::Single m_highWayHeight = 0;
+    vb::Long m_titleColor = 0;
+    vb::Long m_highWayColor = 0;
+    vb::Long m_subTitleColor = 0;
+    vb::Long m_footColor = 0;
+    bool m_showPhoto = false;
+    vb::Single m_photoX = 0;
+    vb::Single m_photoY = 0;
+    bool m_tableLocked = false;
+    QString m_password; // verifier
+    QString m_passwordKey;
+
+    // ---- Private state ----
+    std::shared_ptr<lattix::Rows> RowList;
+    std::shared_ptr<lattix::Cols> ColList;
+    std::shared_ptr<lattix::Rows> SubRowList;
+    std::shared_ptr<lattix::Cols> SubColList;
+    std::shared_ptr<lattix::Rows> FootRowList;
+    std::shared_ptr<lattix::Cols> FootColList;
+    std::shared_ptr<lattix::Cells> BufferCells; // the range copy buffer
+    std::shared_ptr<lattix::MergedRanges> BufferRanges;
+    std::shared_ptr<lattix::Cell> BufferCell; // the one-cell copy buffer; none until the first copy
+    vb::Single PixelsPerTwipX = 0;
+    vb::Single PixelsPerTwipY = 0;
+    bool LayoutDirty = false; // the region layout must be recomputed before the next paint
+    bool StructEditIdle = false; // no row or column insertion or deletion is running
+    bool EditCommitted = false; // no in-place edit is open
+    vb::Integer EditVAlign = 0; // 0 top, 1 centre, 2 bottom
+    // Region rectangles in display twips, written by the layout pass.
+    vb::Single BodyLeft = 0;
+    vb::Single BodyTop = 0;
+    vb::Single BodyRight = 0;
+    vb::Single BodyBottom = 0;
+    vb::Single HighWayTop = 0;
+    vb::Single TitleTop = 0;
+    vb::Single SubLeft = 0;
+    vb::Single SubTop = 0;
+    vb::Single SubRight = 0;
+    vb::Single SubBottom = 0;
+    vb::Single FootLeft = 0;
+    vb::Single FootTop = 0;
+    vb::Single FootRight = 0;
+    vb::Single FootBottom = 0;
+    // The last objects handed out by Cell, SubCell, FootCell and MergedRange; nothing listens to them.
+    std::shared_ptr<lattix::Cell> mDefCell;
+    std::shared_ptr<lattix::Cell> mDefSubCell;
+    std::shared_ptr<lattix::Cell> mDefFootCell;
+    std::shared_ptr<lattix::MergedRange> mDefRange;
+    // The five owned fonts (children of the control).
+    gdi::StdFont *mFont = nullptr;
+    gdi::StdFont *mTitleFont = nullptr;
+    gdi::StdFont *mSubTitleFont = nullptr;
+    gdi::StdFont *mHighWayFont = nullptr;
+    gdi::StdFont *mFootFont = nullptr;
+    int m_paintCount = 0; // calls of the repaint entry
+    // Page placement, written by UserControl_Paint and the scroll handlers; twips of the control.
+    vb::Single PageLeft = 0; // where Back1 lies
+    vb::Single PageTop = 0;
+    vb::Single HScrollScale = 1; // page twips per unit of HBar / VBar
+    vb::Single VScrollScale = 1;
+    vb::Single SavedHScrollScale = 1; // the keyboard handler's copies of the two scales
+    vb::Single SavedVScrollScale = 1;
+    vb::Single RulerOriginX = 0; // the page position the rulers were laid out for
+    vb::Single RulerOriginY = 0;
+    bool Resizing = false; // only while the control's resize handler repaints
+    vb::Integer LastHValue = 0; // the bars' positions at their last change
+    vb::Integer LastVValue = 0;
+    // The in-place editor: the main-body cell it belongs to, its line height (display twips) and lines.
+    vb::Long EditRow = 0;
+    vb::Long EditCol = 0;
+    vb::Single EditLineHeight = 0;
+    vb::Long EditLines = 1;
+
+    // ---- Constituent controls (children of the control) ----
+    lattix::Back *Back1 = nullptr; // the page surface, as large as the zoomed page
+    QListWidget *lstHege = nullptr; // pass/fail phrases
+    QListWidget *lstRiQi = nullptr; // dates
+    QListWidget *lstUnit = nullptr; // organisation names
+    QLabel *imgPhoto = nullptr; // the photo, on Back1
+    QFrame *shpPhoto = nullptr; // its outline while dragged
+    snarel::HookWinMsg *HookWinMsg1 = nullptr; // reports every message of the control's window
+    QImage m_photoPicture; // the photo's picture; its natural size is the photo's size
+    // Keyboard moves of drawing objects: two of each, 150 ms, disabled.
+    std::array<ui::Timer *, 2> tmLineH{}, tmCircleH{}, tmTriH{}, tmRectH{}, tmTextH{};
+    std::array<ui::Timer *, 2> tmLineV{}, tmCircleV{}, tmTriV{}, tmRectV{}, tmTextV{};
+    // The page view (grid/view/viewcontrols.cpp); placed in twips by the code that shows them.
+    QScrollBar *HBar = nullptr; // along the bottom, 250 twips thick
+    QScrollBar *VBar = nullptr; // along the right edge
+    QWidget *Label1 = nullptr; // the corner box between the two bars
+    QWidget *rH = nullptr; // the rulers, 330 twips thick, above and left of the page
+    QWidget *rV = nullptr;
+    QLabel *imgRuler = nullptr; // the rulers' corner image
+    lattix::LineShape *LH1 = nullptr; // guide lines across the control while a ruler is dragged
+    lattix::LineShape *LV1 = nullptr;
+    // On Back1, in display twips:
+    QPlainTextEdit *Text1 = nullptr; // the in-place cell editor
+    QLineEdit *Text2 = nullptr; // the editor of text objects
+    lattix::BoxShape *FocusRect1 = nullptr; // over the current cell, range or selection
+    lattix::BoxShape *ShapeRect = nullptr; // rubber-band outlines of the drawing tools
+    lattix::BoxShape *ShapeCircle = nullptr;
+    lattix::BoxShape *Shape1 = nullptr; // the selected text object
+    lattix::LineShape *Line1 = nullptr;
+    lattix::LineShape *L1 = nullptr; // a triangle's two sides and base
+    lattix::LineShape *L2 = nullptr;
+    lattix::LineShape *L3 = nullptr;
+    lattix::LineShape *LV = nullptr; // guide lines across the page while a border is dragged
+    lattix::LineShape *LH = nullptr;
+    QLabel *lblEmpty = nullptr; // the empty page's hint
+    QLabel *imgLock = nullptr; // shown while the table is locked
+};
+
+} // namespace lattix

@@ -1,0 +1,167 @@
+// Cell and merged range: bare defaults, display lines, password and key refusals, change events and the
+// early-bound member order.
+#include "gridtesting.h"
+
+#include "platform/automation/dispatch.h"
+
+using namespace Qt::StringLiterals;
+using lattix::Cell;
+using lattix::CellBase;
+using lattix::MergedRange;
+
+namespace {
+
+// Every check runs on both item kinds.
+template <typename T>
+class ItemTest : public gridtesting::BoxTest
+{
+protected:
+    T item;
+    int events = 0;
+    void SetUp() override
+    {
+        gridtesting::BoxTest::SetUp();
+        if constexpr (std::is_same_v<T, Cell>)
+            QObject::connect(&item, &Cell::CellPropertyChanged, [this] { ++events; });
+        else
+            QObject::connect(&item, &MergedRange::RangePropertyChanged, [this] { ++events; });
+    }
+};
+using ItemTypes = testing::Types<Cell, MergedRange>;
+TYPED_TEST_SUITE(ItemTest, ItemTypes);
+
+TYPED_TEST(ItemTest, BareItemIsZeroEmptyFalse)
+{
+    EXPECT_EQ(this->item.TagFlag, 0);
+    EXPECT_EQ(this->item.AlignMent(), 0);
+    EXPECT_EQ(this->item.FontSize(), 0.0f);
+    EXPECT_EQ(this->item.LineWidthL, 0);
+    EXPECT_TRUE(this->item.PasswordKey().isEmpty());
+    EXPECT_TRUE(this->item.FontName().isEmpty());
+    ASSERT_NE(this->item.nTexts(), nullptr);
+    EXPECT_EQ(this->item.nTexts()->Count(), 0);
+}
+
+TYPED_TEST(ItemTest, TextSplitsIntoLinesAtCrLfOnly)
+{
+    const struct
+    {
+        QString text;
+        QStringList lines;
+    } cases[] = {
+        {QString(), {}},
+        {u"x"_s, {u"x"_s}},
+        {u"x\r\n"_s, {u"x"_s, QString()}},
+        {u"a\r\nb"_s, {u"a"_s, u"b"_s}},
+        {u"\r\n"_s, {QString(), QString()}},
+        {u"a\r\n\r\nb"_s, {u"a"_s, QString(), u"b"_s}},
+        {u"a\rb\nc\n\r"_s, {u"a\rb\nc\n\r"_s}},
+        {u"第一行\r\n第二行"_s, {u"第一行"_s, u"第二行"_s}},
+    };
+    for (const auto &c : cases) {
+        this->item.setText(u"old\r\nlines\r\nhere"_s);
+        this->item.setText(c.text);
+        EXPECT_EQ(this->item.Text(), c.text);
+        EXPECT_EQ(this->item.nTexts()->texts(), c.lines) << qPrintable(c.text);
+    }
+}
+
+TYPED_TEST(ItemTest, PasswordIsKeptAsVerifier)
+{
+    this->item.setPassword(u"abc123"_s);
+    EXPECT_NE(this->item.Password(), u"abc123"_s);
+    EXPECT_TRUE(cipher::verify(this->item.Password(), u"abc123"_s));
+    EXPECT_FALSE(cipher::verify(this->item.Password(), u"abc124"_s));
+    this->item.setPassword(QString());
+    EXPECT_TRUE(this->item.Password().isEmpty());
+    EXPECT_TRUE(this->boxes().isEmpty());
+}
+
+TYPED_TEST(ItemTest, DoubleByteCharacterRefusesPasswordAndKey)
+{
+    this->item.setPassword(u"keep"_s);
+    const QString verifier = this->item.Password();
+    this->item.setPasswordKey(u"Key1"_s);
+    this->events = 0;
+
+    this->item.setPassword(u"ab中c"_s);
+    this->item.setPasswordKey(u"钥k"_s);
+
+    EXPECT_EQ(this->item.Password(), verifier);
+    EXPECT_EQ(this->item.PasswordKey(), u"Key1"_s);
+    EXPECT_EQ(this->events, 0);
+    const QList<ui::MessageBox> expected = {
+        {u"请不要在密码中使用汉字，谢谢合作！"_s, ui::Icon::Information, ui::Buttons::Ok, u"提示消息"_s},
+        {u"请不要在密钥字符串中使用汉字，谢谢合作！"_s, ui::Icon::Information, ui::Buttons::Ok, u"提示消息"_s},
+    };
+    EXPECT_EQ(this->boxes(), expected);
+}
+
+// Every property put raises one change event, whatever the value; plain fields raise none.
+TYPED_TEST(ItemTest, OneEventPerPropertyPutNoneForFields)
+{
+    const automation::Interface &iface = TypeParam::dispatchInterface();
+    int properties = 0;
+    for (const automation::Member &member : iface.members()) {
+        if (member.kind != automation::MemberKind::Property || member.name == u"nTexts"_s)
+            continue;
+        const bool isField = (member.dispId & 0x7FFF0000) == 0x40030000;
+        const QVariant current = automation::getProperty(this->item, iface, member.name);
+        const int before = this->events;
+        automation::putProperty(this->item, iface, member.dispId, current);
+        EXPECT_EQ(this->events - before, isField ? 0 : 1) << qPrintable(member.name);
+        properties += isField ? 0 : 1;
+    }
+    EXPECT_EQ(properties, 18);
+}
+
+TEST(ItemInterfaceTest, EarlyBoundEntriesAndIdentifiers)
+{
+    const automation::Interface &cell = Cell::dispatchInterface();
+    EXPECT_EQ(cell.vtableEntry(u"Text") + 1, 51);
+    EXPECT_EQ(cell.vtableEntry(u"FontSize") + 1, 63);
+    EXPECT_EQ(cell.vtableEntry(u"FontBold") + 1, 69);
+    const automation::Interface &range = MergedRange::dispatchInterface();
+    EXPECT_EQ(range.vtableEntry(u"FontSize") + 1, 65);
+    EXPECT_EQ(range.vtableEntry(u"FontBold") + 1, 71);
+    EXPECT_EQ(lattix::Cells::dispatchInterface().vtableEntry(u"Item"), 10);
+    EXPECT_EQ(lattix::MergedRanges::dispatchInterface().vtableEntry(u"Item"), 10);
+
+    const struct
+    {
+        const automation::Interface &iface;
+        QString name;
+        qint32 dispId;
+    } ids[] = {
+        {cell, u"TagFlag"_s, 0x40030000},         {cell, u"Encrypted"_s, 0x40030009},
+        {cell, u"Index"_s, 0x4003000E},           {cell, u"MergedRangeID"_s, 0x40030018},
+        {cell, u"Text"_s, 0x68030011},            {cell, u"RightDiagonal"_s, 0x68030000},
+        {range, u"BeginRow"_s, 0x4003000E},       {range, u"Locked"_s, 0x4003001A},
+        {range, u"PasswordType"_s, 0x68030003},   {range, u"Text"_s, 0x68030011},
+        {lattix::Cells::dispatchInterface(), u"Item"_s, 0},
+        {lattix::Cells::dispatchInterface(), u"NewEnum"_s, -4},
+        {lattix::nTexts::dispatchInterface(), u"Clear"_s, 0x60030002},
+    };
+    for (const auto &id : ids) {
+        const automation::Member *member = id.iface.find(id.name);
+        ASSERT_NE(member, nullptr) << qPrintable(id.name);
+        EXPECT_EQ(member->dispId, id.dispId) << qPrintable(id.name);
+    }
+}
+
+TEST(ItemInterfaceTest, HostCallsTextAndItemByIdentifier)
+{
+    lattix::Cells cells;
+    cells.Add(4);
+    const QVariant found = automation::callMethod(cells, lattix::Cells::dispatchInterface(), 0, {4});
+    const auto cell = found.value<std::shared_ptr<Cell>>();
+    ASSERT_NE(cell, nullptr);
+    automation::putProperty(*cell, Cell::dispatchInterface(), 0x68030011, u"甲\r\n乙"_s);
+    EXPECT_EQ(cell->nTexts()->texts(), QStringList({u"甲"_s, u"乙"_s}));
+    automation::putProperty(*cell, Cell::dispatchInterface(), u"fontbold"_s, true);
+    EXPECT_TRUE(cell->FontBold());
+    EXPECT_FALSE(automation::callMethod(cells, lattix::Cells::dispatchInterface(), 0, {5})
+                     .value<std::shared_ptr<Cell>>());
+}
+
+} // namespace

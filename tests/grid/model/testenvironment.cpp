@@ -1,0 +1,6 @@
+#include "gridtesting.h"
+
+namespace {
+[[maybe_unused]] testing::Environment *const fastVerifiers =
+    testing::AddGlobalTestEnvironment(new gridtesting::FastVerifiers);
+}
