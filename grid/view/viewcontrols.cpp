@@ -74,6 +74,9 @@ void QGrid2::createViewControls()
     connect(HBar, &QScrollBar::valueChanged, this, [this] { HBar_Change(); });
     connect(VBar, &QScrollBar::valueChanged, this, [this] { VBar_Change(); });
     Label1 = pictureBox(this);
+    QPalette corner = Label1->palette();
+    corner.setColor(QPalette::Window, corner.color(QPalette::Button)); // a plain box, not the desk
+    Label1->setPalette(corner);
     moveTwips(*Label1, 0, 0, placement::barThickness, placement::barThickness);
     rH = pictureBox(this);
     rV = pictureBox(this);

@@ -115,7 +115,7 @@ class DefaultPagePainting : public viewtesting::ViewTest
 
 // The container's default page at zoom 1: a 2 x 3 body of 1100 x 340.2 twips at (1134, 2268), one-row bands
 // of two columns.
-TEST_F(DefaultPagePainting, DrawsSheetLinesBorderBandsAndTitlesWhereThePartsPutThem)
+TEST_F(DefaultPagePainting, DrawsSheetLinesBorderBandsAndTitlesInPlace)
 {
     sizeAndPaint(900, 1300);
     const QList<DrawCall> calls = viewtesting::recordPage(grid);
@@ -197,6 +197,10 @@ void fillPage(lattix::QGrid2 &grid, vb::Single zoom)
     range->setBackColor(0xFFDCC8);
     range->setForeColor(0xFF0000);
     range->LineWidthL = range->LineWidthT = range->LineWidthR = range->LineWidthB = 1;
+    // Cells inside a range draw nothing of their own, whatever they hold.
+    grid.Cell(2, 2)->setBackColor(0x0000FF);
+    grid.Cell(3, 3)->setText(u"隐"_s);
+    grid.FootCell(1, 2)->setText(u"隐"_s);
     grid.SubCell(1, 1)->setText(u"编号："_s);
     grid.SubCell(1, 1)->setAlignMent(36);
     grid.SubCell(1, 1)->setForeColor(0x008000);
@@ -282,7 +286,7 @@ class FilledPagePainting : public viewtesting::ViewTest, public testing::WithPar
 {
 };
 
-TEST_P(FilledPagePainting, MatchesThePartsCoordinatesPensAndTextFlags)
+TEST_P(FilledPagePainting, MatchesTheWorkedCoordinatesPensAndTextFlags)
 {
     const FilledCase &expected = GetParam();
     fillPage(grid, expected.zoom);
