@@ -54,6 +54,8 @@ QStringList checkRegion(const QString &region, const Cells &cells, const MergedR
                     problem(u"cell %1 names range %2, which does not exist"_s.arg(at(r, c)).arg(cell->MergedRangeID));
                 else if (r < range->BeginRow || r > range->EndRow || c < range->BeginCol || c > range->EndCol)
                     problem(u"cell %1 names range %2, which does not cover it"_s.arg(at(r, c)).arg(range->RangeID));
+            } else if (cell->Merged) {
+                problem(u"cell %1 is merged but names no range"_s.arg(at(r, c)));
             }
         }
     }

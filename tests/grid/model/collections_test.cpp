@@ -66,9 +66,23 @@ TEST_F(CollectionTest, MergedRangesAddGivesTheDefaultRange)
     EXPECT_EQ(range->FontSize(), 12.0f);
     EXPECT_EQ(QList<vb::Long>({range->BeginRow, range->BeginCol, range->EndRow, range->EndCol}),
               QList<vb::Long>({0, 0, 0, 0}));
-    EXPECT_EQ(range->LineWidthB, 1);
+    EXPECT_EQ(QList<vb::Long>({range->LineWidthL, range->LineWidthT, range->LineWidthR, range->LineWidthB}),
+              QList<vb::Long>({1, 1, 1, 1}));
     EXPECT_EQ(range->TagFlag, -1);
     EXPECT_EQ(range->PasswordKey(), u"Tuvak"_s);
+    EXPECT_EQ(range->Text(), QString());
+    EXPECT_EQ(range->ForeColor(), 0);
+    EXPECT_FALSE(range->FontUnderline() || range->FontItalic() || range->FontBold() || range->FontStrikethru());
+    EXPECT_EQ(range->RangeWidth, 0.0f);
+    EXPECT_EQ(range->RangeHeight, 0.0f);
+    EXPECT_FALSE(range->Locked || range->Encrypted || range->AlreadyEncrypt());
+    // Not set by Add.
+    EXPECT_EQ(range->PasswordType(), lattix::ToEdit);
+    EXPECT_TRUE(range->Password().isEmpty());
+    EXPECT_EQ(range->FlagDay, 0);
+    EXPECT_FALSE(range->LeftDiagonal() || range->RightDiagonal() || range->RightLineLocked()
+                 || range->BottomLineLocked());
+    EXPECT_TRUE(boxes().isEmpty());
 }
 
 TEST_F(CollectionTest, LinesComeFromTextNotFromTheGivenList)

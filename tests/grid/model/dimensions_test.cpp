@@ -475,6 +475,34 @@ TEST_F(DimensionsTest, NegativeColumnCountIsRefused)
     expectConsistent();
 }
 
+// A count of 0 takes the focus from the body; a positive count clears IsEmpty only when the other count
+// is positive too; a refused count touches neither.
+TEST_F(DimensionsTest, CountSettersClearFocusAndEmptinessOnlyAsTheyShould)
+{
+    const struct
+    {
+        bool rows; // Rows, else Cols
+        vb::Long otherCount;
+        vb::Long value;
+        bool gotFocus, isEmpty; // afterwards, both True before
+    } cases[] = {
+        {true, 3, 0, false, true},   {false, 2, 0, false, true},   {true, 3, 4, true, false},
+        {false, 2, 5, true, false},  {true, 0, 4, true, true},     {false, 0, 5, true, true},
+        {true, 3, -1, true, true},   {false, 2, -1, true, true},   {true, 3, 2, true, false},
+    };
+    for (const auto &c : cases) {
+        grid.setRows(2);
+        grid.setCols(3);
+        c.rows ? grid.setCols(c.otherCount) : grid.setRows(c.otherCount);
+        grid.GotFocus = true;
+        grid.IsEmpty = true;
+        c.rows ? grid.setRows(c.value) : grid.setCols(c.value);
+        EXPECT_EQ(grid.GotFocus, c.gotFocus) << (c.rows ? "Rows " : "Cols ") << c.value << " with " << c.otherCount;
+        EXPECT_EQ(grid.IsEmpty, c.isEmpty) << (c.rows ? "Rows " : "Cols ") << c.value << " with " << c.otherCount;
+        expectConsistent();
+    }
+}
+
 // A count whose last cell key would leave the Long range fails before anything is made.
 TEST_F(DimensionsTest, KeyOverflowFailsBeforeTheModelChanges)
 {

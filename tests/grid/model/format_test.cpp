@@ -89,6 +89,35 @@ TEST_F(FormatTest, BandFontsReachTheBandCellsButNotTheBandRanges)
     EXPECT_EQ(sizes(*grid.Cells), QList<float>({12, 12, 12, 12, 14, 12}));
 }
 
+// Only while PaintMe is True: the band fonts changed meanwhile reach no band cell, and switching PaintMe
+// on afterwards does not bring the change either.
+TEST_F(FormatTest, BandFontsReachNoCellWhileNotPainting)
+{
+    grid.PaintMe = false;
+    grid.SubTitleFont()->setSize(9);
+    grid.FootFont()->setBold(true);
+    gdi::StdFont given;
+    given.setName(u"黑体"_s);
+    grid.setFootFont(&given);
+    grid.PaintMe = true;
+
+    EXPECT_EQ(sizes(*grid.SubCells), QList<float>(2, 12.0f));
+    for (const auto &cell : *grid.FootCells) {
+        EXPECT_FALSE(cell->FontBold());
+        EXPECT_EQ(cell->FontName(), u"宋体"_s);
+    }
+    EXPECT_EQ(grid.FootFont()->Name(), u"黑体"_s); // the font object itself has changed
+    EXPECT_EQ(paints(), 0);
+
+    grid.FootFont()->setItalic(true); // the next change while painting brings the whole font
+    for (const auto &cell : *grid.FootCells) {
+        EXPECT_TRUE(cell->FontItalic());
+        EXPECT_EQ(cell->FontName(), u"黑体"_s);
+    }
+    EXPECT_EQ(footRange->FontName(), u"宋体"_s);
+    EXPECT_EQ(paints(), 1);
+}
+
 TEST_F(FormatTest, TitleFontsOnlyRepaint)
 {
     const int before = paints();

@@ -273,6 +273,101 @@ TEST_F(MergeTest, OneCellOrNoFocusDoesNothing)
     EXPECT_TRUE(boxes().isEmpty());
 }
 
+// The anchor is the first corner as selected: the top-left cell only for a selection made downwards and
+// rightwards. The key is always that of the top-left cell.
+TEST_F(MergeTest, TheAnchorIsTheFirstCornerWhicheverWayTheSelectionRuns)
+{
+    struct Case
+    {
+        vb::Long fromRow, fromCol, toRow, toCol;
+    };
+    const Case cases[] = {
+        {2, 2, 3, 4}, // down and right: top-left
+        {2, 4, 3, 2}, // leftwards: top-right
+        {3, 2, 2, 4}, // upwards: bottom-left
+        {3, 4, 2, 2}, // up and left: bottom-right
+    };
+    for (const Case &c : cases) {
+        makePlainBody();
+        grid.MergedRanges->Clear();
+        for (const auto &cell : *grid.Cells) {
+            cell->Merged = false;
+            cell->MergedRangeID = 0;
+            cell->setForeColor(cell->Index); // tells the cells apart
+            cell->setFontSize(float(cell->Index));
+        }
+        selectBody(c.fromRow, c.fromCol, c.toRow, c.toCol);
+
+        grid.Merge();
+
+        const vb::Long anchorKey = (c.fromRow - 1) * 5 + c.fromCol;
+        EXPECT_EQ(bodyBlocks(), (std::vector<Block>{{7, 2, 2, 3, 4}})) << anchorKey;
+        const auto &range = *grid.MergedRanges->Item(7);
+        EXPECT_EQ(range.ForeColor(), anchorKey);
+        EXPECT_EQ(range.FontSize(), float(anchorKey));
+        EXPECT_EQ(QList<vb::Long>({grid.CurrentFromRow, grid.CurrentFromCol, grid.CurrentToRow, grid.CurrentToCol}),
+                  QList<vb::Long>({c.fromRow, c.fromCol, c.toRow, c.toCol}));
+        expectConsistent();
+    }
+}
+
+// A block holding any guarded item is refused by its region's lock check before anything changes: an
+// unguarded range in the same block is not dissolved and no cell loses its text.
+TEST_F(MergeTest, ABlockHoldingAGuardedItemChangesNothing)
+{
+    enum Guard { LockedCell, ProtectedCell, LockedRange, ProtectedRange };
+    const struct
+    {
+        Guard guard;
+        QString warning;
+    } cases[] = {
+        {LockedCell, u"选定区域中包含被锁定的单元格，操作被拒绝！"_s},
+        {ProtectedCell, u"选定区域中包含被被加密了的单元格，操作被拒绝！"_s},
+        {LockedRange, u"选定区域中包含被锁定的合并单元格，操作被拒绝！"_s},
+        {ProtectedRange, u"选定区域中包含被加密了的合并单元格，操作被拒绝！"_s},
+    };
+    for (const auto &c : cases) {
+        makeBody(5, 5);
+        grid.MergedRanges->Clear();
+        for (const auto &cell : *grid.Cells) {
+            cell->Merged = false;
+            cell->MergedRangeID = 0;
+            cell->Locked = false;
+            cell->Encrypted = false;
+            cell->setAlreadyEncrypt(false);
+        }
+        const auto open = mergeBody(2, 2, 2, 3, u"开放"_s);
+        lattix::CellBase *guarded = grid.Cell(4, 4).get();
+        if (c.guard == LockedRange || c.guard == ProtectedRange) guarded = mergeBody(4, 3, 4, 4, u"守"_s).get();
+        if (c.guard == LockedCell || c.guard == LockedRange) {
+            guarded->Locked = true;
+        } else {
+            guarded->Encrypted = true;
+            guarded->setAlreadyEncrypt(true);
+        }
+        const std::vector<Block> before = bodyBlocks();
+        grid.CurrentRanID = 3;
+        grid.PaintMe = false;
+        const int paintsBefore = paints();
+        scripted().clearBoxes();
+
+        selectBody(1, 1, 4, 4);
+        grid.Merge();
+
+        EXPECT_EQ(boxes(), QList<ui::MessageBox>{warning(c.warning)});
+        EXPECT_EQ(bodyBlocks(), before);
+        EXPECT_EQ(grid.MergedRanges->Item(7), open);
+        EXPECT_EQ(open->Text(), u"开放"_s);
+        EXPECT_EQ(text(1, 1), u"1,1"_s);
+        EXPECT_EQ(text(3, 4), u"3,4"_s);
+        EXPECT_FALSE(grid.Cell(1, 1)->Merged);
+        EXPECT_EQ(grid.CurrentRanID, 3);
+        EXPECT_TRUE(grid.PaintMe);
+        EXPECT_EQ(paints(), paintsBefore);
+        expectConsistent();
+    }
+}
+
 // ---- Bands ----
 
 class BandMergeTest : public MergeTest, public testing::WithParamInterface<bool>
@@ -375,6 +470,25 @@ TEST_P(BandMergeTest, ARangeLeftUnderTheNewKeyRefusesTheMergeBeforeAnyChange)
     EXPECT_EQ(bandCell(1, 3)->MergedRangeID, 3);
     EXPECT_TRUE(bandCell(1, 4)->Merged);
     EXPECT_TRUE(grid.PaintMe);
+}
+
+TEST_P(BandMergeTest, ALockedBandCellRefusesTheMergeWithNothingChanged)
+{
+    bandCell(1, 1)->setText(u"甲"_s);
+    bandCell(2, 3)->setText(u"乙"_s);
+    bandCell(2, 3)->Locked = true;
+    grid.PaintMe = false;
+    selectBand(1, 1, 2, 3);
+
+    grid.Merge();
+
+    EXPECT_EQ(boxes(), QList<ui::MessageBox>{warning(u"选定区域中包含被锁定的单元格，操作被拒绝！"_s)});
+    EXPECT_EQ(ranges().Count(), 0);
+    EXPECT_EQ(bandCell(1, 1)->Text(), u"甲"_s);
+    EXPECT_EQ(bandCell(2, 3)->Text(), u"乙"_s);
+    EXPECT_EQ(currentRanID(), 0);
+    EXPECT_TRUE(grid.PaintMe);
+    expectConsistent();
 }
 
 INSTANTIATE_TEST_SUITE_P(SubAndFoot, BandMergeTest, testing::Values(false, true),
