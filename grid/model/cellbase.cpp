@@ -146,4 +146,68 @@ void CellBase::setRightDiagonal(bool on)
     raiseChanged();
 }
 
+void copyItemContent(CellBase &target, const CellBase &source)
+{
+    target.setText(source.Text());
+    target.setForeColor(source.ForeColor());
+    target.setBackColor(source.BackColor());
+    target.setAlignMent(source.AlignMent());
+    target.setFontName(source.FontName());
+    target.setFontSize(source.FontSize());
+    target.setFontUnderline(source.FontUnderline());
+    target.setFontItalic(source.FontItalic());
+    target.setFontBold(source.FontBold());
+    target.setFontStrikethru(source.FontStrikethru());
+    target.setRightLineLocked(source.RightLineLocked());
+    target.setBottomLineLocked(source.BottomLineLocked());
+    target.Locked = source.Locked;
+    target.setAlreadyEncrypt(source.AlreadyEncrypt());
+    target.Encrypted = source.Encrypted;
+    target.setPasswordVerifier(source.Password());
+    target.setPasswordKey(source.PasswordKey());
+    target.setPasswordType(source.PasswordType());
+    target.TagFlag = source.TagFlag;
+    target.TagString = source.TagString;
+    target.TagMin = source.TagMin;
+    target.TagMax = source.TagMax;
+    target.TagMethod = source.TagMethod;
+    target.TagWeight = source.TagWeight;
+    target.TagScore = source.TagScore;
+    target.TagPassed = source.TagPassed;
+    target.FlagDay = source.FlagDay;
+    target.setLeftDiagonal(source.LeftDiagonal());
+    target.setRightDiagonal(source.RightDiagonal());
+}
+
+void applyItemArgs(CellBase &item, const ItemArgs &args)
+{
+    item.setText(args.Text);
+    item.setForeColor(args.ForeColor);
+    item.setBackColor(args.BackColor);
+    item.setAlignMent(args.AlignMent);
+    item.setFontName(args.FontName);
+    item.setFontSize(vb::Single(args.FontSize));
+    item.setFontUnderline(args.FontUnderline);
+    item.setFontItalic(args.FontItalic);
+    item.setFontBold(args.FontBold);
+    item.setFontStrikethru(args.FontStrikethru);
+    item.LineWidthL = args.LineWidthL;
+    item.LineWidthT = args.LineWidthT;
+    item.LineWidthR = args.LineWidthR;
+    item.LineWidthB = args.LineWidthB;
+    item.Locked = args.Locked;
+    item.TagFlag = args.TagFlag;
+    item.Encrypted = args.Encrypted;
+    item.setAlreadyEncrypt(args.AlreadyEncrypt);
+    item.setPasswordKey(args.PasswordKey);
+}
+
+void copyLineWidths(CellBase &target, const CellBase &source)
+{
+    target.LineWidthL = source.LineWidthL;
+    target.LineWidthT = source.LineWidthT;
+    target.LineWidthR = source.LineWidthR;
+    target.LineWidthB = source.LineWidthB;
+}
+
 } // namespace lattix

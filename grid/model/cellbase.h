@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid/model/celldefaults.h"
 #include "grid/model/ntexts.h"
 #include "platform/vb/numeric.h"
 
@@ -149,5 +150,38 @@ private:
     bool m_leftDiagonal = false;
     bool m_rightDiagonal = false;
 };
+
+// Copies every field of the shared set but the four edge line widths (text, format, line locks, lock,
+// protection, grading tags, diagonals), through the puts: target raises its change event once a put. The
+// widths are copied on their own, since an item taken to another position may need other edges.
+void copyItemContent(CellBase &target, const CellBase &source);
+void copyLineWidths(CellBase &target, const CellBase &source);
+
+// The optional arguments of Add that Cells and MergedRanges share, with the values a new item starts with.
+struct ItemArgs
+{
+    QString Text;
+    vb::Long ForeColor = defaults::foreColor;
+    vb::Long BackColor = defaults::backColor;
+    vb::Long AlignMent = defaults::alignment;
+    QString FontName = defaults::fontName();
+    vb::Integer FontSize = defaults::fontSize;
+    bool FontUnderline = false;
+    bool FontItalic = false;
+    bool FontBold = false;
+    bool FontStrikethru = false;
+    vb::Long LineWidthL = defaults::lineWidth;
+    vb::Long LineWidthT = defaults::lineWidth;
+    vb::Long LineWidthR = defaults::lineWidth;
+    vb::Long LineWidthB = defaults::lineWidth;
+    bool Locked = false;
+    vb::Integer TagFlag = defaults::tagFlag;
+    bool Encrypted = false;
+    bool AlreadyEncrypt = false;
+    QString PasswordKey = defaults::passwordKey();
+};
+
+// Gives a new item the fields of args; the text's display lines come from Text.
+void applyItemArgs(CellBase &item, const ItemArgs &args);
 
 } // namespace lattix

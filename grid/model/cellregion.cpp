@@ -7,7 +7,7 @@ namespace lattix {
 
 vb::Long CellRegion::key(vb::Long row, vb::Long col) const
 {
-    return vb::toLong((qint64(row) - 1) * cols + col);
+    return cellKey(row, col, cols);
 }
 
 void CellRegion::checkInside(vb::Long row, vb::Long col) const

@@ -22,37 +22,11 @@ std::shared_ptr<Cell> Cells::Add(vb::Long Index, const AddArgs &args)
 {
     auto cell = std::make_shared<Cell>();
     cell->Index = Index;
-    cell->setText(args.Text);
-    cell->MergedRangeID = args.MergedRangeID;
+    applyItemArgs(*cell, args);
     cell->Merged = args.Merged;
-    cell->setForeColor(args.ForeColor);
-    cell->setBackColor(args.BackColor);
-    cell->setAlignMent(args.AlignMent);
-    cell->setFontName(args.FontName);
-    cell->setFontSize(vb::Single(args.FontSize));
-    cell->setFontUnderline(args.FontUnderline);
-    cell->setFontItalic(args.FontItalic);
-    cell->setFontBold(args.FontBold);
-    cell->setFontStrikethru(args.FontStrikethru);
-    cell->LineWidthL = args.LineWidthL;
-    cell->LineWidthT = args.LineWidthT;
-    cell->LineWidthR = args.LineWidthR;
-    cell->LineWidthB = args.LineWidthB;
-    cell->Locked = args.Locked;
-    cell->TagFlag = args.TagFlag;
-    cell->Encrypted = args.Encrypted;
-    cell->setAlreadyEncrypt(args.AlreadyEncrypt);
-    cell->setPasswordKey(args.PasswordKey);
+    cell->MergedRangeID = args.MergedRangeID;
     m_cells.add(Index, cell);
     return cell;
-}
-
-QVariantList Cells::NewEnum() const
-{
-    QVariantList items;
-    for (const auto &cell : m_cells)
-        items << QVariant::fromValue(cell);
-    return items;
 }
 
 } // namespace lattix

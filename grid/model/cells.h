@@ -9,6 +9,13 @@
 
 namespace lattix {
 
+// The key of the cell at (row, col) of a region with columnCount columns: (row - 1) x columnCount + col.
+// Run-time error 6 when it leaves the Long range.
+inline vb::Long cellKey(vb::Long row, vb::Long col, vb::Long columnCount)
+{
+    return vb::toLong((qint64(row) - 1) * columnCount + col);
+}
+
 // The cells of one region, keyed by the cell key (the cell's Index). Cells are shared: a cell removed from
 // the collection lives on while a host or a copy buffer holds it.
 class Cells : public QObject
@@ -16,31 +23,12 @@ class Cells : public QObject
     Q_OBJECT
 
 public:
-    // The optional arguments of Add, with their defaults.
-    struct AddArgs
+    // The optional arguments of Add, with their defaults: the shared ones and the merge marks.
+    struct AddArgs : ItemArgs
     {
-        QString Text;
         std::shared_ptr<lattix::nTexts> nTexts; // accepted and not used: the lines always come from Text
         bool Merged = false;
-        vb::Long ForeColor = defaults::foreColor;
-        vb::Long BackColor = defaults::backColor;
         vb::Long MergedRangeID = 0;
-        vb::Long AlignMent = defaults::alignment;
-        QString FontName = defaults::fontName();
-        vb::Integer FontSize = defaults::fontSize;
-        bool FontUnderline = false;
-        bool FontItalic = false;
-        bool FontBold = false;
-        bool FontStrikethru = false;
-        vb::Long LineWidthL = defaults::lineWidth;
-        vb::Long LineWidthT = defaults::lineWidth;
-        vb::Long LineWidthR = defaults::lineWidth;
-        vb::Long LineWidthB = defaults::lineWidth;
-        bool Locked = false;
-        vb::Integer TagFlag = defaults::tagFlag;
-        bool Encrypted = false;
-        bool AlreadyEncrypt = false;
-        QString PasswordKey = defaults::passwordKey();
     };
 
     // Members in the order of the dual interface (Item is entry 10).
@@ -55,7 +43,7 @@ public:
     Q_INVOKABLE void Remove(vb::Long Index) { m_cells.remove(Index); }
     // No object when the key is absent.
     Q_INVOKABLE std::shared_ptr<lattix::Cell> Item(vb::Long Index) const { return m_cells.item(Index); }
-    Q_INVOKABLE QVariantList NewEnum() const;
+    Q_INVOKABLE QVariantList NewEnum() const { return m_cells.variants(); }
     Q_INVOKABLE void Clear() { m_cells.clear(); }
 
     auto begin() const { return m_cells.begin(); }

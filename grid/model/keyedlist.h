@@ -4,6 +4,7 @@
 #include "platform/vb/numeric.h"
 
 #include <QHash>
+#include <QVariantList>
 
 #include <list>
 #include <memory>
@@ -66,6 +67,15 @@ public:
         items.reserve(m_items.size());
         for (const Entry &entry : m_items)
             items.push_back(entry.second);
+        return items;
+    }
+
+    // The items as variants, in order: what a collection's enumeration hands to late-bound hosts.
+    QVariantList variants() const
+    {
+        QVariantList items;
+        for (const Entry &entry : m_items)
+            items << QVariant::fromValue(entry.second);
         return items;
     }
 

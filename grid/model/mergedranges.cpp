@@ -22,42 +22,16 @@ std::shared_ptr<MergedRange> MergedRanges::Add(vb::Long RangeID, const AddArgs &
 {
     auto range = std::make_shared<MergedRange>();
     range->RangeID = RangeID;
-    range->setText(args.Text);
-    range->setnTexts(args.nTexts);
-    range->setForeColor(args.ForeColor);
-    range->setBackColor(args.BackColor);
-    range->setAlignMent(args.AlignMent);
-    range->setFontName(args.FontName);
-    range->setFontSize(vb::Single(args.FontSize));
-    range->setFontUnderline(args.FontUnderline);
-    range->setFontItalic(args.FontItalic);
-    range->setFontBold(args.FontBold);
-    range->setFontStrikethru(args.FontStrikethru);
+    applyItemArgs(*range, args);
+    range->setnTexts(args.nTexts); // after the text, whose lines it replaces
     range->BeginRow = args.BeginRow;
     range->BeginCol = args.BeginCol;
     range->EndRow = args.EndRow;
     range->EndCol = args.EndCol;
     range->RangeWidth = args.RangeWidth;
     range->RangeHeight = args.RangeHeight;
-    range->LineWidthL = args.LineWidthL;
-    range->LineWidthT = args.LineWidthT;
-    range->LineWidthR = args.LineWidthR;
-    range->LineWidthB = args.LineWidthB;
-    range->Locked = args.Locked;
-    range->TagFlag = args.TagFlag;
-    range->Encrypted = args.Encrypted;
-    range->setAlreadyEncrypt(args.AlreadyEncrypt);
-    range->setPasswordKey(args.PasswordKey);
     m_ranges.add(RangeID, range);
     return range;
-}
-
-QVariantList MergedRanges::NewEnum() const
-{
-    QVariantList items;
-    for (const auto &range : m_ranges)
-        items << QVariant::fromValue(range);
-    return items;
 }
 
 } // namespace lattix

@@ -16,37 +16,18 @@ class MergedRanges : public QObject
     Q_OBJECT
 
 public:
-    // The optional arguments of Add, with their defaults.
-    struct AddArgs
+    // The optional arguments of Add, with their defaults: the shared ones, the line list and the block.
+    struct AddArgs : ItemArgs
     {
-        QString Text;
         // Attached as the range's line list in place of the lines built from Text (shared, not copied); with
         // no object the range gets an empty list on first use.
         std::shared_ptr<lattix::nTexts> nTexts;
-        vb::Long ForeColor = defaults::foreColor;
-        vb::Long BackColor = defaults::backColor;
-        vb::Long AlignMent = defaults::alignment;
-        QString FontName = defaults::fontName();
-        vb::Integer FontSize = defaults::fontSize;
-        bool FontUnderline = false;
-        bool FontItalic = false;
-        bool FontBold = false;
-        bool FontStrikethru = false;
         vb::Long BeginRow = 0;
         vb::Long BeginCol = 0;
         vb::Long EndRow = 0;
         vb::Long EndCol = 0;
         vb::Single RangeWidth = 0;
         vb::Single RangeHeight = 0;
-        vb::Long LineWidthL = defaults::lineWidth;
-        vb::Long LineWidthT = defaults::lineWidth;
-        vb::Long LineWidthR = defaults::lineWidth;
-        vb::Long LineWidthB = defaults::lineWidth;
-        bool Locked = false;
-        vb::Integer TagFlag = defaults::tagFlag;
-        bool Encrypted = false;
-        bool AlreadyEncrypt = false;
-        QString PasswordKey = defaults::passwordKey();
     };
 
     // Members in the order of the dual interface (Item is entry 10).
@@ -61,7 +42,7 @@ public:
     Q_INVOKABLE void Remove(vb::Long RangeID) { m_ranges.remove(RangeID); }
     // No object when the key is absent.
     Q_INVOKABLE std::shared_ptr<lattix::MergedRange> Item(vb::Long RangeID) const { return m_ranges.item(RangeID); }
-    Q_INVOKABLE QVariantList NewEnum() const;
+    Q_INVOKABLE QVariantList NewEnum() const { return m_ranges.variants(); }
     Q_INVOKABLE void Clear() { m_ranges.clear(); }
 
     auto begin() const { return m_ranges.begin(); }

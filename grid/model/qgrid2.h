@@ -592,13 +592,18 @@ private:
     // Re-keying within a cell collection when a region's column count changes.
     std::shared_ptr<lattix::Cell> ExchangeCell(lattix::Cells &cells, vb::Long FromKey, vb::Long ToKey);
     void MoveCell(lattix::Cells &cells, vb::Long FromKey, vb::Long ToKey);
+    // Everything a cell carries to another key or position but its place and edge widths: copyItemContent
+    // and the merge marks.
+    static void copyCellContent(lattix::Cell &target, const lattix::Cell &source);
     static void MinOf(vb::Long a, vb::Long b, vb::Long &result);
     static void MaxOf(vb::Long a, vb::Long b, vb::Long &result);
 
-    // Band dimensions: one algorithm for both bands, on the band's own state.
-    struct Band
+    // Row and column counts: one algorithm for the three regions, on the region's own state. Only the main
+    // body (body True) keeps IsEmpty, header locks and the edge rule; only the bands re-align their cells.
+    struct RegionCounts
     {
-        QString rowsName; // "SubRows" or "FootRows"
+        bool body;
+        QString rowsName; // "Rows", "SubRows" or "FootRows"
         QString colsName;
         vb::Long &rows;
         vb::Long &cols;
@@ -614,17 +619,20 @@ private:
         vb::Long &currentRow;
         vb::Long &currentCol;
     };
-    Band subBand();
-    Band footBand();
-    void setBandRows(const Band &band, vb::Long value);
-    void setBandCols(const Band &band, vb::Long value);
-    // The main body's edge widths for a block of rows r1..r2 and columns c1..c2 of a body of R x C.
+    RegionCounts bodyCounts();
+    RegionCounts subCounts();
+    RegionCounts footCounts();
+    void setRegionRows(const RegionCounts &region, vb::Long value);
+    void setRegionCols(const RegionCounts &region, vb::Long value);
+    // Gives a new or moved cell its place (row, col) in a region of R x C; in the main body also the header
+    // lock (never taken away) and the edges of the edge rule.
+    void placeCell(const RegionCounts &region, lattix::Cell &cell, vb::Long row, vb::Long col, vb::Long R,
+                   vb::Long C);
     // Copies every field of a range (text, format, block, locks, protection, tags, diagonals, line widths).
     static void copyRangeFields(lattix::MergedRange &target, const lattix::MergedRange &source);
+    // The main body's edge widths for a block of rows r1..r2 and columns c1..c2 of a body of R x C.
     void applyEdgeRule(CellBase &item, vb::Long r1, vb::Long c1, vb::Long r2, vb::Long c2, vb::Long R, vb::Long C);
     bool inFixedArea(vb::Long row, vb::Long col) const;
-    // (row - 1) x columnCount + col; run-time error 6 when it leaves the Long range.
-    static vb::Long cellKey(vb::Long row, vb::Long col, vb::Long columnCount);
     void repaintIfPainting();
 
     // Structure edits: merging, lock checks, row and column insertion and deletion.
@@ -660,6 +668,10 @@ private:
     void mTitleFont_FontChanged(const QString &PropertyName);
     void mHighWayFont_FontChanged(const QString &PropertyName);
     static void applyFont(lattix::CellBase &item, const gdi::StdFont &font);
+    // Puts font on every cell of cells and, when ranges is given, every range of *ranges, then repaints.
+    void spreadFont(const QString &handler, const gdi::StdFont &font,
+                    const std::shared_ptr<lattix::Cells> &cells,
+                    const std::shared_ptr<lattix::MergedRanges> *ranges = nullptr);
 
     // Photo.
     // Draws the photo onto a print target at Factor (page twips x Factor at the target's resolution).

@@ -8,46 +8,14 @@ using namespace Qt::StringLiterals;
 
 namespace lattix {
 
-namespace {
-
-// The content and format a cell carries to its new key. Diagonals go with the cell as well: they are kept
-// with the cell in the table file and copies, so a new key must not drop or swap them.
-void copyCellContent(lattix::Cell &target, const lattix::Cell &source)
+// Diagonals go with the cell as well (copyItemContent): they are kept with the cell in the table file and
+// copies, so a new key must not drop or swap them.
+void QGrid2::copyCellContent(lattix::Cell &target, const lattix::Cell &source)
 {
-    target.setAlignMent(source.AlignMent());
-    target.setBackColor(source.BackColor());
-    target.setForeColor(source.ForeColor());
-    target.setFontBold(source.FontBold());
-    target.setFontItalic(source.FontItalic());
-    target.setFontName(source.FontName());
-    target.setFontSize(source.FontSize());
-    target.setFontStrikethru(source.FontStrikethru());
-    target.setFontUnderline(source.FontUnderline());
-    target.setBottomLineLocked(source.BottomLineLocked());
-    target.setRightLineLocked(source.RightLineLocked());
+    copyItemContent(target, source);
     target.Merged = source.Merged;
     target.MergedRangeID = source.MergedRangeID;
-    target.setText(source.Text());
-    target.Locked = source.Locked;
-    target.setAlreadyEncrypt(source.AlreadyEncrypt());
-    target.Encrypted = source.Encrypted;
-    target.setPasswordVerifier(source.Password());
-    target.setPasswordKey(source.PasswordKey());
-    target.setPasswordType(source.PasswordType());
-    target.TagFlag = source.TagFlag;
-    target.TagMax = source.TagMax;
-    target.TagMethod = source.TagMethod;
-    target.TagMin = source.TagMin;
-    target.TagString = source.TagString;
-    target.TagPassed = source.TagPassed;
-    target.TagScore = source.TagScore;
-    target.TagWeight = source.TagWeight;
-    target.FlagDay = source.FlagDay;
-    target.setLeftDiagonal(source.LeftDiagonal());
-    target.setRightDiagonal(source.RightDiagonal());
 }
-
-} // namespace
 
 std::shared_ptr<lattix::Cell> QGrid2::ExchangeCell(lattix::Cells &cells, vb::Long FromKey, vb::Long ToKey)
 {
@@ -72,10 +40,7 @@ void QGrid2::MoveCell(lattix::Cells &cells, vb::Long FromKey, vb::Long ToKey)
             return;
         target.Row = source.Row;
         target.Col = source.Col;
-        target.LineWidthB = source.LineWidthB;
-        target.LineWidthL = source.LineWidthL;
-        target.LineWidthR = source.LineWidthR;
-        target.LineWidthT = source.LineWidthT;
+        copyLineWidths(target, source);
         copyCellContent(target, source);
     } catch (const std::exception &error) {
         ui::showControlError(u"MoveCell"_s, error);

@@ -107,25 +107,23 @@ bool QGrid2::deleteColsBody(vb::Long T, vb::Long N)
     if (!CheckMainLockEncrypt(1, R, T, L)) return true;
 
     const vb::Long newCols = C - N;
-    const auto oldKey = [C](vb::Long r, vb::Long c) { return vb::Long((qint64(r) - 1) * C + c); };
-    const auto newKey = [newCols](vb::Long r, vb::Long c) { return vb::Long((qint64(r) - 1) * newCols + c); };
     for (vb::Long c = T + N; c <= C; ++c)
         CopyColWidth(c, c - N);
     for (vb::Long c = T + N; c <= C; ++c) {
         for (vb::Long r = 1; r <= R; ++r)
-            LetCell(oldKey(r, c), oldKey(r, c - N));
+            LetCell(cellKey(r, c, C), cellKey(r, c - N, C));
     }
     // Ascending keys: no target key exceeds its source, so nothing is overwritten before it has moved.
     auto &cells = object(Cells);
     for (vb::Long r = 2; r <= R; ++r) {
         for (vb::Long i = 1; i <= newCols; ++i)
-            MoveCell(cells, oldKey(r, i), newKey(r, i));
+            MoveCell(cells, cellKey(r, i, C), cellKey(r, i, newCols));
     }
     m_cols = newCols;
 
     auto rebuilt = std::make_shared<lattix::MergedRanges>();
     const auto keep = [&](const lattix::MergedRange &G, vb::Long beginCol, vb::Long endCol) {
-        const vb::Long K = newKey(G.BeginRow, beginCol);
+        const vb::Long K = cellKey(G.BeginRow, beginCol, newCols);
         auto &range = *rebuilt->Add(K);
         CopyRangeFields(G, range);
         range.BeginCol = beginCol;
@@ -150,13 +148,7 @@ bool QGrid2::deleteColsBody(vb::Long T, vb::Long N)
     auto &cols = object(ColList);
     for (vb::Long c = newCols + 1; c <= C; ++c)
         cols.Remove(c);
-    if (CurrentFromCol > newCols) {
-        CurrentFromCol = newCols;
-        CurrentToCol = newCols;
-    } else if (CurrentToCol > newCols) {
-        CurrentToCol = newCols;
-    }
-    if (m_currentCol > newCols) m_currentCol = newCols;
+    clampSelection(CurrentFromCol, CurrentToCol, m_currentCol, newCols);
     MergedRanges = rebuilt;
     // The count changed without its setter; the container is told as for every other change of Cols.
     Q_EMIT propertyChanged(u"Cols"_s);

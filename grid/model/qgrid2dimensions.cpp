@@ -3,6 +3,7 @@
 // created, moved to their new keys or removed, and merged ranges are cut back and re-keyed.
 #include "grid/model/objectref.h"
 #include "grid/model/qgrid2.h"
+#include "grid/model/structedit.h"
 
 #include "platform/ui/service.h"
 
@@ -28,11 +29,6 @@ void checkKeyRange(vb::Long rows, vb::Long cols)
 }
 
 } // namespace
-
-vb::Long QGrid2::cellKey(vb::Long row, vb::Long col, vb::Long columnCount)
-{
-    return vb::toLong((qint64(row) - 1) * columnCount + col);
-}
 
 void QGrid2::repaintIfPainting()
 {
@@ -86,204 +82,17 @@ void QGrid2::applyEdgeRule(CellBase &item, vb::Long r1, vb::Long c1, vb::Long r2
     item.LineWidthB = r2 == R ? BorderLineWidth() : InsideLineWidth();
 }
 
-void QGrid2::setRows(vb::Long value)
-{
-    try {
-        const vb::Long n = value;
-        const vb::Long R = m_rows;
-        const vb::Long C = m_cols;
-        if (n == 0)
-            GotFocus = false;
-        if (n > 0 && C > 0)
-            IsEmpty = false;
-        if (n == R)
-            return;
-        if (n < 0) {
-            refuse(u"行数不能小于0！"_s, u"错误"_s);
-            return;
-        }
-        auto &cells = object(Cells);
-        auto &rows = object(RowList);
-        if (n < R) {
-            for (vb::Long r = n + 1; r <= R; ++r) {
-                rows.Remove(r);
-                for (vb::Long c = 1; c <= C; ++c)
-                    cells.Remove(cellKey(r, c, C));
-            }
-            // Pending events are not processed here: the cells are gone while the count is still the old one.
-            if (CurrentFromRow > n) {
-                CurrentFromRow = n;
-                CurrentToRow = n;
-            } else if (CurrentToRow > n) {
-                CurrentToRow = n;
-            }
-            if (m_currentRow > n)
-                m_currentRow = n;
-        } else {
-            checkKeyRange(n, C);
-            for (vb::Long r = R + 1; r <= n; ++r) {
-                rows.Add(r, defaults::rowHeight);
-                for (vb::Long c = 1; c <= C; ++c) {
-                    auto cell = cells.Add(cellKey(r, c, C));
-                    cell->Col = c;
-                    cell->Row = r;
-                    cell->Locked = inFixedArea(r, c);
-                    applyEdgeRule(*cell, r, c, r, c, n, C);
-                }
-            }
-        }
-        m_rows = n;
-
-        auto &ranges = object(MergedRanges);
-        for (const auto &range : ranges.snapshot()) {
-            if (range->BeginRow > n) {
-                ranges.Remove(range->RangeID);
-            } else if (range->EndRow > n) {
-                range->EndRow = n;
-                range->LineWidthB = BorderLineWidth();
-            }
-        }
-        Q_EMIT propertyChanged(u"Rows"_s);
-        LayoutDirty = true;
-        repaintIfPainting();
-    } catch (const std::exception &error) {
-        ui::showControlError(u"Let Rows"_s, error);
-    }
-}
-
-void QGrid2::setCols(vb::Long value)
-{
-    try {
-        const vb::Long n = value;
-        const vb::Long R = m_rows;
-        const vb::Long C = m_cols;
-        if (n == 0)
-            GotFocus = false;
-        if (n > 0 && R > 0)
-            IsEmpty = false;
-        if (n == C)
-            return;
-        if (n < 0) {
-            refuse(u"列数不能小于0！"_s, u"错误"_s);
-            return;
-        }
-        auto &cells = object(Cells);
-        auto &cols = object(ColList);
-        if (n < C) {
-            for (vb::Long c = n + 1; c <= C; ++c)
-                cols.Remove(c);
-            // Ascending keys: every target key is at most its source key, so nothing is overwritten unmoved.
-            for (vb::Long r = 2; r <= R; ++r) {
-                for (vb::Long c = 1; c <= n; ++c)
-                    MoveCell(cells, cellKey(r, c, C), cellKey(r, c, n));
-            }
-            for (qint64 key = qint64(R) * n + 1; key <= qint64(R) * C; ++key)
-                cells.Remove(vb::Long(key));
-            if (CurrentFromCol > n) {
-                CurrentFromCol = n;
-                CurrentToCol = n;
-            } else if (CurrentToCol > n) {
-                CurrentToCol = n;
-            }
-            if (m_currentCol > n)
-                m_currentCol = n;
-        } else {
-            checkKeyRange(R, n);
-            // From the highest key down: every target key lies above every key still to be moved.
-            for (vb::Long r = R; r >= 2; --r) {
-                for (vb::Long c = C; c >= 1; --c) {
-                    auto &cell = object(ExchangeCell(cells, cellKey(r, c, C), cellKey(r, c, n)));
-                    cell.Row = r;
-                    cell.Col = c;
-                    if (inFixedArea(r, c))
-                        cell.Locked = true;
-                    applyEdgeRule(cell, r, c, r, c, R, n);
-                }
-            }
-            for (vb::Long c = C + 1; c <= n; ++c) {
-                cols.Add(c, defaults::colWidth);
-                for (vb::Long r = 1; r <= R; ++r) {
-                    auto cell = cells.Add(cellKey(r, c, n));
-                    cell->Row = r;
-                    cell->Col = c;
-                    if (inFixedArea(r, c))
-                        cell->Locked = true;
-                    applyEdgeRule(*cell, r, c, r, c, R, n);
-                }
-            }
-        }
-        m_cols = n;
-
-        auto &ranges = object(MergedRanges);
-        for (const auto &range : ranges.snapshot()) {
-            if (range->BeginCol > n) {
-                ranges.Remove(range->RangeID);
-            } else if (range->EndCol > n) {
-                range->EndCol = n;
-                range->LineWidthR = BorderLineWidth();
-            }
-        }
-        auto rekeyed = std::make_shared<lattix::MergedRanges>();
-        for (const auto &old : ranges) {
-            const vb::Long key = cellKey(old->BeginRow, old->BeginCol, n);
-            auto range = rekeyed->Add(key);
-            copyRangeFields(*range, *old);
-            applyEdgeRule(*range, old->BeginRow, old->BeginCol, old->EndRow, old->EndCol, R, n);
-            for (vb::Long r = old->BeginRow; r <= old->EndRow; ++r) {
-                for (vb::Long c = old->BeginCol; c <= old->EndCol; ++c)
-                    object(cells.Item(cellKey(r, c, n))).MergedRangeID = key;
-            }
-        }
-        MergedRanges = rekeyed;
-
-        Q_EMIT propertyChanged(u"Cols"_s);
-        LayoutDirty = true;
-        repaintIfPainting();
-    } catch (const std::exception &error) {
-        ui::showControlError(u"Let Cols"_s, error);
-    }
-}
+void QGrid2::setRows(vb::Long value) { setRegionRows(bodyCounts(), value); }
+void QGrid2::setCols(vb::Long value) { setRegionCols(bodyCounts(), value); }
 
 void QGrid2::copyRangeFields(lattix::MergedRange &target, const lattix::MergedRange &source)
 {
-    target.setText(source.Text());
-    target.setForeColor(source.ForeColor());
-    target.setBackColor(source.BackColor());
-    target.setAlignMent(source.AlignMent());
-    target.setFontName(source.FontName());
-    target.setFontSize(source.FontSize());
-    target.setFontUnderline(source.FontUnderline());
-    target.setFontItalic(source.FontItalic());
-    target.setFontBold(source.FontBold());
-    target.setFontStrikethru(source.FontStrikethru());
+    copyItemContent(target, source);
     target.BeginRow = source.BeginRow;
     target.BeginCol = source.BeginCol;
     target.EndRow = source.EndRow;
     target.EndCol = source.EndCol;
-    target.Locked = source.Locked;
-    target.setAlreadyEncrypt(source.AlreadyEncrypt());
-    target.Encrypted = source.Encrypted;
-    target.setPasswordVerifier(source.Password());
-    target.setPasswordKey(source.PasswordKey());
-    target.setPasswordType(source.PasswordType());
-    target.TagFlag = source.TagFlag;
-    target.TagMax = source.TagMax;
-    target.TagMethod = source.TagMethod;
-    target.TagMin = source.TagMin;
-    target.TagString = source.TagString;
-    // The rest of the range goes with it too: a new key changes nothing the user set.
-    target.TagWeight = source.TagWeight;
-    target.TagScore = source.TagScore;
-    target.TagPassed = source.TagPassed;
-    target.FlagDay = source.FlagDay;
-    target.setLeftDiagonal(source.LeftDiagonal());
-    target.setRightDiagonal(source.RightDiagonal());
-    target.setRightLineLocked(source.RightLineLocked());
-    target.setBottomLineLocked(source.BottomLineLocked());
-    target.LineWidthL = source.LineWidthL;
-    target.LineWidthT = source.LineWidthT;
-    target.LineWidthR = source.LineWidthR;
-    target.LineWidthB = source.LineWidthB;
+    copyLineWidths(target, source);
 }
 
 void QGrid2::setFixedRows(vb::Long value)
@@ -330,26 +139,32 @@ void QGrid2::setFixedCols(vb::Long value)
     }
 }
 
-// ---- Sub-title and foot bands ----
+// ---- Row and column counts of every region ----
 
-QGrid2::Band QGrid2::subBand()
+QGrid2::RegionCounts QGrid2::bodyCounts()
 {
-    return {u"SubRows"_s, u"SubCols"_s, m_subRows, m_subCols, SubCells, SubRanges, SubRowList, SubColList,
-            SubGotFocus, SubCurrentFromRow, SubCurrentFromCol, SubCurrentToRow, SubCurrentToCol, SubCurrentRow,
-            SubCurrentCol};
+    return {true, u"Rows"_s, u"Cols"_s, m_rows, m_cols, Cells, MergedRanges, RowList, ColList, GotFocus,
+            CurrentFromRow, CurrentFromCol, CurrentToRow, CurrentToCol, m_currentRow, m_currentCol};
 }
 
-QGrid2::Band QGrid2::footBand()
+QGrid2::RegionCounts QGrid2::subCounts()
 {
-    return {u"FootRows"_s, u"FootCols"_s, m_footRows, m_footCols, FootCells, FootRanges, FootRowList,
+    return {false, u"SubRows"_s, u"SubCols"_s, m_subRows, m_subCols, SubCells, SubRanges, SubRowList,
+            SubColList, SubGotFocus, SubCurrentFromRow, SubCurrentFromCol, SubCurrentToRow, SubCurrentToCol,
+            SubCurrentRow, SubCurrentCol};
+}
+
+QGrid2::RegionCounts QGrid2::footCounts()
+{
+    return {false, u"FootRows"_s, u"FootCols"_s, m_footRows, m_footCols, FootCells, FootRanges, FootRowList,
             FootColList, FootGotFocus, FootCurrentFromRow, FootCurrentFromCol, FootCurrentToRow, FootCurrentToCol,
             FootCurrentRow, FootCurrentCol};
 }
 
-void QGrid2::setSubRows(vb::Long value) { setBandRows(subBand(), value); }
-void QGrid2::setSubCols(vb::Long value) { setBandCols(subBand(), value); }
-void QGrid2::setFootRows(vb::Long value) { setBandRows(footBand(), value); }
-void QGrid2::setFootCols(vb::Long value) { setBandCols(footBand(), value); }
+void QGrid2::setSubRows(vb::Long value) { setRegionRows(subCounts(), value); }
+void QGrid2::setSubCols(vb::Long value) { setRegionCols(subCounts(), value); }
+void QGrid2::setFootRows(vb::Long value) { setRegionRows(footCounts(), value); }
+void QGrid2::setFootCols(vb::Long value) { setRegionCols(footCounts(), value); }
 
 // A band's first column is left-centred, then its last column right-centred (one column ends right-centred).
 static void alignBandCells(lattix::Cells &cells, vb::Long lastCol)
@@ -364,143 +179,153 @@ static void alignBandCells(lattix::Cells &cells, vb::Long lastCol)
     }
 }
 
-void QGrid2::setBandRows(const Band &band, vb::Long value)
+void QGrid2::placeCell(const RegionCounts &region, lattix::Cell &cell, vb::Long row, vb::Long col, vb::Long R,
+                       vb::Long C)
+{
+    cell.Row = row;
+    cell.Col = col;
+    if (!region.body)
+        return;
+    if (inFixedArea(row, col))
+        cell.Locked = true;
+    applyEdgeRule(cell, row, col, row, col, R, C);
+}
+
+void QGrid2::setRegionRows(const RegionCounts &region, vb::Long value)
 {
     try {
         const vb::Long n = value;
-        const vb::Long R = band.rows;
-        const vb::Long C = band.cols;
+        const vb::Long R = region.rows;
+        const vb::Long C = region.cols;
         if (n == 0)
-            band.gotFocus = false;
+            region.gotFocus = false;
+        if (region.body && n > 0 && C > 0)
+            IsEmpty = false;
         if (n == R)
             return;
         if (n < 0) {
             refuse(u"行数不能小于0！"_s, u"错误"_s);
             return;
         }
-        auto &cells = object(band.cells);
-        auto &rows = object(band.rowList);
+        auto &cells = object(region.cells);
+        auto &rows = object(region.rowList);
         if (n < R) {
             for (vb::Long r = n + 1; r <= R; ++r) {
                 rows.Remove(r);
                 for (vb::Long c = 1; c <= C; ++c)
                     cells.Remove(cellKey(r, c, C));
             }
-            if (band.fromRow > n) {
-                band.fromRow = n;
-                band.toRow = n;
-            } else if (band.toRow > n) {
-                band.toRow = n;
-            }
-            if (band.currentRow > n)
-                band.currentRow = n;
+            // Pending events are not processed here: the cells are gone while the count is still the old one.
+            clampSelection(region.fromRow, region.toRow, region.currentRow, n);
         } else {
             checkKeyRange(n, C);
             for (vb::Long r = R + 1; r <= n; ++r) {
                 rows.Add(r, defaults::rowHeight);
-                for (vb::Long c = 1; c <= C; ++c) {
-                    auto cell = cells.Add(cellKey(r, c, C));
-                    cell->Col = c;
-                    cell->Row = r;
-                }
+                for (vb::Long c = 1; c <= C; ++c)
+                    placeCell(region, object(cells.Add(cellKey(r, c, C))), r, c, n, C);
             }
         }
-        band.rows = n;
-        alignBandCells(cells, C);
+        region.rows = n;
+        if (!region.body)
+            alignBandCells(cells, C);
 
-        auto &ranges = object(band.ranges);
+        auto &ranges = object(region.ranges);
         for (const auto &range : ranges.snapshot()) {
-            if (range->BeginRow > n)
+            if (range->BeginRow > n) {
                 ranges.Remove(range->RangeID);
-            else if (range->EndRow > n)
+            } else if (range->EndRow > n) {
                 range->EndRow = n;
+                if (region.body)
+                    range->LineWidthB = BorderLineWidth();
+            }
         }
-        Q_EMIT propertyChanged(band.rowsName);
+        Q_EMIT propertyChanged(region.rowsName);
         LayoutDirty = true;
         repaintIfPainting();
     } catch (const std::exception &error) {
-        ui::showControlError(u"Let "_s + band.rowsName, error);
+        ui::showControlError(u"Let "_s + region.rowsName, error);
     }
 }
 
-void QGrid2::setBandCols(const Band &band, vb::Long value)
+void QGrid2::setRegionCols(const RegionCounts &region, vb::Long value)
 {
     try {
         const vb::Long n = value;
-        const vb::Long R = band.rows;
-        const vb::Long C = band.cols;
+        const vb::Long R = region.rows;
+        const vb::Long C = region.cols;
         if (n == 0)
-            band.gotFocus = false;
+            region.gotFocus = false;
+        if (region.body && n > 0 && R > 0)
+            IsEmpty = false;
         if (n == C)
             return;
         if (n < 0) {
             refuse(u"列数不能小于0！"_s, u"错误"_s);
             return;
         }
-        auto &cells = object(band.cells);
-        auto &cols = object(band.colList);
+        auto &cells = object(region.cells);
+        auto &cols = object(region.colList);
         if (n < C) {
             for (vb::Long c = n + 1; c <= C; ++c)
                 cols.Remove(c);
+            // Ascending keys: every target key is at most its source key, so nothing is overwritten unmoved.
             for (vb::Long r = 2; r <= R; ++r) {
                 for (vb::Long c = 1; c <= n; ++c)
                     MoveCell(cells, cellKey(r, c, C), cellKey(r, c, n));
             }
             for (qint64 key = qint64(R) * n + 1; key <= qint64(R) * C; ++key)
                 cells.Remove(vb::Long(key));
-            if (band.fromCol > n) {
-                band.fromCol = n;
-                band.toCol = n;
-            } else if (band.toCol > n) {
-                band.toCol = n;
-            }
-            if (band.currentCol > n)
-                band.currentCol = n;
+            clampSelection(region.fromCol, region.toCol, region.currentCol, n);
         } else {
             checkKeyRange(R, n);
+            // From the highest key down: every target key lies above every key still to be moved.
             for (vb::Long r = R; r >= 2; --r) {
                 for (vb::Long c = C; c >= 1; --c) {
                     auto &cell = object(ExchangeCell(cells, cellKey(r, c, C), cellKey(r, c, n)));
-                    cell.Row = r;
-                    cell.Col = c;
+                    placeCell(region, cell, r, c, R, n);
                 }
             }
             for (vb::Long c = C + 1; c <= n; ++c) {
                 cols.Add(c, defaults::colWidth);
-                for (vb::Long r = 1; r <= R; ++r) {
-                    auto cell = cells.Add(cellKey(r, c, n));
-                    cell->Row = r;
-                    cell->Col = c;
-                }
+                for (vb::Long r = 1; r <= R; ++r)
+                    placeCell(region, object(cells.Add(cellKey(r, c, n))), r, c, R, n);
             }
         }
-        band.cols = n;
-        alignBandCells(cells, n);
+        region.cols = n;
+        if (!region.body)
+            alignBandCells(cells, n);
 
-        auto &ranges = object(band.ranges);
+        auto &ranges = object(region.ranges);
         for (const auto &range : ranges.snapshot()) {
-            if (range->BeginCol > n)
+            if (range->BeginCol > n) {
                 ranges.Remove(range->RangeID);
-            else if (range->EndCol > n)
+            } else if (range->EndCol > n) {
                 range->EndCol = n;
+                if (region.body)
+                    range->LineWidthR = BorderLineWidth();
+            }
         }
+        // Every range goes under its top-left cell's new key. A band range keeps its line widths and line
+        // locks; a body range takes the edge rule.
         auto rekeyed = std::make_shared<lattix::MergedRanges>();
         for (const auto &old : ranges) {
             const vb::Long key = cellKey(old->BeginRow, old->BeginCol, n);
             auto range = rekeyed->Add(key);
-            copyRangeFields(*range, *old); // line widths and line locks stay those of the range
+            copyRangeFields(*range, *old);
+            if (region.body)
+                applyEdgeRule(*range, old->BeginRow, old->BeginCol, old->EndRow, old->EndCol, R, n);
             for (vb::Long r = old->BeginRow; r <= old->EndRow; ++r) {
                 for (vb::Long c = old->BeginCol; c <= old->EndCol; ++c)
                     object(cells.Item(cellKey(r, c, n))).MergedRangeID = key;
             }
         }
-        band.ranges = rekeyed;
+        region.ranges = rekeyed;
 
-        Q_EMIT propertyChanged(band.colsName);
+        Q_EMIT propertyChanged(region.colsName);
         LayoutDirty = true;
         repaintIfPainting();
     } catch (const std::exception &error) {
-        ui::showControlError(u"Let "_s + band.colsName, error);
+        ui::showControlError(u"Let "_s + region.colsName, error);
     }
 }
 

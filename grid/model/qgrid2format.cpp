@@ -80,51 +80,44 @@ void QGrid2::applyFont(lattix::CellBase &item, const gdi::StdFont &font)
     item.setFontUnderline(font.Underline());
 }
 
-// The body font reaches every cell and every merged range of the body, only while PaintMe is True; a font
-// change made while it is False stays with the font object.
-void QGrid2::mFont_FontChanged(const QString &)
+// A region font reaches the region's items only while PaintMe is True; a font change made while it is
+// False stays with the font object. A failure on the way is reported under the handler's name and skips the
+// repaint.
+void QGrid2::spreadFont(const QString &handler, const gdi::StdFont &font,
+                        const std::shared_ptr<lattix::Cells> &cells,
+                        const std::shared_ptr<lattix::MergedRanges> *ranges)
 {
     if (!PaintMe)
         return;
     try {
-        for (const auto &cell : object(Cells))
-            applyFont(*cell, *mFont);
-        for (const auto &range : object(MergedRanges))
-            applyFont(*range, *mFont);
+        for (const auto &cell : object(cells))
+            applyFont(*cell, font);
+        if (ranges) {
+            for (const auto &range : object(*ranges))
+                applyFont(*range, font);
+        }
     } catch (const std::exception &error) {
-        ui::showControlError(u"mFont_FontChanged"_s, error);
+        ui::showControlError(handler, error);
         return;
     }
     UserControl_Paint();
+}
+
+// The body font reaches every cell and every merged range of the body.
+void QGrid2::mFont_FontChanged(const QString &)
+{
+    spreadFont(u"mFont_FontChanged"_s, *mFont, Cells, &MergedRanges);
 }
 
 // The band fonts reach the band's cells; the band's merged ranges keep their own fonts.
 void QGrid2::mSubTitleFont_FontChanged(const QString &)
 {
-    if (!PaintMe)
-        return;
-    try {
-        for (const auto &cell : object(SubCells))
-            applyFont(*cell, *mSubTitleFont);
-    } catch (const std::exception &error) {
-        ui::showControlError(u"mSubTitleFont_FontChanged"_s, error);
-        return;
-    }
-    UserControl_Paint();
+    spreadFont(u"mSubTitleFont_FontChanged"_s, *mSubTitleFont, SubCells);
 }
 
 void QGrid2::mFootFont_FontChanged(const QString &)
 {
-    if (!PaintMe)
-        return;
-    try {
-        for (const auto &cell : object(FootCells))
-            applyFont(*cell, *mFootFont);
-    } catch (const std::exception &error) {
-        ui::showControlError(u"mFootFont_FontChanged"_s, error);
-        return;
-    }
-    UserControl_Paint();
+    spreadFont(u"mFootFont_FontChanged"_s, *mFootFont, FootCells);
 }
 
 void QGrid2::mTitleFont_FontChanged(const QString &) { repaintIfPainting(); }

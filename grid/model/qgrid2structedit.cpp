@@ -75,42 +75,8 @@ void QGrid2::LetCell(vb::Long FromKey, vb::Long ToKey)
         const lattix::Cell &S = object(source);
         lattix::Cell &D = object(target);
         if (&S == &D) return;
-        D.setAlignMent(S.AlignMent());
-        D.setBackColor(S.BackColor());
-        D.setForeColor(S.ForeColor());
-        D.setFontBold(S.FontBold());
-        D.setFontItalic(S.FontItalic());
-        D.setFontName(S.FontName());
-        D.setFontSize(S.FontSize());
-        D.setFontStrikethru(S.FontStrikethru());
-        D.setFontUnderline(S.FontUnderline());
-        D.LineWidthB = S.LineWidthB;
-        D.LineWidthL = S.LineWidthL;
-        D.LineWidthR = S.LineWidthR;
-        D.LineWidthT = S.LineWidthT;
-        D.setBottomLineLocked(S.BottomLineLocked());
-        D.setRightLineLocked(S.RightLineLocked());
-        D.Merged = S.Merged;
-        D.MergedRangeID = S.MergedRangeID;
-        D.setText(S.Text());
-        D.Locked = S.Locked;
-        D.setAlreadyEncrypt(S.AlreadyEncrypt());
-        D.Encrypted = S.Encrypted;
-        D.setPasswordVerifier(S.Password());
-        D.setPasswordKey(S.PasswordKey());
-        D.setPasswordType(S.PasswordType());
-        D.TagFlag = S.TagFlag;
-        D.TagMax = S.TagMax;
-        D.TagMethod = S.TagMethod;
-        D.TagMin = S.TagMin;
-        D.TagString = S.TagString;
-        D.TagPassed = S.TagPassed;
-        D.TagScore = S.TagScore;
-        D.TagWeight = S.TagWeight;
-        D.FlagDay = S.FlagDay;
-        // The diagonals travel with the content, as they do when a cell moves to a new key.
-        D.setLeftDiagonal(S.LeftDiagonal());
-        D.setRightDiagonal(S.RightDiagonal());
+        copyLineWidths(D, S);
+        copyCellContent(D, S);
     } catch (const std::exception &error) {
         ui::showControlError(u"LetCell"_s, error);
     }
