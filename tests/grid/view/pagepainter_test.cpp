@@ -346,6 +346,33 @@ TEST_F(PagePainting, WithoutShadingTheBandsStillDrawTheirTexts)
     EXPECT_EQ(texts[3].text, u"制表"_s);
 }
 
+// Default page at zoom 1: the sub-title row is 340.2 twips (22.68 pixels) from 1927.8 twips (128.52
+// pixels); a 12-point line is 16 pixels high, so its strip runs from 132 to 148.
+TEST_F(PagePainting, BandLinesStackCentredInTheRowAndARangeUsesItsOwnColour)
+{
+    grid.PaintMe = false;
+    grid.SubCell(1, 1)->setText(u"一\r\n二\r\n三"_s);
+    grid.SubCell(1, 2)->setText(u"单"_s);
+    grid.FootCell(1, 1)->setText(u"红"_s);
+    grid.FootCell(1, 1)->setForeColor(0x0000FF);
+    viewtesting::addBandRange(*grid.FootCells, *grid.FootRanges, 2, 1, 2, 1, 2, u"黑"_s);
+    grid.PaintMe = true;
+    sizeAndPaint(900, 1300);
+    const QList<DrawCall> calls = viewtesting::recordPage(grid);
+    const std::vector<Text> texts = textsOf(calls);
+    ASSERT_EQ(texts.size(), 8u);
+    // Three lines, each one line high, the block centred on the row: the middle one lies in the strip.
+    EXPECT_EQ(texts[2].rect, (gdi::Rect{76, 116, 186, 132}));
+    EXPECT_EQ(texts[3].rect, (gdi::Rect{76, 132, 186, 148}));
+    EXPECT_EQ(texts[4].rect, (gdi::Rect{76, 148, 186, 164}));
+    EXPECT_EQ(texts[5].rect, (gdi::Rect{186, 132, 296, 148}));
+    EXPECT_EQ(shadesOf(calls)[0], (gdi::Rect{75, 131, 187, 149}));
+    // The foot range after a red foot cell draws in its own colour.
+    EXPECT_EQ(texts[6].color, 0x0000FF);
+    EXPECT_EQ(texts[7].text, u"黑"_s);
+    EXPECT_EQ(texts[7].color, 0);
+}
+
 TEST_F(PagePainting, AFootBandFarBelowTheSurfaceIsNotPainted)
 {
     sizeAndPaint(900, 1300);

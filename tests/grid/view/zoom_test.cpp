@@ -42,6 +42,31 @@ TEST_F(Zoom, OnTheA4PageTwoIsTakenAndThreeGivesTheLargestFactorWithTheMessage)
     EXPECT_EQ(QGrid2ViewAccess::back1(grid).width(), lattix::twipsToPixels(11907 * 2.02f));
 }
 
+TEST_F(Zoom, TheLimitIsCutToTwoDecimalsAndWrittenWithoutTrailingZeros)
+{
+    const struct
+    {
+        vb::Single pageWidth, pageHeight;
+        const char16_t *factor;
+        vb::Single zoom;
+    } cases[] = {
+        {11907, 16200, u"2.1", 2.1f},  // 34020 / 16200 = 2.1
+        {11340, 11340, u"3", 3.0f},    // 34020 / 11340 = 3
+        {30000, 11907, u"1.13", 1.13f}, // 1.134 cut down, not rounded
+    };
+    for (const auto &c : cases) {
+        scripted().clearBoxes();
+        grid.PaintMe = false;
+        grid.setZoomFactor(1);
+        grid.setPageWidth(c.pageWidth);
+        grid.setPageHeight(c.pageHeight);
+        grid.setZoomFactor(4);
+        EXPECT_EQ(grid.ZoomFactor(), c.zoom) << c.pageHeight;
+        ASSERT_EQ(boxes().size(), 1) << c.pageHeight;
+        EXPECT_EQ(boxes()[0].text, u"当前页面尺寸情况的放大倍数不能超过 "_s + QString::fromUtf16(c.factor) + u" 倍！"_s);
+    }
+}
+
 TEST_F(Zoom, AFactorExactlyAtTheLimitIsTakenWithoutAMessage)
 {
     grid.setPageWidth(17010);
