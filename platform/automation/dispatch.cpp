@@ -1,5 +1,6 @@
 #include "platform/automation/dispatch.h"
 
+#include "platform/automation/coercion.h"
 #include "platform/vb/error.h"
 
 #include <QMetaMethod>
@@ -32,25 +33,34 @@ QMetaMethod findInvokable(const QObject &object, const QString &name, int parame
     return {};
 }
 
-QVariant invoke(QObject &object, const QMetaMethod &method, const QVariantList &args)
+// A by-reference parameter (ByRef) is known only by its name "T&"; its type is T.
+QMetaType parameterType(const QMetaMethod &method, int index, bool &byReference)
+{
+    QMetaType type = method.parameterMetaType(index);
+    byReference = !type.isValid() && method.parameterTypeName(index).endsWith('&');
+    if (byReference)
+        type = QMetaType::fromName(method.parameterTypeName(index).chopped(1));
+    if (!type.isValid())
+        throw vb::RuntimeError(vb::ErrorNumber::TypeMismatch);
+    return type;
+}
+
+// Calls the method with the arguments converted to its parameter types. The method reads and writes the
+// converted copies; with byReference given, what it leaves in its by-reference parameters is copied back there.
+QVariant invoke(QObject &object, const QMetaMethod &method, const QVariantList &args,
+                QVariantList *byReference = nullptr)
 {
     if (args.size() > 10)
         throw vb::RuntimeError(vb::ErrorNumber::InvalidCall);
     QVariantList converted = args;
     std::array<QGenericArgument, 10> generic{};
+    std::array<bool, 10> referenced{};
     for (int i = 0; i < converted.size(); ++i) {
-        QMetaType type(method.parameterType(i));
-        // A by-reference parameter (ByRef) is known only by its name "T&": the argument is converted to T and
-        // the method reads and writes that converted copy.
-        if (!type.isValid() && method.parameterTypeName(i).endsWith('&'))
-            type = QMetaType::fromName(method.parameterTypeName(i).chopped(1));
-        if (type.id() != QMetaType::QVariant) {
-            if (!converted[i].convert(type))
-                throw vb::RuntimeError(vb::ErrorNumber::TypeMismatch);
-            generic[size_t(i)] = QGenericArgument(type.name(), converted[i].constData());
-        } else {
-            generic[size_t(i)] = QGenericArgument("QVariant", &converted[i]);
-        }
+        const QMetaType type = parameterType(method, i, referenced[size_t(i)]);
+        coerce(converted[i], type);
+        // data() detaches, so a method that writes its parameter never writes into the caller's value.
+        generic[size_t(i)] = type.id() == QMetaType::QVariant ? QGenericArgument("QVariant", &converted[i])
+                                                              : QGenericArgument(type.name(), converted[i].data());
     }
     QVariant result;
     QGenericReturnArgument returnArgument;
@@ -64,6 +74,12 @@ QVariant invoke(QObject &object, const QMetaMethod &method, const QVariantList &
     if (!method.invoke(&object, Qt::DirectConnection, returnArgument, generic[0], generic[1], generic[2],
                        generic[3], generic[4], generic[5], generic[6], generic[7], generic[8], generic[9]))
         throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound);
+    if (byReference) {
+        for (int i = 0; i < converted.size(); ++i) {
+            if (referenced[size_t(i)])
+                (*byReference)[i] = converted[i];
+        }
+    }
     return result;
 }
 
@@ -96,8 +112,7 @@ void put(QObject &object, const Member &member, const QVariant &value, const QVa
     }
     if (const QMetaProperty property = findProperty(object, member.name); property.isValid() && args.isEmpty()) {
         QVariant converted = value;
-        if (!converted.convert(property.metaType()))
-            throw vb::RuntimeError(vb::ErrorNumber::TypeMismatch);
+        coerce(converted, property.metaType());
         if (!property.write(&object, converted))
             throw vb::RuntimeError(vb::ErrorNumber::InvalidPropertyValue, member.name);
         return;
@@ -105,12 +120,12 @@ void put(QObject &object, const Member &member, const QVariant &value, const QVa
     throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound, member.name);
 }
 
-QVariant call(QObject &object, const Member &member, const QVariantList &args)
+QVariant call(QObject &object, const Member &member, const QVariantList &args, QVariantList *byReference = nullptr)
 {
     if (member.kind == MemberKind::Property)
         return get(object, member, args);
     if (const QMetaMethod method = findInvokable(object, member.name, int(args.size())); method.isValid())
-        return invoke(object, method, args);
+        return invoke(object, method, args, byReference);
     throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound, member.name);
 }
 
@@ -146,6 +161,16 @@ QVariant callMethod(QObject &object, const Interface &iface, const QString &name
 QVariant callMethod(QObject &object, const Interface &iface, qint32 dispId, const QVariantList &args)
 {
     return call(object, memberOrFail(iface, iface.find(dispId)), args);
+}
+
+QVariant callMethod(QObject &object, const Interface &iface, const QString &name, QVariantList &args)
+{
+    return call(object, memberOrFail(iface, iface.find(name)), args, &args);
+}
+
+QVariant callMethod(QObject &object, const Interface &iface, qint32 dispId, QVariantList &args)
+{
+    return call(object, memberOrFail(iface, iface.find(dispId)), args, &args);
 }
 
 } // namespace automation

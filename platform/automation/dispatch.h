@@ -12,8 +12,9 @@
 //  - property put X(args) = value: the invokable setX with one parameter more, else the Q_PROPERTY X;
 //  - method X(args): the invokable X with that many parameters (moc gives each default argument its own
 //    overload, so optional arguments work).
-// Arguments are converted to the parameter types. A name or identifier the table does not list, or a
-// member without an implementation, is run-time error 438; a wrong argument type is error 13.
+// Arguments are converted to the parameter types as VB converts them (see coerce()): a value that cannot be
+// converted is run-time error 13, one outside the parameter's range error 6. A name or identifier the table does
+// not list, or a member without an implementation, is run-time error 438.
 namespace automation {
 
 QVariant getProperty(QObject &object, const Interface &iface, const QString &name, const QVariantList &args = {});
@@ -26,5 +27,9 @@ void putProperty(QObject &object, const Interface &iface, qint32 dispId, const Q
 
 QVariant callMethod(QObject &object, const Interface &iface, const QString &name, const QVariantList &args = {});
 QVariant callMethod(QObject &object, const Interface &iface, qint32 dispId, const QVariantList &args = {});
+// The same for a caller that passes variables: what the method leaves in a by-reference parameter (declared
+// "T &") is written back into that argument, converted to T.
+QVariant callMethod(QObject &object, const Interface &iface, const QString &name, QVariantList &args);
+QVariant callMethod(QObject &object, const Interface &iface, qint32 dispId, QVariantList &args);
 
 } // namespace automation

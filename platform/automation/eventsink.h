@@ -13,11 +13,14 @@ namespace automation {
 
 // Receives a control's events by name, as a late-bound host does: every event the Interface lists
 // that the control raises as a Qt signal of the same name is delivered to the handler with its
-// arguments. The sink disconnects when destroyed.
+// arguments. A by-reference argument (declared "T &", as a Cancel or an Effect the host answers) arrives with
+// its value; what the handler leaves in it is converted to T and handed back to the control when the handler
+// returns (a value that does not convert leaves the argument as it was). The handler must not let exceptions
+// escape; it may destroy the sink. The sink disconnects when destroyed.
 class EventSink : public QObject
 {
 public:
-    using Handler = std::function<void(const Member &event, const QVariantList &args)>;
+    using Handler = std::function<void(const Member &event, QVariantList &args)>;
 
     EventSink(QObject &source, const Interface &iface, Handler handler);
 

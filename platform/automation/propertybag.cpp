@@ -1,7 +1,6 @@
 #include "platform/automation/propertybag.h"
 
-#include "platform/vb/error.h"
-#include "platform/vb/numeric.h"
+#include "platform/automation/coercion.h"
 
 namespace automation {
 
@@ -41,22 +40,16 @@ QStringList PropertyBag::keys() const
 
 qint32 toLong(const QVariant &value)
 {
-    bool ok = false;
-    const double number = value.typeId() == QMetaType::Bool ? (value.toBool() ? -1.0 : 0.0) : value.toDouble(&ok);
-    if (value.typeId() != QMetaType::Bool && !ok)
-        throw vb::RuntimeError(vb::ErrorNumber::TypeMismatch);
-    return vb::cLng(number);
+    QVariant converted = value;
+    coerce(converted, QMetaType::fromType<qint32>());
+    return converted.value<qint32>();
 }
 
 bool toBoolean(const QVariant &value)
 {
-    if (value.typeId() == QMetaType::Bool)
-        return value.toBool();
-    bool ok = false;
-    const double number = value.toDouble(&ok);
-    if (!ok)
-        throw vb::RuntimeError(vb::ErrorNumber::TypeMismatch);
-    return number != 0;
+    QVariant converted = value;
+    coerce(converted, QMetaType::fromType<bool>());
+    return converted.toBool();
 }
 
 } // namespace automation

@@ -29,8 +29,9 @@ private:
     QList<Entry> m_entries;
 };
 
-// A value read from a bag as a Long or a Boolean (a number other than 0 is True). A value of another kind is
-// run-time error 13, a number outside the Long range error 6.
+// A value read from a bag as a Long or a Boolean, as CLng and CBool give it: a number other than 0 is True, a
+// text must read as a number (or True/False), Empty is 0 and False. Any other value is run-time error 13, a
+// number outside the Long range error 6.
 qint32 toLong(const QVariant &value);
 bool toBoolean(const QVariant &value);
 

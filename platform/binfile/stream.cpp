@@ -53,10 +53,16 @@ void Stream::write(const void *data, qint64 size)
         throw vb::RuntimeError(vb::ErrorNumber::DeviceIoError);
 }
 
+bool Stream::fits(qint64 count) const
+{
+    // Compared as what is left, so that a huge count cannot overflow the sum.
+    return count >= 0 && count <= m_device.size() - m_device.pos();
+}
+
 void Stream::read(void *data, qint64 size)
 {
     const qint64 start = position();
-    if (size < 0 || m_device.pos() + size > m_device.size())
+    if (!fits(size))
         throw FormatError(vb::ErrorNumber::InputPastEndOfFile, u"数据不完整，文件已截断"_s, start);
     if (m_device.read(static_cast<char *>(data), size) != size)
         throw FormatError(vb::ErrorNumber::DeviceIoError, u"读取失败"_s, start);
@@ -210,7 +216,7 @@ vb::Variant Stream::getVariant()
 
 QByteArray Stream::getBytes(qint64 count)
 {
-    if (count < 0 || m_device.pos() + count > m_device.size())
+    if (!fits(count))
         throw FormatError(vb::ErrorNumber::InputPastEndOfFile, u"数据不完整，文件已截断"_s, position());
     QByteArray bytes(count, Qt::Uninitialized);
     read(bytes.data(), count);

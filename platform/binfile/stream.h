@@ -82,6 +82,8 @@ public:
 private:
     void write(const void *data, qint64 size);
     void read(void *data, qint64 size);
+    // True when count more bytes can be read from the current position.
+    bool fits(qint64 count) const;
     template <typename T>
     void putLittleEndian(T value);
     template <typename T>

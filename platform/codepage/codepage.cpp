@@ -53,7 +53,7 @@ int byteLength(QStringView text) { return int(toGbk(text).size()); }
 
 bool isDoubleByte(char32_t character)
 {
-    if (character < 0x80)
+    if (character < 0x80 || character > 0x10FFFF) // beyond Unicode is no character at all
         return false;
     const QString text = QString::fromUcs4(&character, 1);
     return toGbk(text).size() == 2;

@@ -52,8 +52,9 @@ public:
     virtual void SetPixel(int x, int y, Color color) = 0;
 
     // Draws text in the selected font and text colour with TextFlag flags. byteCount limits the text to that
-    // many GBK bytes (-1: all of it). With TextFlag::CalcRect nothing is drawn and rect is adjusted to the
-    // text: its bottom for wrapped text, its right and bottom for a single line. Returns the text's height.
+    // many GBK bytes (-1: all of it). With TextFlag::CalcRect nothing is drawn and rect keeps its left and top
+    // and takes the text's size: as wide as its widest line (wrapped text may come out narrower or wider than
+    // given, when a word does not fit) and as high as its lines. Returns the text's height.
     virtual int DrawText(const QString &text, Rect &rect, int flags, int byteCount = -1) = 0;
     // Width and height of a single line of text in the selected font.
     QSize GetTextExtent(const QString &text) const;

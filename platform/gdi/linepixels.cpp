@@ -27,6 +27,12 @@ std::span<const int> patternOf(PenStyle style)
 }
 } // namespace
 
+QList<int> dashPattern(PenStyle style)
+{
+    const std::span<const int> pattern = patternOf(style);
+    return QList<int>(pattern.begin(), pattern.end());
+}
+
 QList<QPoint> linePixels(QPoint from, QPoint to, PenStyle style)
 {
     QList<QPoint> pixels;

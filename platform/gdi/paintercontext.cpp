@@ -47,6 +47,19 @@ QPen qtWidePen(const Pen &pen)
 
 bool isCosmetic(const Pen &pen) { return pen.width <= 1; }
 
+// A one-pixel pen for outlines that QPainter draws itself (ellipses, polygons), with the pen style's pattern.
+QPen qtCosmeticPen(const Pen &pen)
+{
+    QPen qpen(toQColor(pen.color), 0);
+    if (const QList<int> pattern = linepixels::dashPattern(pen.style); !pattern.isEmpty()) {
+        QList<qreal> dashes;
+        for (const int length : pattern)
+            dashes << length;
+        qpen.setDashPattern(dashes);
+    }
+    return qpen;
+}
+
 } // namespace
 
 PainterContext::PainterContext(QPainter &painter, int dpi) : DrawingContext(dpi), m_painter(painter)
@@ -99,7 +112,10 @@ void PainterContext::Rectangle(int left, int top, int right, int bottom)
         FillRect({left, top, right - 1, bottom - 1}, brush());
         return;
     }
-    FillRect({left, top, right, bottom}, brush());
+    // The brush fills only what the outline leaves inside, so that no pixel is painted twice (which a mixing
+    // DrawMode such as XOR would show). The outline is centred on the rectangle's last pixels.
+    const int width = qMax(1, p.width);
+    FillRect({left + (width + 1) / 2, top + (width + 1) / 2, right - 1 - width / 2, bottom - 1 - width / 2}, brush());
     if (isCosmetic(p)) {
         drawLine({left, top}, {right - 1, top});
         drawLine({right - 1, top}, {right - 1, bottom - 1});
@@ -125,10 +141,15 @@ void PainterContext::FrameRect(const Rect &rect, const Brush &brush)
 {
     if (rect.isEmpty())
         return;
+    // The sides leave out the corners that the top and bottom rows paint: no pixel is painted twice, which a
+    // mixing DrawMode such as XOR would show.
     FillRect({rect.left, rect.top, rect.right, rect.top + 1}, brush);
+    if (rect.height() < 2)
+        return;
     FillRect({rect.left, rect.bottom - 1, rect.right, rect.bottom}, brush);
-    FillRect({rect.left, rect.top, rect.left + 1, rect.bottom}, brush);
-    FillRect({rect.right - 1, rect.top, rect.right, rect.bottom}, brush);
+    FillRect({rect.left, rect.top + 1, rect.left + 1, rect.bottom - 1}, brush);
+    if (rect.width() >= 2)
+        FillRect({rect.right - 1, rect.top + 1, rect.right, rect.bottom - 1}, brush);
 }
 
 void PainterContext::applyPenAndBrush()
@@ -137,7 +158,7 @@ void PainterContext::applyPenAndBrush()
     if (p.style == PenStyle::Null)
         m_painter.setPen(Qt::NoPen);
     else if (isCosmetic(p))
-        m_painter.setPen(QPen(toQColor(p.color), 0));
+        m_painter.setPen(qtCosmeticPen(p));
     else
         m_painter.setPen(qtWidePen(p));
     m_painter.setBrush(qtBrush(brush()));
@@ -145,6 +166,10 @@ void PainterContext::applyPenAndBrush()
 
 void PainterContext::Ellipse(int left, int top, int right, int bottom)
 {
+    if (right < left)
+        std::swap(left, right);
+    if (bottom < top)
+        std::swap(top, bottom);
     applyPenAndBrush();
     m_painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
 }
@@ -174,8 +199,16 @@ int PainterContext::DrawText(const QString &text, Rect &rect, int flags, int byt
         m_painter.setClipRect(rect.toQRect(), m_painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     m_painter.setFont(qfont);
     m_painter.setPen(toQColor(textColor()));
-    m_painter.drawText(QRect(rect.left, rect.top, qMax(rect.width(), 0), qMax(rect.height(), 0)),
-                       textlayout::qtFlags(flags) | ((flags & TextFlag::NoClip) ? Qt::TextDontClip : 0), prepared);
+    if (textlayout::isOneLine(qfont, prepared, rect, flags)) {
+        // One line goes where the layout put it, in whole pixels: QPainter would centre it on a half pixel
+        // and round that up where GDI drops it.
+        const int qt = (textlayout::qtFlags(flags) & ~(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask | Qt::TextWordWrap))
+                       | Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
+        m_painter.drawText(box.toQRect(), qt, prepared);
+    } else {
+        m_painter.drawText(QRect(rect.left, rect.top, qMax(rect.width(), 0), qMax(rect.height(), 0)),
+                           textlayout::qtFlags(flags) | ((flags & TextFlag::NoClip) ? Qt::TextDontClip : 0), prepared);
+    }
     m_painter.restore();
     return box.height();
 }

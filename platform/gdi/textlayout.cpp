@@ -50,11 +50,8 @@ Rect measure(const QFont &font, const QString &prepared, const Rect &rect, int f
         return {rect.left, rect.top, rect.left, rect.top + ((flags & TextFlag::CalcRect) ? metrics.height() : 0)};
     const int width = (flags & TextFlag::WordBreak) && !(flags & TextFlag::SingleLine) ? qMax(1, rect.width()) : 1 << 20;
     const QRect box = metrics.boundingRect(QRect(0, 0, width, 1 << 20), qtFlags(flags) & ~(Qt::AlignVertical_Mask | Qt::AlignHorizontal_Mask), prepared);
-    if (flags & TextFlag::CalcRect) {
-        if ((flags & TextFlag::WordBreak) && !(flags & TextFlag::SingleLine))
-            return {rect.left, rect.top, rect.right, rect.top + box.height()};
+    if (flags & TextFlag::CalcRect)
         return {rect.left, rect.top, rect.left + box.width(), rect.top + box.height()};
-    }
     int x = rect.left;
     if (flags & TextFlag::Center)
         x = rect.left + (rect.width() - box.width()) / 2;
@@ -66,6 +63,17 @@ Rect measure(const QFont &font, const QString &prepared, const Rect &rect, int f
     else if ((flags & TextFlag::SingleLine) && (flags & TextFlag::Bottom))
         y = rect.bottom - box.height();
     return {x, y, x + box.width(), y + box.height()};
+}
+
+bool isOneLine(const QFont &font, const QString &prepared, const Rect &rect, int flags)
+{
+    if (flags & TextFlag::SingleLine)
+        return true;
+    if (prepared.contains(QLatin1Char('\n')))
+        return false;
+    const int lineFlags = (flags | TextFlag::SingleLine) & ~(TextFlag::WordBreak | TextFlag::CalcRect);
+    return measure(font, prepared, rect, flags & ~TextFlag::CalcRect).height()
+           <= measure(font, prepared, rect, lineFlags).height();
 }
 
 } // namespace gdi::textlayout

@@ -16,7 +16,12 @@ QString prepare(const QString &text, int flags, int byteCount);
 // single lines only.
 int qtFlags(int flags);
 
-// The box the text takes inside rect (for CalcRect: the adjusted rectangle).
+// The box the text takes inside rect, placed in whole pixels as GDI places it (a centred line starts at
+// left + (width - text width) / 2, rounded down). For CalcRect it is the adjusted rectangle: as wide as the widest
+// line (narrower than rect when the text is, wider when one word does not fit) and as high as the lines.
 Rect measure(const QFont &font, const QString &prepared, const Rect &rect, int flags);
+
+// True when the text lays out as a single line in rect.
+bool isOneLine(const QFont &font, const QString &prepared, const Rect &rect, int flags);
 
 } // namespace gdi::textlayout

@@ -2,9 +2,29 @@
 
 #include "platform/vb/error.h"
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace vb {
+
+namespace {
+
+// Currency in decimal digits, never through a double: 1000 gives "0.1", -12345 "-1.2345".
+QString currencyText(qint64 tenThousandths)
+{
+    const quint64 magnitude = tenThousandths < 0 ? quint64(0) - quint64(tenThousandths) : quint64(tenThousandths);
+    QString text = QString::number(magnitude / 10000);
+    if (const quint64 fraction = magnitude % 10000) {
+        QString digits = QString::number(fraction).rightJustified(4, u'0');
+        while (digits.endsWith(u'0'))
+            digits.chop(1);
+        text += u'.' + digits;
+    }
+    return tenThousandths < 0 ? u'-' + text : text;
+}
+
+} // namespace
 
 bool isStorableVarType(qint16 code)
 {
@@ -93,7 +113,7 @@ Long Variant::toLong() const
     case VarType::String: {
         bool ok = false;
         const double value = textValue().trimmed().toDouble(&ok);
-        if (!ok)
+        if (!ok || !std::isfinite(value)) // "nan" and "inf" are no numbers to VB
             throw RuntimeError(ErrorNumber::TypeMismatch);
         return cLng(value);
     }
@@ -112,12 +132,12 @@ QString Variant::toText() const
     case VarType::Boolean:
         return wholeValue() ? u"True"_s : u"False"_s;
     case VarType::Currency:
-        return QString::number(double(wholeValue()) / 10000.0, 'g', 19);
+        return currencyText(wholeValue());
     case VarType::Single:
-        return QString::number(realValue(), 'g', 7);
+        return QString::number(realValue(), 'g', 7).toUpper(); // VB writes 1E+20
     case VarType::Double:
     case VarType::Date:
-        return QString::number(realValue(), 'g', 15);
+        return QString::number(realValue(), 'g', 15).toUpper();
     case VarType::String:
         return textValue();
     default:

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -93,6 +94,26 @@ TEST_F(StreamTest, TruncatedRecordFailsNamingThePosition)
         EXPECT_EQ(error.position(), 3);
         EXPECT_TRUE(error.description().contains(u"3"_s));
     }
+}
+
+// A byte count taken from a damaged file may be anything: it is refused, never added up past the largest number.
+TEST_F(StreamTest, AnyByteCountBeyondTheEndIsRefused)
+{
+    stream.putLong(5);
+    for (const qint64 count : {qint64(5), std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max() - 1,
+                               qint64(-1), std::numeric_limits<qint64>::min()}) {
+        stream.seek(2);
+        try {
+            stream.getBytes(count);
+            ADD_FAILURE() << count;
+        } catch (const binfile::FormatError &error) {
+            EXPECT_EQ(error.number(), 62) << count;
+            EXPECT_EQ(error.position(), 2) << count;
+        }
+        EXPECT_EQ(stream.position(), 2);
+    }
+    stream.seek(2);
+    EXPECT_EQ(stream.getBytes(3), QByteArray(3, '\0'));
 }
 
 TEST_F(StreamTest, UnknownVariantTagIsRefused)

@@ -23,6 +23,9 @@ TEST(Codepage, DoubleByteCharacters)
     EXPECT_TRUE(codepage::isDoubleByte(U'，'));
     EXPECT_FALSE(codepage::isDoubleByte(U'a'));
     EXPECT_FALSE(codepage::isDoubleByte(U' '));
+    EXPECT_FALSE(codepage::isDoubleByte(U'\U0001F600')); // no GBK form: one "?"
+    EXPECT_FALSE(codepage::isDoubleByte(char32_t(0x110000)));
+    EXPECT_FALSE(codepage::isDoubleByte(char32_t(0xFFFFFFFF)));
 }
 
 TEST(Codepage, RoundTripsChineseText)
@@ -41,6 +44,19 @@ TEST(Codepage, CharactersWithoutAGbkFormBecomeQuestionMarks)
 TEST(Codepage, InvalidBytesDecodeAsQuestionMarks)
 {
     EXPECT_EQ(codepage::fromGbk(QByteArray("ab\x81", 3)), u"ab?"_s); // a lead byte cut off at the end
+    // Damage in the middle costs only the bad byte: what follows still reads.
+    const struct
+    {
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {QByteArray("\x81 x", 3), u"? x"_s},             // a lead byte before a byte that cannot follow it
+        {QByteArray("\x81\x7f", 2), u"?\x7f"_s},
+        {QByteArray("\xcb\x20\xcb\xce", 4), u"? 宋"_s},
+        {QByteArray("\x80", 1), u"€"_s},                  // code page 936 has the euro sign at 0x80
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(codepage::fromGbk(c.bytes), c.text) << c.bytes.toHex().toStdString();
 }
 
 TEST(Codepage, LeftBytesNeverCutsACharacterInHalf)

@@ -105,6 +105,47 @@ TEST(Ellipse, StaysInsideItsBox)
     }
 }
 
+TEST(Ellipse, GivenCornersInAnyOrderDrawTheSameEllipse)
+{
+    const auto render = [](int left, int top, int right, int bottom) {
+        ImageCanvas canvas;
+        canvas.dc->setBrush({gdi::BrushStyle::Solid, gdi::rgb(0, 0, 255)});
+        canvas.dc->Ellipse(left, top, right, bottom);
+        return QImage(canvas.finish());
+    };
+    const QImage expected = render(4, 6, 30, 22);
+    EXPECT_EQ(render(30, 22, 4, 6), expected);
+    EXPECT_EQ(render(30, 6, 4, 22), expected);
+    EXPECT_EQ(render(4, 22, 30, 6), expected);
+}
+
+// Ellipses and polygons are outlined by QPainter itself; a dotted or dashed one-pixel pen must still leave gaps.
+TEST(StyledPen, OutlinesEllipsesAndPolygonsWithItsPattern)
+{
+    const auto painted = [](gdi::PenStyle style, bool ellipse) {
+        ImageCanvas canvas(60, 60);
+        canvas.dc->setPen({style, 1, 0});
+        canvas.dc->setBrush({gdi::BrushStyle::Hollow, 0});
+        if (ellipse)
+            canvas.dc->Ellipse(2, 2, 58, 40);
+        else
+            canvas.dc->Polygon({{2, 2}, {50, 2}, {50, 40}, {2, 40}});
+        canvas.finish();
+        int count = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 60; ++x)
+                count += canvas.isPainted(x, y);
+        return count;
+    };
+    for (const bool ellipse : {true, false}) {
+        const int solid = painted(gdi::PenStyle::Solid, ellipse);
+        const int dotted = painted(gdi::PenStyle::Dot, ellipse);   // 3 on, 3 off
+        const int dashed = painted(gdi::PenStyle::Dash, ellipse);  // 18 on, 6 off
+        EXPECT_NEAR(dotted, solid / 2, solid / 8) << (ellipse ? "ellipse" : "polygon");
+        EXPECT_NEAR(dashed, solid * 3 / 4, solid / 8) << (ellipse ? "ellipse" : "polygon");
+    }
+}
+
 TEST(HatchedBrush, LeavesTheBackgroundShowing)
 {
     ImageCanvas canvas;

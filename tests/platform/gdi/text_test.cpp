@@ -78,9 +78,77 @@ TEST(DrawText, CalcRectMeasuresWithoutDrawing)
     EXPECT_GE(single.width(), 2 * 15);
     gdi::Rect wrapped{0, 0, 40, 10};
     canvas.dc->DrawText(u"第一第二第三第四"_s, wrapped, gdi::TextFlag::WordBreak | gdi::TextFlag::CalcRect);
-    EXPECT_EQ(wrapped.width(), 40);
+    gdi::Rect firstLine{0, 0, 10, 10};
+    canvas.dc->DrawText(u"第一"_s, firstLine, gdi::TextFlag::SingleLine | gdi::TextFlag::CalcRect);
+    EXPECT_EQ(wrapped.width(), firstLine.width()); // two characters fit in 40 pixels
     EXPECT_GE(wrapped.height(), 3 * height);
     EXPECT_TRUE(inkBounds(canvas.finish()).isEmpty());
+}
+
+// As GDI does, CalcRect with word breaks keeps the left and top and makes the box as wide as the widest line:
+// narrower than given when the text is, wider when a word does not fit.
+TEST(DrawText, CalcRectWithWordBreaksTakesTheWidestLine)
+{
+    gdi::RecordingContext dc;
+    dc.setFont({u"宋体"_s, 12});
+    const auto lineWidth = [&](const QString &text) {
+        gdi::Rect box{0, 0, 1, 1};
+        dc.DrawText(text, box, gdi::TextFlag::SingleLine | gdi::TextFlag::CalcRect);
+        return box.width();
+    };
+    const int flags = gdi::TextFlag::WordBreak | gdi::TextFlag::CalcRect;
+
+    gdi::Rect shortText{10, 20, 300, 30};
+    const int height = dc.DrawText(u"合同段"_s, shortText, flags);
+    EXPECT_EQ(shortText, (gdi::Rect{10, 20, 10 + lineWidth(u"合同段"_s), 20 + height}));
+
+    gdi::Rect longWord{10, 20, 40, 30};
+    dc.DrawText(u"ab abcdefghijklmnopqrstuvwxyz"_s, longWord, flags);
+    EXPECT_EQ(longWord.width(), lineWidth(u"abcdefghijklmnopqrstuvwxyz"_s));
+    EXPECT_EQ(longWord.height(), 2 * height);
+    EXPECT_TRUE(dc.calls().isEmpty());
+}
+
+// A line centred, or put at the right or bottom, starts on the whole pixel GDI gives it: the free space halved
+// and rounded down. The same text drawn at that place without alignment must give the same picture.
+TEST(DrawText, AnAlignedLineStartsWhereGdiPutsIt)
+{
+    using namespace gdi::TextFlag;
+    const gdi::Font font{u"宋体"_s, 9};
+    gdi::RecordingContext measure;
+    measure.setFont(font);
+    gdi::Rect extent{0, 0, 1, 1};
+    measure.DrawText(u"一"_s, extent, SingleLine | CalcRect);
+    const int tw = extent.width();
+    const int th = extent.height();
+
+    const auto render = [&](const gdi::Rect &box, int flags) {
+        ImageCanvas canvas(80, 50);
+        canvas.dc->setFont(font);
+        gdi::Rect given = box;
+        canvas.dc->DrawText(u"一"_s, given, flags);
+        return QImage(canvas.finish());
+    };
+    for (int width = 40; width < 44; ++width) {
+        for (int height = 20; height < 24; ++height) {
+            const gdi::Rect box{3, 5, 3 + width, 5 + height};
+            const int cx = box.left + (width - tw) / 2;
+            const int cy = box.top + (height - th) / 2;
+            const struct
+            {
+                int flags;
+                gdi::Rect placed;
+            } cases[] = {
+                {Center | VCenter | SingleLine, {cx, cy, cx + tw, cy + th}},
+                {Right | Bottom | SingleLine, {box.right - tw, box.bottom - th, box.right, box.bottom}},
+                {Center | WordBreak, {cx, box.top, cx + tw, box.top + th}}, // one line: vertical flags do not apply
+            };
+            for (const auto &c : cases) {
+                EXPECT_EQ(render(box, c.flags), render(c.placed, SingleLine))
+                    << "flags " << c.flags << " in " << width << "x" << height;
+            }
+        }
+    }
 }
 
 TEST(DrawText, ByteCountLimitsTheText)
