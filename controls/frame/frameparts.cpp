@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace framix {
 
 FramePart::FramePart(const QString &name, QWidget *frame) : QWidget(frame)
@@ -27,12 +29,21 @@ void FramePart::mouseMoveEvent(QMouseEvent *event)
 void FramePart::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
+    m_releaseEndsDoubleClick = false;
 }
 
 void FramePart::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
+    // The release that ends a double click makes no click: a double click on an arrow rolls the frame once.
+    if (std::exchange(m_releaseEndsDoubleClick, false)) return;
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Q_EMIT clicked();
+}
+
+void FramePart::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    event->accept();
+    m_releaseEndsDoubleClick = true;
 }
 
 FrameImage::FrameImage(const QString &name, const QImage &picture, bool stretched, QWidget *frame)

@@ -9,7 +9,8 @@ namespace framix {
 
 // A windowless part of the collapsible frame: an image or the caption label, painted by the frame's own
 // code. Every mouse move over it is passed on with its own coordinates, in twips from its top-left corner;
-// a left-button click on it (pressed and released over it) raises clicked().
+// a left-button click on it (pressed and released over it) raises clicked(). The second click of a double
+// click is no click.
 class FramePart : public QWidget
 {
     Q_OBJECT
@@ -24,6 +25,10 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    bool m_releaseEndsDoubleClick = false;
 };
 
 // Shows its picture at the picture's own size from the top-left corner, or stretched to the image's size.

@@ -211,7 +211,7 @@ void OrvanXPFrame::catchUpResize()
     // Qt holds a hidden widget's resize until it is shown; a roll must first take in the host's last sizing.
     if (testAttribute(Qt::WA_PendingResizeEvent)) {
         setAttribute(Qt::WA_PendingResizeEvent, false);
-        UserControl_Resize();
+        atEventEdge([this] { UserControl_Resize(); });
     }
 }
 
@@ -220,9 +220,10 @@ void OrvanXPFrame::setHeightTwips(float height)
     const int before = m_resizeRuns;
     resize(width(), toPixels(height));
     if (m_resizeRuns == before) {
-        // Held back while hidden, or none at all when the size stays: the roll needs its resize now, once.
+        // Held back while hidden, or none at all when the size stays: the roll needs its resize now, once,
+        // guarded as a delivered resize is, so that a failing Resize handler does not stop the roll.
         setAttribute(Qt::WA_PendingResizeEvent, false);
-        UserControl_Resize();
+        atEventEdge([this] { UserControl_Resize(); });
     }
 }
 

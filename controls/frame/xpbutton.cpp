@@ -244,6 +244,8 @@ bool XPButton::CursorOverMe() const
 void XPButton::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
+    // A new press starts afresh, also when the release of an earlier double click never came here.
+    m_releaseEndsDoubleClick = false;
     // The press that makes a double click is the double click's own (see mouseDoubleClickEvent).
     if (event->flags().testFlag(Qt::MouseEventCreatedDoubleClick)) return;
     const QPointF at = event->position();

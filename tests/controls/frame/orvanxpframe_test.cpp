@@ -313,6 +313,62 @@ TEST_F(Frame, OnlyALeftClickOnTheArrowRolls)
     EXPECT_FALSE(frame->IsDown());
 }
 
+// The second click of a double click is the double click's own, not a click: a double click on the arrow
+// rolls the frame once and leaves it so.
+TEST_F(Frame, ADoubleClickOnTheArrowRollsOnce)
+{
+    place(3555, 4095);
+    events();
+    click(u"imgUpArrow"_s);
+    // The second press lands on the arrow that the first click has just shown.
+    QWidget &down = *part(u"imgDownArrow"_s);
+    sendMouse(down, QEvent::MouseButtonDblClick, {8, 8}, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(down, QEvent::MouseButtonRelease, {8, 8}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(events(), QStringList{u"UpClick"_s});
+    EXPECT_TRUE(frame->IsDown());
+    EXPECT_EQ(frame->height() * twipsPerPixel, 705);
+    // The next single click unrolls it.
+    click(u"imgDownArrow"_s);
+    EXPECT_EQ(events(), (QStringList{u"Resize"_s, u"DownClick"_s}));
+    EXPECT_FALSE(frame->IsDown());
+}
+
+// A host's Resize handler that fails is logged, shown or hidden alike; the roll still completes and
+// raises its own event.
+TEST_F(Frame, AFailingResizeHandlerDoesNotStopTheRoll)
+{
+    for (const bool visible : {true, false}) {
+        SCOPED_TRACE(visible ? "shown" : "hidden");
+        auto *rolled = new OrvanXPFrame(&host);
+        rolled->UserControl_InitProperties();
+        host.show();
+        rolled->setVisible(visible);
+        rolled->setGeometry(10, 10, 3555 / twipsPerPixel, 4095 / twipsPerPixel);
+        QStringList raised;
+        QObject::connect(rolled, &OrvanXPFrame::Resize, [&] {
+            raised << u"Resize"_s;
+            throw vb::RuntimeError(vb::ErrorNumber::Overflow);
+        });
+        QObject::connect(rolled, &OrvanXPFrame::UpClick, [&] { raised << u"UpClick"_s; });
+        QObject::connect(rolled, &OrvanXPFrame::DownClick, [&] { raised << u"DownClick"_s; });
+        QWidget &up = *rolled->findChild<QWidget *>(u"imgUpArrow"_s);
+        sendMouse(up, QEvent::MouseButtonPress, {8, 8}, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(up, QEvent::MouseButtonRelease, {8, 8}, Qt::LeftButton, Qt::NoButton);
+        EXPECT_EQ(raised.last(), u"UpClick"_s);
+        EXPECT_TRUE(rolled->IsDown());
+        EXPECT_TRUE(rolled->Fire);
+        EXPECT_EQ(rolled->height() * twipsPerPixel, 705);
+        raised.clear();
+        QWidget &down = *rolled->findChild<QWidget *>(u"imgDownArrow"_s);
+        sendMouse(down, QEvent::MouseButtonPress, {8, 8}, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(down, QEvent::MouseButtonRelease, {8, 8}, Qt::LeftButton, Qt::NoButton);
+        EXPECT_EQ(raised, (QStringList{u"Resize"_s, u"DownClick"_s}));
+        EXPECT_FALSE(rolled->IsDown());
+        EXPECT_EQ(rolled->height() * twipsPerPixel, 4095);
+        delete rolled;
+    }
+}
+
 TEST_F(Frame, PictureForTheEye)
 {
     // Two frames as a document window stacks them: the upper one unrolled, the lower one rolled up.

@@ -342,6 +342,20 @@ TEST_F(ButtonInput, DoubleClickPressesAgainButClicksOnce)
                                      u"MouseDown(1,0,0,0)"_s, u"MouseUp(1,0,30,10)"_s}));
 }
 
+// A double click whose release went elsewhere (the host opened a window from its MouseDown) does not cost
+// the next click.
+TEST_F(ButtonInput, ADoubleClickWithoutItsReleaseDoesNotSwallowTheNextClick)
+{
+    button().pointAt({30, 10});
+    press({30, 10});
+    release({30, 10});
+    sendMouse(button(), QEvent::MouseButtonDblClick, {30, 10}, Qt::LeftButton, Qt::LeftButton);
+    events();
+    press({30, 10});
+    release({30, 10});
+    EXPECT_EQ(events(), (QStringList{u"MouseDown(1,0,30,10)"_s, u"MouseUp(1,0,30,10)"_s, u"Click"_s}));
+}
+
 TEST_F(ButtonInput, DisabledButtonRaisesNoMouseDown)
 {
     button().setEnabled(false);
