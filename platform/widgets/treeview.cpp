@@ -142,9 +142,30 @@ void TreeView::showSelection()
     setCurrentItem(item);
 }
 
+void TreeView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QTreeWidget::mousePressEvent(event);
+}
+
+void TreeView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QTreeWidget::mouseDoubleClickEvent(event);
+}
+
 void TreeView::mouseReleaseEvent(QMouseEvent *event)
 {
-    QTreeWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        QTreeWidget::mouseReleaseEvent(event);
+    else
+        event->accept();
     int button = 0;
     switch (event->button()) {
     case Qt::LeftButton:

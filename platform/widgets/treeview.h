@@ -34,6 +34,10 @@ Q_SIGNALS:
     void GotFocus();
 
 protected:
+    // Only the left button selects: a right or middle click leaves the selected node as it is, so a popup shown
+    // on MouseUp and the commands it offers act on the node whose page is shown.
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
 

@@ -1,5 +1,8 @@
 #include "platform/widgets/treeview.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -36,6 +39,17 @@ protected:
     }
     TreeNodes &nodes() { return view.Nodes(); }
     QTreeWidgetItem *item(const QString &key) { return view.itemOf(nodes().Item(key).get()); }
+
+    // Presses and releases a mouse button over the node's row, as the user does.
+    void clickOn(const QString &key, Qt::MouseButton button)
+    {
+        const QPoint at = view.visualItemRect(item(key)).center();
+        const QPoint global = view.viewport()->mapToGlobal(at);
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, button, button, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, button, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &release);
+    }
 
     TreeView view;
 };
@@ -96,6 +110,37 @@ TEST_F(ViewOfAPageTree, UserActionsReachTheModel)
     EXPECT_FALSE(nodes().Item(u"JiXie"_s)->Expanded());
     view.expandItem(item(u"JiXie"_s));
     EXPECT_TRUE(nodes().Item(u"JiXie"_s)->Expanded());
+}
+
+// The popup of a right click and the page commands act on the selected node, which must stay the one whose page
+// the last left click showed.
+TEST_F(ViewOfAPageTree, OnlyTheLeftButtonSelects)
+{
+    view.resize(300, 300);
+    view.show();
+    std::vector<TreeNode *> clicked;
+    QObject::connect(&view, &TreeView::NodeClick, [&](TreeNode *node) { clicked.push_back(node); });
+    std::vector<int> buttonsUp;
+    QObject::connect(&view, &TreeView::MouseUp, [&](int button, int, float, float) { buttonsUp.push_back(button); });
+
+    clickOn(u"JiXie1"_s, Qt::LeftButton);
+    clickOn(u"YiQi"_s, Qt::RightButton);
+    clickOn(u"JiXie2"_s, Qt::MiddleButton);
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, view.visualItemRect(item(u"JiXie"_s)).center(),
+                            view.viewport()->mapToGlobal(view.visualItemRect(item(u"JiXie"_s)).center()),
+                            Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &doubleClick);
+
+    EXPECT_EQ(view.SelectedItem(), nodes().Item(u"JiXie1"_s));
+    EXPECT_EQ(view.currentItem(), item(u"JiXie1"_s));
+    EXPECT_TRUE(nodes().Item(u"JiXie"_s)->Expanded());
+    ASSERT_EQ(clicked.size(), 1u);
+    EXPECT_EQ(clicked[0], nodes().Item(u"JiXie1"_s).get());
+    EXPECT_EQ(buttonsUp, (std::vector<int>{1, 2, 4}));
+
+    clickOn(u"YiQi"_s, Qt::LeftButton);
+    EXPECT_EQ(view.SelectedItem(), nodes().Item(u"YiQi"_s));
+    EXPECT_EQ(clicked.size(), 2u);
 }
 
 } // namespace
