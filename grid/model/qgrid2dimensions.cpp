@@ -1,7 +1,9 @@
 // Page size and the row and column counts of the main body and the two bands. A count change keeps the
 // cell key rule of its region, key = (row - 1) x (column count) + column: cells and Row and Col objects are
 // created, moved to their new keys or removed, and merged ranges are cut back and re-keyed.
+#include "grid/model/countchange.h"
 #include "grid/model/objectref.h"
+#include "grid/model/pagebounds.h"
 #include "grid/model/qgrid2.h"
 #include "grid/model/structedit.h"
 
@@ -13,19 +15,11 @@ namespace lattix {
 
 namespace {
 
-constexpr double maxPageSideTwips = 34020; // 600 mm
+using bounds::maxPageSideTwips;
 
 void refuse(const QString &text, const QString &title)
 {
     ui::messageBox(text, ui::Icon::Critical, ui::Buttons::Ok, title);
-}
-
-// Fails with run-time error 6 before anything is created when the last key of a rows x cols region would
-// not fit a Long.
-void checkKeyRange(vb::Long rows, vb::Long cols)
-{
-    if (rows > 0 && cols > 0)
-        vb::toLong(qint64(rows) * cols);
 }
 
 } // namespace
@@ -197,6 +191,8 @@ void QGrid2::setRegionRows(const RegionCounts &region, vb::Long value)
         const vb::Long n = value;
         const vb::Long R = region.rows;
         const vb::Long C = region.cols;
+        if (n >= 0 && n != R)
+            settleRowsChange(object(region.cells), object(region.rowList), R, C, n);
         if (n == 0)
             region.gotFocus = false;
         if (region.body && n > 0 && C > 0)
@@ -218,7 +214,6 @@ void QGrid2::setRegionRows(const RegionCounts &region, vb::Long value)
             // Pending events are not processed here: the cells are gone while the count is still the old one.
             clampSelection(region.fromRow, region.toRow, region.currentRow, n);
         } else {
-            checkKeyRange(n, C);
             for (vb::Long r = R + 1; r <= n; ++r) {
                 rows.Add(r, defaults::rowHeight);
                 for (vb::Long c = 1; c <= C; ++c)
@@ -253,6 +248,8 @@ void QGrid2::setRegionCols(const RegionCounts &region, vb::Long value)
         const vb::Long n = value;
         const vb::Long R = region.rows;
         const vb::Long C = region.cols;
+        if (n >= 0 && n != C)
+            settleColsChange(object(region.cells), object(region.colList), object(region.ranges), R, C, n);
         if (n == 0)
             region.gotFocus = false;
         if (region.body && n > 0 && R > 0)
@@ -277,7 +274,6 @@ void QGrid2::setRegionCols(const RegionCounts &region, vb::Long value)
                 cells.Remove(vb::Long(key));
             clampSelection(region.fromCol, region.toCol, region.currentCol, n);
         } else {
-            checkKeyRange(R, n);
             // From the highest key down: every target key lies above every key still to be moved.
             for (vb::Long r = R; r >= 2; --r) {
                 for (vb::Long c = C; c >= 1; --c) {

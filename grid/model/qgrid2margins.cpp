@@ -1,6 +1,7 @@
 // Where the main body sits on the page and how large its rows and columns are: the four margins, the row
 // heights and column widths, the band row heights and column widths, and the current main-body cell.
 #include "grid/model/objectref.h"
+#include "grid/model/pagebounds.h"
 #include "grid/model/qgrid2.h"
 
 #include "platform/ui/service.h"
@@ -100,6 +101,11 @@ void QGrid2::setRowHeight(vb::Long Row, vb::Single value)
             ui::messageBox(u"行高不能小于0！"_s, ui::Icon::Critical, ui::Buttons::Ok, u"无效属性值"_s);
             return;
         }
+        if (double(value) > bounds::maxRowHeightTwips) { // a row no higher than a page
+            ui::messageBox(u"行高太大，要求不大于 34020 缇(600毫米)！"_s, ui::Icon::Critical, ui::Buttons::Ok,
+                           u"无效属性值"_s);
+            return;
+        }
         object(object(RowList).Item(Row)).Height = value;
         Q_EMIT propertyChanged(u"RowHeight"_s);
         LayoutDirty = true;
@@ -118,6 +124,11 @@ void QGrid2::setColWidth(vb::Long Col, vb::Single value)
         }
         if (!(value >= 0)) {
             ui::messageBox(u"列宽不能小于0！"_s, ui::Icon::Critical, ui::Buttons::Ok, u"无效属性值"_s);
+            return;
+        }
+        if (double(value) > bounds::maxColWidthTwips) { // a column no wider than a page
+            ui::messageBox(u"列宽太大，要求不大于 34020 缇(600毫米)！"_s, ui::Icon::Critical, ui::Buttons::Ok,
+                           u"无效属性值"_s);
             return;
         }
         object(object(ColList).Item(Col)).Width = value;

@@ -2,6 +2,7 @@
 // every zoom; the element on the page surface shows the photo at the zoom, so what is saved and printed is
 // what is shown.
 #include "grid/model/objectref.h"
+#include "grid/model/pagebounds.h"
 #include "grid/model/qgrid2.h"
 
 #include "platform/gdi/types.h"
@@ -19,7 +20,7 @@ namespace lattix {
 
 namespace {
 
-constexpr double maxZoomedSideTwips = 34020; // 600 mm
+constexpr double maxZoomedSideTwips = bounds::maxPageSideTwips;
 
 // A factor in ordinary decimal notation, at most two decimals, no trailing zeros (2.02, 2.1, 2).
 QString factorText(double factor)
