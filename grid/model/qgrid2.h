@@ -344,7 +344,7 @@ public:
     Q_INVOKABLE void setFootColWidth(vb::Single value);
     Q_INVOKABLE vb::Single ZoomFactor() const { return m_zoomFactor; }
     Q_INVOKABLE void setZoomFactor(vb::Single value);
-    Q_INVOKABLE void PrintData(QObject *Obj, vb::Single Factor);
+    Q_INVOKABLE void PrintData(QObject *Obj, float &Factor);
     // The cell at (Row, Col) of the body, sub-title band or foot band; no object when Row or Col is below 1
     // or no cell has that key. Only the lower bound is tested: Cell(1, Cols + 1) is Cell(2, 1).
     Q_INVOKABLE std::shared_ptr<lattix::Cell> Cell(vb::Long Row, vb::Long Col);
@@ -355,8 +355,10 @@ public:
     Q_INVOKABLE std::shared_ptr<lattix::MergedRange> MergedRange(vb::Long BeginRow, vb::Long BeginCol);
     Q_INVOKABLE vb::Long BackColorBk() const { return m_backColorBk; }
     Q_INVOKABLE void setBackColorBk(vb::Long value);
-    Q_INVOKABLE void SaveData(const QString &FileName);
-    Q_INVOKABLE void LoadData(const QString &FileName);
+    // The table file: SaveData gives the position after the last record plus one (0 after a failure);
+    // the loaders the same, 0 after a wrong table password, -1 when refused or failed.
+    Q_INVOKABLE vb::Long SaveData(QString &FileName);
+    Q_INVOKABLE vb::Long LoadData(QString &FileName);
     Q_INVOKABLE QString HighWayTitle() const { return m_highWayTitle; }
     Q_INVOKABLE void setHighWayTitle(const QString &value);
     Q_INVOKABLE vb::Single TitleHeight() const { return m_titleHeight; }
@@ -381,8 +383,8 @@ public:
     Q_INVOKABLE void EditTitle();
     Q_INVOKABLE void EditHighway();
     Q_INVOKABLE void ForceRefresh();
-    Q_INVOKABLE void Copy();
-    Q_INVOKABLE void Cut();
+    Q_INVOKABLE bool Copy();
+    Q_INVOKABLE bool Cut();
     Q_INVOKABLE bool CheckMainLockEncrypt(vb::Long iFromRow, vb::Long iToRow, vb::Long iFromCol, vb::Long iToCol);
     Q_INVOKABLE bool CheckSubLockEncrypt(vb::Long iFromRow, vb::Long iToRow, vb::Long iFromCol, vb::Long iToCol);
     Q_INVOKABLE bool CheckFootLockEncrypt(vb::Long iFromRow, vb::Long iToRow, vb::Long iFromCol, vb::Long iToCol);
@@ -405,7 +407,7 @@ public:
     Q_INVOKABLE void ReadData(QObject *WS);
     Q_INVOKABLE void ExportToExcel();
     Q_INVOKABLE void SaveAsExcelFile(const QString &FileName);
-    Q_INVOKABLE void MouseWheel(vb::Integer Flag);
+    Q_INVOKABLE void MouseWheel(qint16 &Flag);
     Q_INVOKABLE void SetLock();
     Q_INVOKABLE void DisLock();
     Q_INVOKABLE void SetTagString(const QString &Value, const QString &Method, vb::Single Weight);
@@ -415,7 +417,7 @@ public:
     Q_INVOKABLE void setTableLocked(bool value);
     Q_INVOKABLE vb::Long GetTextPotID(vb::Single X, vb::Single Y);
     Q_INVOKABLE vb::Long GetLineID(vb::Single X, vb::Single Y);
-    Q_INVOKABLE vb::Long GetCircleID(vb::Single X, vb::Single Y);
+    Q_INVOKABLE vb::Long GetCircleID(float &X, float &Y);
     Q_INVOKABLE vb::Long GetTriID(vb::Single X, vb::Single Y);
     Q_INVOKABLE vb::Long GetRectID(vb::Single X, vb::Single Y);
     // The verifier of the table password; empty when none.
@@ -473,7 +475,7 @@ public:
     Q_INVOKABLE void RefreshSubCellText(std::shared_ptr<lattix::Cell> mSubCell, const QString &Str);
     Q_INVOKABLE void RefreshFootRangeText(std::shared_ptr<lattix::MergedRange> mRange, const QString &Str);
     Q_INVOKABLE void RefreshSubRangeText(std::shared_ptr<lattix::MergedRange> mRange, const QString &Str);
-    Q_INVOKABLE void LoadDataNoPainting(const QString &FileName);
+    Q_INVOKABLE vb::Long LoadDataNoPainting(QString &FileName);
 
 Q_SIGNALS:
     // The container's notification: an accepted property put, under the property's name.

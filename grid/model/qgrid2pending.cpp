@@ -1,128 +1,379 @@
-// Members of the control that other parts of the library fill in: each is declared with its final
-// signature and dispatch identifier and does nothing yet.
+// Members of the control that other parts of the library fill in. Each is declared with its final signature
+// and dispatch identifier and, until it is built, raises run-time error 438 (the object does not support the
+// member), so no caller takes it for done. The private routines that built code calls on every message, edit
+// or repaint (the message handler, the selection growth, the painters of the drawing objects) do nothing
+// until their part is built: a page with drawing objects paints without them.
 #include "grid/model/qgrid2.h"
+
+#include "platform/vb/error.h"
+
+using namespace Qt::StringLiterals;
 
 namespace lattix {
 
-// ---- Filled in with the drawing objects; until then each does nothing. ----
-void QGrid2::DeleteLine() {}
-void QGrid2::DeleteCircle() {}
-void QGrid2::DeleteRect() {}
-void QGrid2::DeleteTri() {}
-void QGrid2::DeleteText() {}
+namespace {
+
+[[noreturn]] void notBuilt(const QString &member)
+{
+    throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound, member);
+}
+
+} // namespace
+
+// ---- Filled in with the drawing objects ----
+void QGrid2::DeleteLine()
+{
+    notBuilt(u"DeleteLine"_s);
+}
+void QGrid2::DeleteCircle()
+{
+    notBuilt(u"DeleteCircle"_s);
+}
+void QGrid2::DeleteRect()
+{
+    notBuilt(u"DeleteRect"_s);
+}
+void QGrid2::DeleteTri()
+{
+    notBuilt(u"DeleteTri"_s);
+}
+void QGrid2::DeleteText()
+{
+    notBuilt(u"DeleteText"_s);
+}
 vb::Long QGrid2::GetTextPotID(vb::Single, vb::Single)
 {
-    return -1;
+    notBuilt(u"GetTextPotID"_s);
 }
 vb::Long QGrid2::GetLineID(vb::Single, vb::Single)
 {
-    return -1;
+    notBuilt(u"GetLineID"_s);
 }
-vb::Long QGrid2::GetCircleID(vb::Single, vb::Single)
+vb::Long QGrid2::GetCircleID(float &, float &)
 {
-    return -1;
+    notBuilt(u"GetCircleID"_s);
 }
 vb::Long QGrid2::GetTriID(vb::Single, vb::Single)
 {
-    return -1;
+    notBuilt(u"GetTriID"_s);
 }
 vb::Long QGrid2::GetRectID(vb::Single, vb::Single)
 {
-    return -1;
+    notBuilt(u"GetRectID"_s);
 }
-void QGrid2::ShowObjText2() {}
+void QGrid2::ShowObjText2()
+{
+    notBuilt(u"ShowObjText2"_s);
+}
 void QGrid2::DrawLineObject(gdi::DrawingContext &, const lattix::LLine &, vb::Single, vb::Single, vb::Single) {}
 void QGrid2::DrawCircleObject(gdi::DrawingContext &, const lattix::CCircle &, vb::Single, vb::Single, vb::Single) {}
 void QGrid2::DrawTriObject(gdi::DrawingContext &, const lattix::TTriangle &, vb::Single, vb::Single, vb::Single) {}
 void QGrid2::DrawRectObject(gdi::DrawingContext &, const lattix::RRectangle &, vb::Single, vb::Single, vb::Single) {}
 void QGrid2::DrawTextObject(vb::Integer, gdi::DrawingContext &, const lattix::TextPot &, vb::Single, vb::Single,
-                            vb::Single, QObject *)
+                            vb::Single, QObject *) {}
+
+// ---- Filled in with the layout pass and the page painter ----
+void QGrid2::PrintData(QObject *, float &)
 {
+    notBuilt(u"PrintData"_s);
+}
+void QGrid2::DrawRuler()
+{
+    notBuilt(u"DrawRuler"_s);
+}
+void QGrid2::ShowRuler(bool)
+{
+    notBuilt(u"ShowRuler"_s);
+}
+void QGrid2::FaceDefault()
+{
+    notBuilt(u"FaceDefault"_s);
+}
+void QGrid2::FaceGold()
+{
+    notBuilt(u"FaceGold"_s);
+}
+void QGrid2::FaceBlue()
+{
+    notBuilt(u"FaceBlue"_s);
+}
+void QGrid2::FaceOlive()
+{
+    notBuilt(u"FaceOlive"_s);
+}
+void QGrid2::FaceCool()
+{
+    notBuilt(u"FaceCool"_s);
+}
+void QGrid2::FaceSilver()
+{
+    notBuilt(u"FaceSilver"_s);
 }
 
-// ---- Filled in with the layout pass and the page painter; until then each does nothing. ----
-void QGrid2::PrintData(QObject *, vb::Single) {}
-void QGrid2::DrawRuler() {}
-void QGrid2::ShowRuler(bool) {}
-void QGrid2::FaceDefault() {}
-void QGrid2::FaceGold() {}
-void QGrid2::FaceBlue() {}
-void QGrid2::FaceOlive() {}
-void QGrid2::FaceCool() {}
-void QGrid2::FaceSilver() {}
-
-// ---- Filled in with the editing code; until then each does nothing. ----
+// ---- Filled in with the editing code ----
 void QGrid2::HookWinMsg1_WinMsg(qint32, qint32, qint32, qint32) {}
 void QGrid2::GrowSelectionToRanges() {}
-void QGrid2::ShowFocusRect(bool) {}
-void QGrid2::setText(const QString &) {}
-void QGrid2::CopyCell() {}
-void QGrid2::PasteCell() {}
-void QGrid2::CutCell() {}
-void QGrid2::ClearCell() {}
-void QGrid2::EditTitle() {}
-void QGrid2::EditHighway() {}
-void QGrid2::ForceRefresh() {}
-void QGrid2::Copy() {}
-void QGrid2::Cut() {}
-void QGrid2::Paste() {}
-void QGrid2::MouseWheel(vb::Integer) {}
-void QGrid2::SetTagString(const QString &, const QString &, vb::Single) {}
-void QGrid2::SetTagCurrency(vb::Single, vb::Single, const QString &, vb::Single) {}
-void QGrid2::ClearTagData() {}
-void QGrid2::ShowMainCellText(std::shared_ptr<lattix::Cell>, vb::Long) {}
-void QGrid2::ShowSubCellText(std::shared_ptr<lattix::Cell>, vb::Long) {}
-void QGrid2::ShowFootCellText(std::shared_ptr<lattix::Cell>, vb::Long) {}
-void QGrid2::ShowMainRangeText(std::shared_ptr<lattix::MergedRange>, vb::Long) {}
-void QGrid2::ShowSubRangeText(std::shared_ptr<lattix::MergedRange>, vb::Long) {}
-void QGrid2::ShowFootRangeText(std::shared_ptr<lattix::MergedRange>, vb::Long) {}
-void QGrid2::UnitManage() {}
-void QGrid2::PrintText(const QString &) {}
-void QGrid2::PrintCellText(const QString &) {}
-void QGrid2::PrintTextOptional(const QString &) {}
-void QGrid2::ChineseCharIn(const QString &) {}
-void QGrid2::SetRiQi() {}
-void QGrid2::SetUnit() {}
-void QGrid2::SetHeGe() {}
-void QGrid2::SetCommon() {}
-void QGrid2::setCellText(vb::Long, vb::Long, const QString &) {}
-void QGrid2::setSubCellText(vb::Long, vb::Long, const QString &) {}
-void QGrid2::setFootCellText(vb::Long, vb::Long, const QString &) {}
-void QGrid2::RefreshMainCellText(std::shared_ptr<lattix::Cell>, const QString &) {}
-void QGrid2::RefreshMainRangeText(std::shared_ptr<lattix::MergedRange>, const QString &) {}
-void QGrid2::RefreshFootCellText(std::shared_ptr<lattix::Cell>, const QString &) {}
-void QGrid2::RefreshSubCellText(std::shared_ptr<lattix::Cell>, const QString &) {}
-void QGrid2::RefreshFootRangeText(std::shared_ptr<lattix::MergedRange>, const QString &) {}
-void QGrid2::RefreshSubRangeText(std::shared_ptr<lattix::MergedRange>, const QString &) {}
+void QGrid2::ShowFocusRect(bool)
+{
+    notBuilt(u"ShowFocusRect"_s);
+}
+void QGrid2::setText(const QString &)
+{
+    notBuilt(u"Text"_s);
+}
+void QGrid2::CopyCell()
+{
+    notBuilt(u"CopyCell"_s);
+}
+void QGrid2::PasteCell()
+{
+    notBuilt(u"PasteCell"_s);
+}
+void QGrid2::CutCell()
+{
+    notBuilt(u"CutCell"_s);
+}
+void QGrid2::ClearCell()
+{
+    notBuilt(u"ClearCell"_s);
+}
+void QGrid2::EditTitle()
+{
+    notBuilt(u"EditTitle"_s);
+}
+void QGrid2::EditHighway()
+{
+    notBuilt(u"EditHighway"_s);
+}
+void QGrid2::ForceRefresh()
+{
+    notBuilt(u"ForceRefresh"_s);
+}
+bool QGrid2::Copy()
+{
+    notBuilt(u"Copy"_s);
+}
+bool QGrid2::Cut()
+{
+    notBuilt(u"Cut"_s);
+}
+void QGrid2::Paste()
+{
+    notBuilt(u"Paste"_s);
+}
+void QGrid2::MouseWheel(qint16 &)
+{
+    notBuilt(u"MouseWheel"_s);
+}
+void QGrid2::SetTagString(const QString &, const QString &, vb::Single)
+{
+    notBuilt(u"SetTagString"_s);
+}
+void QGrid2::SetTagCurrency(vb::Single, vb::Single, const QString &, vb::Single)
+{
+    notBuilt(u"SetTagCurrency"_s);
+}
+void QGrid2::ClearTagData()
+{
+    notBuilt(u"ClearTagData"_s);
+}
+void QGrid2::ShowMainCellText(std::shared_ptr<lattix::Cell>, vb::Long)
+{
+    notBuilt(u"ShowMainCellText"_s);
+}
+void QGrid2::ShowSubCellText(std::shared_ptr<lattix::Cell>, vb::Long)
+{
+    notBuilt(u"ShowSubCellText"_s);
+}
+void QGrid2::ShowFootCellText(std::shared_ptr<lattix::Cell>, vb::Long)
+{
+    notBuilt(u"ShowFootCellText"_s);
+}
+void QGrid2::ShowMainRangeText(std::shared_ptr<lattix::MergedRange>, vb::Long)
+{
+    notBuilt(u"ShowMainRangeText"_s);
+}
+void QGrid2::ShowSubRangeText(std::shared_ptr<lattix::MergedRange>, vb::Long)
+{
+    notBuilt(u"ShowSubRangeText"_s);
+}
+void QGrid2::ShowFootRangeText(std::shared_ptr<lattix::MergedRange>, vb::Long)
+{
+    notBuilt(u"ShowFootRangeText"_s);
+}
+void QGrid2::UnitManage()
+{
+    notBuilt(u"UnitManage"_s);
+}
+void QGrid2::PrintText(const QString &)
+{
+    notBuilt(u"PrintText"_s);
+}
+void QGrid2::PrintCellText(const QString &)
+{
+    notBuilt(u"PrintCellText"_s);
+}
+void QGrid2::PrintTextOptional(const QString &)
+{
+    notBuilt(u"PrintTextOptional"_s);
+}
+void QGrid2::ChineseCharIn(const QString &)
+{
+    notBuilt(u"ChineseCharIn"_s);
+}
+void QGrid2::SetRiQi()
+{
+    notBuilt(u"SetRiQi"_s);
+}
+void QGrid2::SetUnit()
+{
+    notBuilt(u"SetUnit"_s);
+}
+void QGrid2::SetHeGe()
+{
+    notBuilt(u"SetHeGe"_s);
+}
+void QGrid2::SetCommon()
+{
+    notBuilt(u"SetCommon"_s);
+}
+void QGrid2::setCellText(vb::Long, vb::Long, const QString &)
+{
+    notBuilt(u"CellText"_s);
+}
+void QGrid2::setSubCellText(vb::Long, vb::Long, const QString &)
+{
+    notBuilt(u"SubCellText"_s);
+}
+void QGrid2::setFootCellText(vb::Long, vb::Long, const QString &)
+{
+    notBuilt(u"FootCellText"_s);
+}
+void QGrid2::RefreshMainCellText(std::shared_ptr<lattix::Cell>, const QString &)
+{
+    notBuilt(u"RefreshMainCellText"_s);
+}
+void QGrid2::RefreshMainRangeText(std::shared_ptr<lattix::MergedRange>, const QString &)
+{
+    notBuilt(u"RefreshMainRangeText"_s);
+}
+void QGrid2::RefreshFootCellText(std::shared_ptr<lattix::Cell>, const QString &)
+{
+    notBuilt(u"RefreshFootCellText"_s);
+}
+void QGrid2::RefreshSubCellText(std::shared_ptr<lattix::Cell>, const QString &)
+{
+    notBuilt(u"RefreshSubCellText"_s);
+}
+void QGrid2::RefreshFootRangeText(std::shared_ptr<lattix::MergedRange>, const QString &)
+{
+    notBuilt(u"RefreshFootRangeText"_s);
+}
+void QGrid2::RefreshSubRangeText(std::shared_ptr<lattix::MergedRange>, const QString &)
+{
+    notBuilt(u"RefreshSubRangeText"_s);
+}
 
-// ---- Filled in with the persistence, protection and export code; until then each does nothing. ----
-void QGrid2::UserControl_ReadProperties(const automation::PropertyBag &) {}
-void QGrid2::UserControl_WriteProperties(automation::PropertyBag &) {}
-void QGrid2::SaveData(const QString &) {}
-void QGrid2::LoadData(const QString &) {}
-void QGrid2::LoadDataNoPainting(const QString &) {}
-void QGrid2::ReadData(QObject *) {}
-void QGrid2::ExportToExcel() {}
-void QGrid2::SaveAsExcelFile(const QString &) {}
-void QGrid2::SetLock() {}
-void QGrid2::DisLock() {}
+// ---- Filled in with the persistence, protection and export code ----
+void QGrid2::UserControl_ReadProperties(const automation::PropertyBag &)
+{
+    notBuilt(u"UserControl_ReadProperties"_s);
+}
+void QGrid2::UserControl_WriteProperties(automation::PropertyBag &)
+{
+    notBuilt(u"UserControl_WriteProperties"_s);
+}
+vb::Long QGrid2::SaveData(QString &)
+{
+    notBuilt(u"SaveData"_s);
+}
+vb::Long QGrid2::LoadData(QString &)
+{
+    notBuilt(u"LoadData"_s);
+}
+vb::Long QGrid2::LoadDataNoPainting(QString &)
+{
+    notBuilt(u"LoadDataNoPainting"_s);
+}
+void QGrid2::ReadData(QObject *)
+{
+    notBuilt(u"ReadData"_s);
+}
+void QGrid2::ExportToExcel()
+{
+    notBuilt(u"ExportToExcel"_s);
+}
+void QGrid2::SaveAsExcelFile(const QString &)
+{
+    notBuilt(u"SaveAsExcelFile"_s);
+}
+void QGrid2::SetLock()
+{
+    notBuilt(u"SetLock"_s);
+}
+void QGrid2::DisLock()
+{
+    notBuilt(u"DisLock"_s);
+}
 bool QGrid2::CheckCellLock()
 {
-    return true;
+    notBuilt(u"CheckCellLock"_s);
 }
-void QGrid2::setTableLocked(bool) {}
-void QGrid2::setPassword(const QString &) {}
-void QGrid2::DeEncrypt() {}
-void QGrid2::EncryptEdit() {}
-void QGrid2::EncryptSign() {}
-void QGrid2::Sign() {}
-void QGrid2::CreateSigner() {}
-void QGrid2::CancelSign() {}
-void QGrid2::MakeCellRangePassword() {}
-void QGrid2::MakeBatchCellRangePassword() {}
-void QGrid2::CancelCellRangePassword() {}
-void QGrid2::SetTablePassword() {}
-void QGrid2::CancelTablePassword() {}
-void QGrid2::ModifyTablePassword() {}
+void QGrid2::setTableLocked(bool)
+{
+    notBuilt(u"TableLocked"_s);
+}
+void QGrid2::setPassword(const QString &)
+{
+    notBuilt(u"Password"_s);
+}
+void QGrid2::DeEncrypt()
+{
+    notBuilt(u"DeEncrypt"_s);
+}
+void QGrid2::EncryptEdit()
+{
+    notBuilt(u"EncryptEdit"_s);
+}
+void QGrid2::EncryptSign()
+{
+    notBuilt(u"EncryptSign"_s);
+}
+void QGrid2::Sign()
+{
+    notBuilt(u"Sign"_s);
+}
+void QGrid2::CreateSigner()
+{
+    notBuilt(u"CreateSigner"_s);
+}
+void QGrid2::CancelSign()
+{
+    notBuilt(u"CancelSign"_s);
+}
+void QGrid2::MakeCellRangePassword()
+{
+    notBuilt(u"MakeCellRangePassword"_s);
+}
+void QGrid2::MakeBatchCellRangePassword()
+{
+    notBuilt(u"MakeBatchCellRangePassword"_s);
+}
+void QGrid2::CancelCellRangePassword()
+{
+    notBuilt(u"CancelCellRangePassword"_s);
+}
+void QGrid2::SetTablePassword()
+{
+    notBuilt(u"SetTablePassword"_s);
+}
+void QGrid2::CancelTablePassword()
+{
+    notBuilt(u"CancelTablePassword"_s);
+}
+void QGrid2::ModifyTablePassword()
+{
+    notBuilt(u"ModifyTablePassword"_s);
+}
 
 } // namespace lattix
