@@ -14,20 +14,21 @@ namespace lattix {
 
 namespace {
 
-[[noreturn]] void fail(int number) { throw vb::RuntimeError(number); }
+[[noreturn]] void fail(int number)
+{
+    throw vb::RuntimeError(number);
+}
 
 void checkCounts(vb::Long rows, vb::Long cols)
 {
-    if (!bounds::countsFit(rows, cols))
-        fail(vb::ErrorNumber::Overflow);
+    if (!bounds::countsFit(rows, cols)) fail(vb::ErrorNumber::Overflow);
 }
 
 // Every cell of the region's own keys 1..R x C is there.
 void checkCellsPresent(const Cells &cells, vb::Long R, vb::Long C)
 {
     for (qint64 key = 1; key <= qint64(R) * C; ++key) {
-        if (!cells.Item(vb::Long(key)))
-            fail(vb::ErrorNumber::ObjectNotSet);
+        if (!cells.Item(vb::Long(key))) fail(vb::ErrorNumber::ObjectNotSet);
     }
 }
 
@@ -37,14 +38,12 @@ void checkNewKeysFree(const Cells &cells, vb::Long R, vb::Long C, qint64 newLast
 {
     const qint64 ownLast = qint64(R) * C;
     for (auto it = cells.begin(); it != cells.end(); ++it) {
-        if (it.key() > ownLast && it.key() <= newLast)
-            fail(vb::ErrorNumber::DuplicateKey);
+        if (it.key() > ownLast && it.key() <= newLast) fail(vb::ErrorNumber::DuplicateKey);
     }
 }
 
 // The numbers first..last are all absent (added) or all present (removed) in a row or column list.
-template <typename List>
-void checkNumbers(const List &list, vb::Long first, vb::Long last, bool adding)
+template <typename List> void checkNumbers(const List &list, vb::Long first, vb::Long last, bool adding)
 {
     for (vb::Long number = first; number <= last; ++number) {
         if (bool(list.Item(number)) == adding)
@@ -66,8 +65,8 @@ void settleRowsChange(const Cells &cells, const Rows &rows, vb::Long R, vb::Long
     }
 }
 
-void settleColsChange(const Cells &cells, const Cols &cols, const MergedRanges &ranges, vb::Long R, vb::Long C,
-                      vb::Long n)
+void settleColsChange(const Cells &cells, const Cols &cols, const MergedRanges &ranges, vb::Long R,
+                      vb::Long C, vb::Long n)
 {
     checkCounts(R, n);
     checkCellsPresent(cells, R, C);
@@ -80,15 +79,13 @@ void settleColsChange(const Cells &cells, const Cols &cols, const MergedRanges &
     // The ranges that stay, cut back to n columns, must lie inside the body and begin on distinct cells.
     QSet<qint64> keys;
     for (const auto &range : ranges) {
-        if (range->BeginCol > n)
-            continue;
+        if (range->BeginCol > n) continue;
         const vb::Long endCol = std::min(range->EndCol, n);
-        if (range->BeginRow < 1 || range->BeginCol < 1 || range->EndRow > R || range->EndRow < range->BeginRow ||
-            endCol < range->BeginCol)
+        if (range->BeginRow < 1 || range->BeginCol < 1 || range->EndRow > R ||
+            range->EndRow < range->BeginRow || endCol < range->BeginCol)
             fail(vb::ErrorNumber::ObjectNotSet);
         const qint64 key = (qint64(range->BeginRow) - 1) * n + range->BeginCol;
-        if (keys.contains(key))
-            fail(vb::ErrorNumber::DuplicateKey);
+        if (keys.contains(key)) fail(vb::ErrorNumber::DuplicateKey);
         keys.insert(key);
     }
 }

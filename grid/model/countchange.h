@@ -16,7 +16,7 @@ class Rows;
 // A region of R x C cells whose row count becomes n.
 void settleRowsChange(const Cells &cells, const Rows &rows, vb::Long R, vb::Long C, vb::Long n);
 // A region of R x C cells whose column count becomes n, its ranges cut back and re-keyed.
-void settleColsChange(const Cells &cells, const Cols &cols, const MergedRanges &ranges, vb::Long R, vb::Long C,
-                      vb::Long n);
+void settleColsChange(const Cells &cells, const Cols &cols, const MergedRanges &ranges, vb::Long R,
+                      vb::Long C, vb::Long n);
 
 } // namespace lattix

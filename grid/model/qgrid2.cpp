@@ -117,14 +117,19 @@ void QGrid2::UserControl_Initialize(const QDate &today)
         cUnits = std::make_shared<lattix::cUnits>();
 
         mTitleFont = makeFont();
+        mirrorFont(*mTitleFont, &GridPage::m_titleFont);
         connect(mTitleFont, &gdi::StdFont::FontChanged, this, &QGrid2::mTitleFont_FontChanged);
         mSubTitleFont = makeFont();
+        mirrorFont(*mSubTitleFont, &GridPage::m_subTitleFont);
         connect(mSubTitleFont, &gdi::StdFont::FontChanged, this, &QGrid2::mSubTitleFont_FontChanged);
         mFont = makeFont();
+        mirrorFont(*mFont, &GridPage::m_bodyFont);
         connect(mFont, &gdi::StdFont::FontChanged, this, &QGrid2::mFont_FontChanged);
         mFootFont = makeFont();
+        mirrorFont(*mFootFont, &GridPage::m_footFont);
         connect(mFootFont, &gdi::StdFont::FontChanged, this, &QGrid2::mFootFont_FontChanged);
         mHighWayFont = makeFont();
+        mirrorFont(*mHighWayFont, &GridPage::m_highWayFont);
         connect(mHighWayFont, &gdi::StdFont::FontChanged, this, &QGrid2::mHighWayFont_FontChanged);
 
         m_currentRow = 1;

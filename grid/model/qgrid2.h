@@ -1,12 +1,7 @@
 #pragma once
 
-#include "grid/model/cellpasswords.h"
-#include "grid/model/cells.h"
-#include "grid/model/cols.h"
-#include "grid/model/cunits.h"
-#include "grid/model/drawingobjects.h"
-#include "grid/model/mergedranges.h"
-#include "grid/model/rows.h"
+#include "grid/model/gridpage.h"
+#include "grid/view/pagelayout.h"
 #include "platform/automation/interface.h"
 #include "platform/automation/propertybag.h"
 #include "platform/gdi/stdfont.h"
@@ -45,7 +40,6 @@ namespace lattix {
 class Back;
 class BoxShape;
 class LineShape;
-class PagePainter;
 struct CellRegion;
 
 // The table grid control: one printable table page of five regions, top to bottom the highway line, the
@@ -67,7 +61,7 @@ struct CellRegion;
 // Lifecycle, as a container drives it: the constructor runs UserControl_Initialize; then a new instance gets
 // UserControl_InitProperties, a placed one UserControl_ReadProperties; the destructor runs
 // UserControl_Terminate.
-class QGrid2 : public QWidget
+class QGrid2 : public QWidget, protected GridPage
 {
     Q_OBJECT
 
@@ -158,28 +152,34 @@ public:
     // Every public field, property, method and event with its dispatch identifier (events: 1 to 50).
     static const automation::Interface &dispatchInterface();
 
+    // The page shown. A copy shares its collections with the control.
+    const GridPage &page() const { return *this; }
+    // Shows another page instead, taken in one swap: its fonts go to the font objects without reaching the
+    // cells, the layout is redone at the next paint, and the page is repainted while PaintMe is True.
+    void replacePage(GridPage page);
+
     // ---- Public fields, in interface order ----
-    std::shared_ptr<lattix::cUnits> cUnits;
-    bool IsEmpty = false; // the empty page of MakeEmpty
-    bool Encrypted = false; // a table password is in force
+    using GridPage::cUnits;
+    using GridPage::IsEmpty;
+    using GridPage::Encrypted;
     bool CanEditTableTitle = false;
     bool CanEditHighwayName = false;
     vb::Single Score = 0;
     bool Passed = false;
     bool IsMovingObj = false;
     vb::Single ProgressValue = 0;
-    vb::Integer Orientation = 0; // 1 portrait (not wider than tall), 2 landscape
+    using GridPage::Orientation;
     bool IsDrawing = false;
     bool DrawLine = false;
     bool DrawCircle = false;
     bool DrawTriangle = false;
     bool DrawRectangle = false;
     bool AddText = false;
-    std::shared_ptr<lattix::LLines> LLines;
-    std::shared_ptr<lattix::CCircles> CCircles;
-    std::shared_ptr<lattix::TTriangles> TTriangles;
-    std::shared_ptr<lattix::RRectangles> RRectangles;
-    std::shared_ptr<lattix::TextPots> TextPots;
+    using GridPage::LLines;
+    using GridPage::CCircles;
+    using GridPage::TTriangles;
+    using GridPage::RRectangles;
+    using GridPage::TextPots;
     vb::Long CurLineID = 0; // selected drawing object of each kind, -1 none
     vb::Long CurCircleID = 0;
     vb::Long CurTriID = 0;
@@ -213,12 +213,12 @@ public:
     vb::Long CurrentRanID = 0; // key of the merged range holding each region's current cell, 0 none
     vb::Long SubCurrentRanID = 0;
     vb::Long FootCurrentRanID = 0;
-    std::shared_ptr<lattix::Cells> Cells;
-    std::shared_ptr<lattix::MergedRanges> MergedRanges;
-    std::shared_ptr<lattix::MergedRanges> SubRanges;
-    std::shared_ptr<lattix::MergedRanges> FootRanges;
-    std::shared_ptr<lattix::Cells> SubCells;
-    std::shared_ptr<lattix::Cells> FootCells;
+    using GridPage::Cells;
+    using GridPage::MergedRanges;
+    using GridPage::SubRanges;
+    using GridPage::FootRanges;
+    using GridPage::SubCells;
+    using GridPage::FootCells;
     // The current selection mixes different values of that attribute.
     bool FontNameDiff = false;
     bool FontSizeDiff = false;
@@ -233,13 +233,13 @@ public:
     bool DeleteLineRDiff = false;
     bool DrawingRuler = false;
     QString FileTitle;
-    vb::Long TablePage = 0;
+    using GridPage::TablePage;
     vb::Long TableID = 0; // the data page shown; set by the host
     vb::Variant TableTag;
-    bool PrintSubShade = false;
-    bool PrintFootShade = false;
-    bool PrintPage = false;
-    std::shared_ptr<lattix::CellPasswords> CellPasswords; // the signer registry
+    using GridPage::PrintSubShade;
+    using GridPage::PrintFootShade;
+    using GridPage::PrintPage;
+    using GridPage::CellPasswords;
 
     // ---- Lifecycle, called by the container ----
     void UserControl_InitProperties();
@@ -542,7 +542,6 @@ private:
     friend struct QGrid2Access; // read-only view for the library's tests
     friend struct QGrid2LayoutAccess; // the layout tests' view of the region rectangles (tests/grid/view)
     friend struct QGrid2ViewAccess; // the placement and painting tests' view (tests/grid/view)
-    friend class PagePainter; // the page painter reads the whole model (grid/view/pagepainter.h)
     friend QStringList checkModel(const QGrid2 &grid);
 
     void UserControl_Initialize(const QDate &today);
@@ -557,6 +556,10 @@ private:
     // The display lines of a text, split at CR LF.
     std::shared_ptr<lattix::nTexts> MakeText(const QString &Text);
     void DrawRect();
+    // Paints the page at the screen layout onto the page surface's context or one of the same resolution.
+    void paintScreenPage(gdi::DrawingContext &target);
+    // Hands the screen layout to the public values: row tops, column lefts, band widths, region rectangles.
+    void publishLayout(const PageLayout &layout);
     // The paste command's repaint: DrawRect without the ruler step.
     void DrawRectPaste();
     // Page placement: the control's and Back1's resize handlers and the two scroll bars' change handlers.
@@ -663,6 +666,8 @@ private:
 
     // Fonts.
     gdi::StdFont *makeFont();
+    // Keeps the page's value of a region font equal to the font object, before the object's own handler runs.
+    void mirrorFont(gdi::StdFont &font, gdi::Font GridPage::*value);
     static void copyFont(gdi::StdFont &target, const gdi::StdFont &source);
     void mFont_FontChanged(const QString &PropertyName);
     void mSubTitleFont_FontChanged(const QString &PropertyName);
@@ -681,83 +686,21 @@ private:
     void placePhoto();
     QSizeF photoSizeTwips() const; // the picture's natural size
 
-    // ---- Property stores ----
-    vb::Single m_pageWidth = 0;
-    vb::Single m_pageHeight = 0;
-    vb::Single m_zoomFactor = 0;
-    vb::Long m_rows = 0;
-    vb::Long m_cols = 0;
-    vb::Long m_fixedRows = 0;
-    vb::Long m_fixedCols = 0;
-    vb::Long m_subRows = 0;
-    vb::Long m_subCols = 0;
-    vb::Long m_footRows = 0;
-    vb::Long m_footCols = 0;
-    vb::Single m_offsetL = 0;
-    vb::Single m_offsetT = 0;
-    vb::Single m_offsetR = 0;
-    vb::Single m_offsetB = 0;
-    vb::Single m_subRowHeight = 0;
-    vb::Single m_footRowHeight = 0;
-    vb::Single m_subColWidth = 0;
-    vb::Single m_footColWidth = 0;
+    // ---- Property stores of the control's own state (the page holds the others) ----
     vb::Long m_currentRow = 0;
     vb::Long m_currentCol = 0;
-    vb::Long m_borderLineWidth = 0;
-    vb::Long m_insideLineWidth = 0;
-    vb::Long m_gridColor = 0;
-    vb::Long m_subShadeColor = 0;
-    vb::Long m_footShadeColor = 0;
-    vb::Long m_backColor = 0;
-    vb::Long m_backColorBk = 0;
-    vb::Long m_shadeColor = 0;
-    vb::Long m_borderColor = 0;
-    QString m_title;
-    QString m_highWayTitle;
-    vb::Single m_titleHeight = 0;
-    vb::Single m_highWayHeight = 0;
-    vb::Long m_titleColor = 0;
-    vb::Long m_highWayColor = 0;
-    vb::Long m_subTitleColor = 0;
-    vb::Long m_footColor = 0;
-    bool m_showPhoto = false;
-    vb::Single m_photoX = 0;
-    vb::Single m_photoY = 0;
-    bool m_tableLocked = false;
-    QString m_password; // verifier
-    QString m_passwordKey;
 
     // ---- Private state ----
-    std::shared_ptr<lattix::Rows> RowList;
-    std::shared_ptr<lattix::Cols> ColList;
-    std::shared_ptr<lattix::Rows> SubRowList;
-    std::shared_ptr<lattix::Cols> SubColList;
-    std::shared_ptr<lattix::Rows> FootRowList;
-    std::shared_ptr<lattix::Cols> FootColList;
     std::shared_ptr<lattix::Cells> BufferCells; // the range copy buffer
     std::shared_ptr<lattix::MergedRanges> BufferRanges;
     std::shared_ptr<lattix::Cell> BufferCell; // the one-cell copy buffer; none until the first copy
     vb::Single PixelsPerTwipX = 0;
     vb::Single PixelsPerTwipY = 0;
     bool LayoutDirty = false; // the region layout must be recomputed before the next paint
+    PageLayout m_screenLayout; // the last layout pass's result: region rectangles, row tops, column lefts
     bool StructEditIdle = false; // no row or column insertion or deletion is running
     bool EditCommitted = false; // no in-place edit is open
     vb::Integer EditVAlign = 0; // 0 top, 1 centre, 2 bottom
-    // Region rectangles in display twips, written by the layout pass.
-    vb::Single BodyLeft = 0;
-    vb::Single BodyTop = 0;
-    vb::Single BodyRight = 0;
-    vb::Single BodyBottom = 0;
-    vb::Single HighWayTop = 0;
-    vb::Single TitleTop = 0;
-    vb::Single SubLeft = 0;
-    vb::Single SubTop = 0;
-    vb::Single SubRight = 0;
-    vb::Single SubBottom = 0;
-    vb::Single FootLeft = 0;
-    vb::Single FootTop = 0;
-    vb::Single FootRight = 0;
-    vb::Single FootBottom = 0;
     // The last objects handed out by Cell, SubCell, FootCell and MergedRange; nothing listens to them.
     std::shared_ptr<lattix::Cell> mDefCell;
     std::shared_ptr<lattix::Cell> mDefSubCell;
@@ -796,7 +739,6 @@ private:
     QLabel *imgPhoto = nullptr; // the photo, on Back1
     QFrame *shpPhoto = nullptr; // its outline while dragged
     snarel::HookWinMsg *HookWinMsg1 = nullptr; // reports every message of the control's window
-    QImage m_photoPicture; // the photo's picture; its natural size is the photo's size
     // Keyboard moves of drawing objects: two of each, 150 ms, disabled.
     std::array<ui::Timer *, 2> tmLineH{}, tmCircleH{}, tmTriH{}, tmRectH{}, tmTextH{};
     std::array<ui::Timer *, 2> tmLineV{}, tmCircleV{}, tmTriV{}, tmRectV{}, tmTextV{};

@@ -7,6 +7,7 @@
 #include "platform/ui/service.h"
 
 #include <QListWidget>
+#include <QSignalBlocker>
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +22,43 @@ constexpr vb::Long defaultShade = vb::rgb(204, 204, 204);
 // ---- Fonts ----
 
 gdi::StdFont *QGrid2::makeFont() { return new gdi::StdFont(this); }
+
+namespace {
+
+gdi::Font fontValue(const gdi::StdFont &font)
+{
+    return {font.Name(), font.Size(), font.Bold(), font.Italic(), font.Underline(), font.Strikethrough()};
+}
+
+} // namespace
+
+void QGrid2::replacePage(GridPage page)
+{
+    std::swap(static_cast<GridPage &>(*this), page);
+    for (const auto &[object, value] : {std::pair{mFont, &GridPage::m_bodyFont}, {mTitleFont, &GridPage::m_titleFont},
+                                        {mSubTitleFont, &GridPage::m_subTitleFont},
+                                        {mHighWayFont, &GridPage::m_highWayFont}, {mFootFont, &GridPage::m_footFont}}) {
+        const gdi::Font font = this->*value;
+        {
+            const QSignalBlocker quiet(object); // the cells of the new page keep their own fonts
+            object->setName(font.name);
+            object->setSize(font.size);
+            object->setBold(font.bold);
+            object->setItalic(font.italic);
+            object->setUnderline(font.underline);
+            object->setStrikethrough(font.strikethrough);
+        }
+        this->*value = fontValue(*object);
+    }
+    LayoutDirty = true;
+    repaintIfPainting();
+}
+
+void QGrid2::mirrorFont(gdi::StdFont &font, gdi::Font GridPage::*value)
+{
+    this->*value = fontValue(font);
+    connect(&font, &gdi::StdFont::FontChanged, this, [this, &font, value] { this->*value = fontValue(font); });
+}
 
 void QGrid2::copyFont(gdi::StdFont &target, const gdi::StdFont &source)
 {

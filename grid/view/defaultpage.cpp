@@ -197,9 +197,10 @@ void QGrid2::makeEmptyPage()
         if (!shown->isHidden())
             shown->hide();
     }
-    BodyLeft = BodyTop = BodyRight = BodyBottom = 0;
-    SubLeft = SubTop = SubRight = SubBottom = 0;
-    FootLeft = FootTop = FootRight = FootBottom = 0;
+    PageLayout &l = m_screenLayout;
+    l.BodyLeft = l.BodyTop = l.BodyRight = l.BodyBottom = 0;
+    l.SubLeft = l.SubTop = l.SubRight = l.SubBottom = 0;
+    l.FootLeft = l.FootTop = l.FootRight = l.FootBottom = 0;
 
     setPageWidth(a4WidthTwips);
     setPageHeight(a4HeightTwips);

@@ -150,12 +150,14 @@ void QGrid2::placeEditor()
         const auto placeOnLine = [&](const gdi::StdFont &font, double lineHeight, double lineTop) {
             takeFont(font.Size());
             const double o = (lineHeight * Z - EditLineHeight) / 2;
-            moveTwips(*Text1, BodyLeft, lineTop + o, double(BodyRight) - BodyLeft, EditLineHeight);
+            moveTwips(*Text1, m_screenLayout.BodyLeft, lineTop + o,
+                      double(m_screenLayout.BodyRight) - m_screenLayout.BodyLeft, EditLineHeight);
         };
         if (TitleGotFocus)
-            placeOnLine(*mTitleFont, m_titleHeight, SubTop - double(m_titleHeight) * Z);
+            placeOnLine(*mTitleFont, m_titleHeight, m_screenLayout.SubTop - double(m_titleHeight) * Z);
         else if (HighwayGotFocus)
-            placeOnLine(*mHighWayFont, m_highWayHeight, SubTop - (double(m_highWayHeight) + m_titleHeight) * Z);
+            placeOnLine(*mHighWayFont, m_highWayHeight,
+                        m_screenLayout.SubTop - (double(m_highWayHeight) + m_titleHeight) * Z);
     } catch (const std::exception &) {
         // As every repaint step: skipped without a message.
     }

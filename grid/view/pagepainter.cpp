@@ -1,15 +1,13 @@
 #include "grid/view/pagepainter.h"
 
+#include "controls/background/sheetgeometry.h"
+#include "grid/model/gridpage.h"
 #include "grid/model/objectref.h"
-#include "grid/model/qgrid2.h"
 #include "grid/view/back.h"
-#include "grid/view/boxshape.h"
-#include "grid/view/twips.h"
+#include "grid/view/pagelayout.h"
 #include "platform/gdi/drawingcontext.h"
 #include "platform/gdi/stdfont.h"
 #include "platform/ui/service.h"
-
-#include <QLabel>
 
 using namespace Qt::StringLiterals;
 
@@ -18,22 +16,31 @@ namespace lattix {
 namespace {
 
 constexpr vb::Long white = 0xFFFFFF;
-constexpr int lineFlags = 37; // single line, centred both ways
-constexpr double textInsetTwips = 56.7; // 1 mm inside a cell's side
-constexpr double textOffsetTwips = 30; // from a cell's top or bottom edge
+constexpr int lineFlags = 37;                      // single line, centred both ways
+constexpr double textInsetTwips = 56.7;            // 1 mm inside a cell's side
+constexpr double textOffsetTwips = 30;             // from a cell's top or bottom edge
 constexpr vb::Single pageNumberBoxWidth = 2721.6f; // 48 mm
-constexpr vb::Single pageNumberTop = 1020.6f; // 18 mm above the page's bottom edge
-constexpr vb::Single pageNumberBottom = 680.4f; // 12 mm
+constexpr vb::Single pageNumberTop = 1020.6f;      // 18 mm above the page's bottom edge
+constexpr vb::Single pageNumberBottom = 680.4f;    // 12 mm
 constexpr double footSlackTwips = 333;
 
 // Stored alignments are drawing flags; whatever else a stored value holds, "&" stays a plain character.
-int textFlags(vb::Long alignment) { return int(alignment) & ~gdi::TextFlag::ShowPrefix; }
+int textFlags(vb::Long alignment)
+{
+    return int(alignment) & ~gdi::TextFlag::ShowPrefix;
+}
 
 // The row or column a number names; a missing one is run-time error 91, as the original's Nothing is.
-const Row &rowOf(const std::shared_ptr<Rows> &rows, vb::Long number) { return object(object(rows).Item(number)); }
-const Col &colOf(const std::shared_ptr<Cols> &cols, vb::Long number) { return object(object(cols).Item(number)); }
+const Row &rowOf(const std::shared_ptr<Rows> &rows, vb::Long number)
+{
+    return object(object(rows).Item(number));
+}
+const Col &colOf(const std::shared_ptr<Cols> &cols, vb::Long number)
+{
+    return object(object(cols).Item(number));
+}
 
-vb::Long lineCount(CellBase &item)
+vb::Long lineCount(const CellBase &item)
 {
     const vb::Long count = item.nTexts()->Count();
     return count > 0 ? count : 1;
@@ -46,8 +53,8 @@ struct PagePainter::BandValues
 {
     const Cells &cells;
     const MergedRanges &ranges;
-    const std::shared_ptr<Rows> &rows;
-    const std::shared_ptr<Cols> &cols;
+    const std::vector<vb::Single> &colLeft;
+    const std::vector<vb::Single> &rowTop;
     vb::Single rowHeight; // unzoomed
     vb::Single colWidth;  // display twips
     vb::Long shadeColor;
@@ -55,129 +62,128 @@ struct PagePainter::BandValues
     bool foot;
 };
 
-PagePainter::PagePainter(QGrid2 &grid, gdi::DrawingContext &target, gdi::StdFont &surfaceFont)
-    : m_grid(grid), m_dc(target), m_font(surfaceFont)
+PagePainter::PagePainter(const GridPage &page, const PageLayout &layout, gdi::DrawingContext &target,
+                         const PaintOptions &options)
+    : m_page(page), m_layout(layout), m_dc(target), m_options(options),
+      m_font(std::make_unique<gdi::StdFont>()), m_zoom(options.factor), m_ppx(options.pixelsPerTwipX),
+      m_ppy(options.pixelsPerTwipY)
 {
+    if (m_options.visible.width() <= 0 || m_options.visible.height() <= 0)
+        m_options.visible = {0, 0, px(m_options.surfaceWidthTwips * m_ppx),
+                             px(m_options.surfaceHeightTwips * m_ppy)};
 }
 
+PagePainter::~PagePainter() = default;
+
 // A device coordinate as GDI takes it: a Long, so a value beyond that range is run-time error 6.
-int PagePainter::px(double pixels) const { return vb::cLng(pixels); }
+int PagePainter::px(double pixels) const
+{
+    return vb::cLng(pixels);
+}
 
-int PagePainter::pxX(double displayTwips) const { return px(displayTwips * m_ppx); }
+int PagePainter::pxX(double displayTwips) const
+{
+    return px(displayTwips * m_ppx);
+}
 
-int PagePainter::pxY(double displayTwips) const { return px(displayTwips * m_ppy); }
+int PagePainter::pxY(double displayTwips) const
+{
+    return px(displayTwips * m_ppy);
+}
 
-void PagePainter::paint(bool paste)
+bool PagePainter::seen(const gdi::Rect &rect) const
+{
+    const gdi::Rect &v = m_options.visible;
+    return rect.left <= v.right && rect.right >= v.left && rect.top <= v.bottom && rect.bottom >= v.top;
+}
+
+void PagePainter::paint()
 {
     const ui::BusyPointer busy;
-    QGrid2 &g = m_grid;
-    m_zoom = g.m_zoomFactor;
-    m_ppx = g.PixelsPerTwipX;
-    m_ppy = g.PixelsPerTwipY;
-
-    if (paste)
-        g.update(); // the control's own surface is cleared; the page lies on Back1
-    paintSheet();
+    const GridPage &g = m_page;
+    const PageLayout &l = m_layout;
+    if (m_options.drawSheet) paintSheet();
 
     const double z = m_zoom;
     if (g.m_highWayHeight > 0)
-        paintLine(g.m_highWayTitle, *g.mHighWayFont, g.m_highWayColor,
-                  vb::Single((g.SubTop - (double(g.m_titleHeight) + g.m_highWayHeight) * z) * m_ppy),
-                  vb::Single((g.SubTop - double(g.m_titleHeight) * z) * m_ppy));
+        paintLine(g.m_highWayTitle, g.m_highWayFont, g.m_highWayColor,
+                  vb::Single((l.SubTop - (double(g.m_titleHeight) + g.m_highWayHeight) * z) * m_ppy),
+                  vb::Single((l.SubTop - double(g.m_titleHeight) * z) * m_ppy));
     if (g.m_titleHeight > 0)
-        paintLine(g.m_title, *g.mTitleFont, g.m_titleColor, vb::Single((g.SubTop - double(g.m_titleHeight) * z) * m_ppy),
-                  vb::Single(double(g.SubTop) * m_ppy));
+        paintLine(g.m_title, g.m_titleFont, g.m_titleColor,
+                  vb::Single((l.SubTop - double(g.m_titleHeight) * z) * m_ppy),
+                  vb::Single(double(l.SubTop) * m_ppy));
 
     m_dc.setTextColor(g.m_subTitleColor);
     if (g.m_subRowHeight > 0 && object(g.SubCells).Count() >= 1)
-        paintBand({object(g.SubCells), object(g.SubRanges), g.SubRowList, g.SubColList, g.m_subRowHeight,
-                   g.m_subColWidth, g.m_subShadeColor, g.PrintSubShade, false});
+        paintBand({object(g.SubCells), object(g.SubRanges), l.subColLeft, l.subRowTop, g.m_subRowHeight,
+                   l.SubColWidth, g.m_subShadeColor, g.PrintSubShade, false});
 
-    paintBorder();
     paintBody();
 
     m_dc.setTextColor(g.m_footColor);
-    if (heightTwips(*g.Back1) + footSlackTwips > g.BodyBottom && g.m_footRowHeight != 0 &&
+    if (m_options.surfaceHeightTwips + footSlackTwips > l.BodyBottom && g.m_footRowHeight != 0 &&
         object(g.FootCells).Count() >= 1)
-        paintBand({object(g.FootCells), object(g.FootRanges), g.FootRowList, g.FootColList, g.m_footRowHeight,
-                   g.m_footColWidth, g.m_footShadeColor, g.PrintFootShade, true});
+        paintBand({object(g.FootCells), object(g.FootRanges), l.footColLeft, l.footRowTop, g.m_footRowHeight,
+                   l.FootColWidth, g.m_footShadeColor, g.PrintFootShade, true});
 
-    paintDrawingObjects();
     paintPageNumber();
-
-    if (!paste) {
-        if (g.DrawingRuler) {
-            g.DrawRuler();
-        } else {
-            g.imgRuler->hide();
-            g.rH->hide();
-            g.rV->hide();
-        }
-    }
 }
 
-// The sheet: the surface takes the page's colours and lays down the empty sheet with its border and
-// shadow, which wipes whatever the surface showed.
+// The sheet: the page's colour over the whole surface, then the empty sheet with its border and shadow.
 void PagePainter::paintSheet()
 {
-    Back &surface = *m_grid.Back1;
-    surface.setBackColor(m_grid.m_backColor);
-    surface.setBackColorBk(m_grid.m_backColorBk);
-    surface.setShadeColor(m_grid.m_shadeColor);
-    surface.setBorderColor(m_grid.m_borderColor);
-    if (&m_dc == &surface.hDC()) {
-        surface.Paint();
-        return;
-    }
-    m_dc.FillRect({0, 0, surface.width(), surface.height()}, gdi::Brush{gdi::BrushStyle::Solid, m_grid.m_backColor});
-    surface.drawSheet(m_dc);
+    m_dc.FillRect({0, 0, px(m_options.surfaceWidthTwips * m_ppx), px(m_options.surfaceHeightTwips * m_ppy)},
+                  gdi::Brush{gdi::BrushStyle::Solid, gdi::Color(m_page.m_backColor)});
+    tapestra::drawSheet(
+        m_dc, Back::sheetRects(m_options.surfaceWidthTwips, m_options.surfaceHeightTwips, m_ppx, m_ppy),
+        {gdi::Color(m_page.m_borderColor), gdi::Color(m_page.m_backColorBk),
+         gdi::Color(m_page.m_shadeColor)});
 }
 
 vb::Single PagePainter::setFont(const QString &name, double size, bool bold, bool italic, bool underline,
                                 bool strikethrough)
 {
-    m_font.setName(name);
-    m_font.setSize(size);
-    m_font.setBold(bold);
-    m_font.setItalic(italic);
-    m_font.setUnderline(underline);
-    m_font.setStrikethrough(strikethrough);
-    m_dc.setFont(gdi::Font{m_font.Name(), m_font.Size(), m_font.Bold(), m_font.Italic(), m_font.Underline(),
-                           m_font.Strikethrough()});
-    return vb::Single(m_font.Size());
+    m_font->setName(name);
+    m_font->setSize(size);
+    m_font->setBold(bold);
+    m_font->setItalic(italic);
+    m_font->setUnderline(underline);
+    m_font->setStrikethrough(strikethrough);
+    m_dc.setFont(gdi::Font{m_font->Name(), m_font->Size(), m_font->Bold(), m_font->Italic(),
+                           m_font->Underline(), m_font->Strikethrough()});
+    return vb::Single(m_font->Size());
 }
 
-vb::Single PagePainter::setFont(const gdi::StdFont &font, vb::Single zoom)
+void PagePainter::drawText(const QString &text, gdi::Rect rect, int flags)
 {
-    return setFont(font.Name(), double(vb::Single(font.Size() * zoom)), font.Bold(), font.Italic(), font.Underline(),
-                   font.Strikethrough());
+    m_dc.DrawText(text, rect, flags);
 }
-
-void PagePainter::drawText(const QString &text, gdi::Rect rect, int flags) { m_dc.DrawText(text, rect, flags); }
 
 // The highway line and the title: one line each, centred both ways across the main body's width.
-void PagePainter::paintLine(const QString &text, const gdi::StdFont &font, vb::Long color, vb::Single top,
+void PagePainter::paintLine(const QString &text, const gdi::Font &font, vb::Long color, vb::Single top,
                             vb::Single bottom)
 {
-    setFont(font, m_zoom);
+    setFont(font.name, double(vb::Single(font.size * m_zoom)), font.bold, font.italic, font.underline,
+            font.strikethrough);
     m_dc.setTextColor(color);
-    const vb::Single left = vb::Single(double(m_grid.BodyLeft) * m_ppx);
-    const vb::Single right = vb::Single(double(m_grid.BodyRight) * m_ppx);
+    const vb::Single left = vb::Single(double(m_layout.BodyLeft) * m_ppx);
+    const vb::Single right = vb::Single(double(m_layout.BodyRight) * m_ppx);
     drawText(text, {px(left), px(top), px(right), px(bottom)}, lineFlags);
 }
 
-// The outer border goes round the main body before the cells, whose fills are inset from it.
+// The outer border goes round the main body over the cells' fills, which are inset from it.
 void PagePainter::paintBorder()
 {
-    const QGrid2 &g = m_grid;
-    const gdi::SelectedPen pen(
-        m_dc, gdi::Pen{gdi::PenStyle::Solid, px(double(m_zoom) * g.m_borderLineWidth), gdi::Color(g.m_gridColor)});
-    if (g.m_rows <= 0 || g.m_cols <= 0)
-        return;
-    const int left = px(vb::Single(double(g.BodyLeft) * m_ppx));
-    const int top = px(vb::Single(double(g.BodyTop) * m_ppy));
-    const int right = px(vb::Single(double(g.BodyRight) * m_ppx));
-    const int bottom = px(vb::Single(double(g.BodyBottom) * m_ppy));
+    const GridPage &g = m_page;
+    const PageLayout &l = m_layout;
+    const gdi::SelectedPen pen(m_dc, gdi::Pen{gdi::PenStyle::Solid, px(double(m_zoom) * g.m_borderLineWidth),
+                                              gdi::Color(g.m_gridColor)});
+    if (g.m_rows <= 0 || g.m_cols <= 0) return;
+    const int left = px(vb::Single(double(l.BodyLeft) * m_ppx));
+    const int top = px(vb::Single(double(l.BodyTop) * m_ppy));
+    const int right = px(vb::Single(double(l.BodyRight) * m_ppx));
+    const int bottom = px(vb::Single(double(l.BodyBottom) * m_ppy));
     m_dc.MoveTo(left, top);
     m_dc.LineTo(right, top);
     m_dc.LineTo(right, bottom);
@@ -192,26 +198,29 @@ void PagePainter::paintBand(const BandValues &band)
     const gdi::SelectedPen pen(m_dc, gdi::Pen{gdi::PenStyle::Solid, 1, white});
     const double z = m_zoom;
     const double rowPixels = double(band.rowHeight) * m_ppy * z;
+    const auto position = [](const std::vector<vb::Single> &positions, vb::Long number) {
+        if (number < 1 || size_t(number) > positions.size())
+            throw vb::RuntimeError(vb::ErrorNumber::ObjectNotSet, u"Lattix"_s);
+        return positions[size_t(number) - 1];
+    };
 
     for (const std::shared_ptr<Cell> &cellPointer : band.cells) {
-        Cell &cell = object(cellPointer);
-        if (cell.MergedRangeID != 0)
-            continue;
+        const Cell &cell = object(cellPointer);
+        if (cell.MergedRangeID != 0) continue;
         const vb::Single th = vb::Single(double(cell.FontSize()) * 20 * m_ppy * z);
-        const Col &col = colOf(band.cols, cell.Col);
-        const Row &row = rowOf(band.rows, cell.Row);
-        const int left = px(double(col.Left) * m_ppx);
-        const int top = px((rowPixels - th) / 2 + double(m_ppy) * row.Top);
-        const int right = band.foot ? px((double(col.Left) + col.Width) * m_ppx) : px(double(col.Width) * m_ppx + left);
+        const vb::Single colLeft = position(band.colLeft, cell.Col);
+        const vb::Single rowTop = position(band.rowTop, cell.Row);
+        const int left = px(double(colLeft) * m_ppx);
+        const int top = px((rowPixels - th) / 2 + double(m_ppy) * rowTop);
+        const int right = band.foot ? px((double(colLeft) + band.colWidth) * m_ppx)
+                                    : px(double(band.colWidth) * m_ppx + left);
         const int bottom = px(double(th) + top);
-        if (band.shade)
-            m_dc.Rectangle(left - 1, top - 1, right + 1, bottom + 1);
-        if (cell.Text().isEmpty())
-            continue;
-        setFont(cell.FontName(), double(vb::Single(cell.FontSize() * m_zoom)), cell.FontBold(), cell.FontItalic(),
-                cell.FontUnderline(), cell.FontStrikethru());
+        if (band.shade) m_dc.Rectangle(left - 1, top - 1, right + 1, bottom + 1);
+        if (cell.Text().isEmpty()) continue;
+        setFont(cell.FontName(), double(vb::Single(cell.FontSize() * m_zoom)), cell.FontBold(),
+                cell.FontItalic(), cell.FontUnderline(), cell.FontStrikethru());
         m_dc.setTextColor(cell.ForeColor());
-        vb::Single y = vb::Single((rowPixels - double(th) * lineCount(cell)) / 2 + double(m_ppy) * row.Top);
+        vb::Single y = vb::Single((rowPixels - double(th) * lineCount(cell)) / 2 + double(m_ppy) * rowTop);
         for (const std::shared_ptr<nText> &line : *cell.nTexts()) {
             drawText(line->Text, {left, px(y), right, px(double(y) + th)}, textFlags(cell.AlignMent()));
             y = vb::Single(double(y) + th);
@@ -219,99 +228,122 @@ void PagePainter::paintBand(const BandValues &band)
     }
 
     for (const std::shared_ptr<MergedRange> &rangePointer : band.ranges) {
-        MergedRange &range = object(rangePointer);
-        range.RangeWidth = vb::Single(double(band.colWidth) * (double(range.EndCol) - range.BeginCol + 1));
-        range.RangeHeight = vb::Single(double(band.rowHeight) * (double(range.EndRow) - range.BeginRow + 1));
+        const MergedRange &range = object(rangePointer);
+        if (m_options.rangeSizes)
+            m_options.rangeSizes->push_back(
+                {rangePointer,
+                 vb::Single(double(band.colWidth) * (double(range.EndCol) - range.BeginCol + 1)),
+                 vb::Single(double(band.rowHeight) * (double(range.EndRow) - range.BeginRow + 1))});
         const vb::Single th = vb::Single(double(range.FontSize()) * 20 * m_ppy * z);
-        const int left = px(double(colOf(band.cols, range.BeginCol).Left) * m_ppx);
-        const int top = px((rowPixels - th) / 2 + double(m_ppy) * rowOf(band.rows, range.BeginRow).Top);
-        const int right = px((double(colOf(band.cols, range.EndCol).Left) + band.colWidth) * m_ppx);
-        const int bottom = px((rowPixels + th) / 2 + double(m_ppy) * rowOf(band.rows, range.EndRow).Top);
-        if (band.shade)
-            m_dc.Rectangle(left - 1, top - 1, right + 1, bottom + 1);
-        if (range.Text().isEmpty())
-            continue;
-        setFont(range.FontName(), double(vb::Single(range.FontSize() * m_zoom)), range.FontBold(), range.FontItalic(),
-                range.FontUnderline(), range.FontStrikethru());
+        const int left = px(double(position(band.colLeft, range.BeginCol)) * m_ppx);
+        const int top = px((rowPixels - th) / 2 + double(m_ppy) * position(band.rowTop, range.BeginRow));
+        const int right = px((double(position(band.colLeft, range.EndCol)) + band.colWidth) * m_ppx);
+        const int bottom = px((rowPixels + th) / 2 + double(m_ppy) * position(band.rowTop, range.EndRow));
+        if (band.shade) m_dc.Rectangle(left - 1, top - 1, right + 1, bottom + 1);
+        if (range.Text().isEmpty()) continue;
+        setFont(range.FontName(), double(vb::Single(range.FontSize() * m_zoom)), range.FontBold(),
+                range.FontItalic(), range.FontUnderline(), range.FontStrikethru());
         m_dc.setTextColor(range.ForeColor());
         drawText(range.Text(), {left, top, right, bottom}, textFlags(range.AlignMent()));
     }
 }
 
-// The main body: every cell outside a merged range draws its fill, its bottom and right lines and its
-// text; every range then draws its lines, its fill and its text over its block.
+// The main body in three passes over the cells outside merged ranges and then the ranges: the fills, the
+// outer border and every cell's or range's bottom and right lines, the texts.
 void PagePainter::paintBody()
 {
-    QGrid2 &g = m_grid;
+    const GridPage &g = m_page;
+    const PageLayout &l = m_layout;
     const double z = m_zoom;
-    const gdi::SelectedPen pen(
-        m_dc, gdi::Pen{gdi::PenStyle::Solid, px(z * g.m_insideLineWidth), gdi::Color(g.m_gridColor)});
 
+    // A block of the body: its first and last column and row, its display edges and whether it is seen.
+    struct Block
+    {
+        const CellBase *item;
+        vb::Single height; // the text's block height, unzoomed
+        const Col *firstCol, *lastCol;
+        vb::Single left, top; // display twips
+        double right, bottom;
+        vb::Long endRow, endCol;
+    };
+    std::vector<Block> blocks;
     for (const std::shared_ptr<Cell> &cellPointer : object(g.Cells)) {
-        Cell &cell = object(cellPointer);
-        if (cell.MergedRangeID != 0)
-            continue;
+        const Cell &cell = object(cellPointer);
+        if (cell.MergedRangeID != 0) continue;
         const Col &col = colOf(g.ColList, cell.Col);
         const Row &row = rowOf(g.RowList, cell.Row);
-        const double colRight = double(col.Width) * z + col.Left;
-        const double rowBottom = double(row.Height) * z + row.Top;
-        if (cell.BackColor() != white)
-            m_dc.FillRect({px(double(col.Left) * m_ppx + cell.LineWidthL), px(double(row.Top) * m_ppy + cell.LineWidthT),
-                           px(colRight * m_ppx - cell.LineWidthR), px(rowBottom * m_ppy - cell.LineWidthB)},
-                          gdi::Brush{gdi::BrushStyle::Solid, gdi::Color(cell.BackColor())});
-        if (!cell.BottomLineLocked() && cell.Row < g.m_rows) {
-            const int y = pxY(rowOf(g.RowList, cell.Row + 1).Top);
-            m_dc.MoveTo(pxX(col.Left), y);
-            m_dc.LineTo(px(colRight * m_ppx), y);
-        }
-        if (!cell.RightLineLocked() && cell.Col < g.m_cols) {
-            const int x = pxX(colOf(g.ColList, cell.Col + 1).Left);
-            m_dc.MoveTo(x, pxY(row.Top));
-            m_dc.LineTo(x, px(rowBottom * m_ppy));
-        }
-        if (!cell.Text().isEmpty())
-            paintBodyText(cell, row.Height, col, col, row);
+        const vb::Single left = l.bodyColLeft(cell.Col);
+        const vb::Single top = l.bodyRowTop(cell.Row);
+        blocks.push_back({&cell, row.Height, &col, &col, left, top, double(col.Width) * z + left,
+                          double(row.Height) * z + top, cell.Row, cell.Col});
     }
-
     for (const std::shared_ptr<MergedRange> &rangePointer : object(g.MergedRanges)) {
-        MergedRange &range = object(rangePointer);
+        const MergedRange &range = object(rangePointer);
         const Col &firstCol = colOf(g.ColList, range.BeginCol);
         const Col &lastCol = colOf(g.ColList, range.EndCol);
-        const Row &firstRow = rowOf(g.RowList, range.BeginRow);
         const Row &lastRow = rowOf(g.RowList, range.EndRow);
-        range.RangeWidth = vb::Single((double(lastCol.Left) - firstCol.Left) / z + lastCol.Width);
-        range.RangeHeight = vb::Single((double(lastRow.Top) - firstRow.Top) / z + lastRow.Height);
-        const double colRight = double(lastCol.Width) * z + lastCol.Left;
-        const double rowBottom = double(lastRow.Height) * z + lastRow.Top;
-        if (!range.BottomLineLocked() && range.EndRow < g.m_rows) {
-            const int y = pxY(rowOf(g.RowList, range.EndRow + 1).Top);
-            m_dc.MoveTo(pxX(firstCol.Left), y);
-            m_dc.LineTo(px(colRight * m_ppx), y);
+        rowOf(g.RowList, range.BeginRow);
+        const vb::Single left = l.bodyColLeft(range.BeginCol);
+        const vb::Single top = l.bodyRowTop(range.BeginRow);
+        const vb::Single lastLeft = l.bodyColLeft(range.EndCol);
+        const vb::Single lastTop = l.bodyRowTop(range.EndRow);
+        const vb::Single height = vb::Single((double(lastTop) - top) / z + lastRow.Height);
+        if (m_options.rangeSizes)
+            m_options.rangeSizes->push_back(
+                {rangePointer, vb::Single((double(lastLeft) - left) / z + lastCol.Width), height});
+        blocks.push_back({&range, height, &firstCol, &lastCol, left, top,
+                          double(lastCol.Width) * z + lastLeft, double(lastRow.Height) * z + lastTop,
+                          range.EndRow, range.EndCol});
+    }
+    std::erase_if(blocks, [&](const Block &b) {
+        return !seen({pxX(b.left), pxY(b.top), px(b.right * m_ppx), px(b.bottom * m_ppy)});
+    });
+    const auto isRange = [&](const Block &b) { return dynamic_cast<const MergedRange *>(b.item) != nullptr; };
+
+    for (const Block &b : blocks) {
+        const CellBase &item = *b.item;
+        if (item.BackColor() == white) continue;
+        // A cell's fill is inset by its whole line widths, a range's by half of them at the zoom.
+        const double inset = isRange(b) ? z / 2.0 : 1.0;
+        m_dc.FillRect({px(item.LineWidthL * inset + double(b.left) * m_ppx),
+                       px(item.LineWidthT * inset + double(b.top) * m_ppy),
+                       px(b.right * m_ppx - item.LineWidthR * inset),
+                       px(b.bottom * m_ppy - item.LineWidthB * inset)},
+                      gdi::Brush{gdi::BrushStyle::Solid, gdi::Color(item.BackColor())});
+    }
+
+    paintBorder();
+    {
+        const gdi::SelectedPen pen(
+            m_dc, gdi::Pen{gdi::PenStyle::Solid, px(z * g.m_insideLineWidth), gdi::Color(g.m_gridColor)});
+        for (const Block &b : blocks) {
+            if (!b.item->BottomLineLocked() && b.endRow < g.m_rows) {
+                const int y = pxY(l.bodyRowTop(b.endRow + 1));
+                m_dc.MoveTo(pxX(b.left), y);
+                m_dc.LineTo(px(b.right * m_ppx), y);
+            }
+            if (!b.item->RightLineLocked() && b.endCol < g.m_cols) {
+                const int x = pxX(l.bodyColLeft(b.endCol + 1));
+                m_dc.MoveTo(x, pxY(b.top));
+                m_dc.LineTo(x, px(b.bottom * m_ppy));
+            }
         }
-        if (!range.RightLineLocked() && range.EndCol < g.m_cols) {
-            const int x = pxX(colOf(g.ColList, range.EndCol + 1).Left);
-            m_dc.MoveTo(x, pxY(firstRow.Top));
-            m_dc.LineTo(x, px(rowBottom * m_ppy));
-        }
-        if (range.BackColor() != white)
-            m_dc.FillRect({px(range.LineWidthL / 2.0 * z + double(firstCol.Left) * m_ppx),
-                           px(range.LineWidthT / 2.0 * z + double(firstRow.Top) * m_ppy),
-                           px(colRight * m_ppx - range.LineWidthR / 2.0 * z),
-                           px(rowBottom * m_ppy - range.LineWidthB / 2.0 * z)},
-                          gdi::Brush{gdi::BrushStyle::Solid, gdi::Color(range.BackColor())});
-        if (!range.Text().isEmpty())
-            paintBodyText(range, range.RangeHeight, firstCol, lastCol, firstRow);
+    }
+
+    for (const Block &b : blocks) {
+        if (!b.item->Text().isEmpty()) paintBodyText(*b.item, b.height, *b.firstCol, *b.lastCol, b.top);
     }
 }
 
 // The lines of a body cell's or range's text, one under another, placed down by the vertical part of its
 // alignment and kept 1 mm plus half the side line inside the block.
-void PagePainter::paintBodyText(CellBase &item, vb::Single height, const Col &leftCol, const Col &rightCol,
-                                const Row &topRow)
+void PagePainter::paintBodyText(const CellBase &item, vb::Single height, const Col &leftCol,
+                                const Col &rightCol, vb::Single top)
 {
     const double z = m_zoom;
-    const vb::Single reported = setFont(item.FontName(), double(vb::Single(item.FontSize() * m_zoom)), item.FontBold(),
-                                        item.FontItalic(), item.FontUnderline(), item.FontStrikethru());
+    const vb::Single reported =
+        setFont(item.FontName(), double(vb::Single(item.FontSize() * m_zoom)), item.FontBold(),
+                item.FontItalic(), item.FontUnderline(), item.FontStrikethru());
     const vb::Long n = lineCount(item);
     const vb::Single lineH = vb::Single(double(reported) * 20 * m_ppy);
     const vb::Long alignment = item.AlignMent();
@@ -321,12 +353,15 @@ void PagePainter::paintBodyText(CellBase &item, vb::Single height, const Col &le
     else if (alignment <= 38)
         off = vb::Single((double(height) * m_ppy * z - double(lineH) * n) / 2);
     else
-        off = vb::Single((double(height) * m_ppy - item.LineWidthB / 2.0 - double(m_ppy) * textOffsetTwips) * z -
+        off = vb::Single((double(height) * m_ppy - item.LineWidthB / 2.0 - double(m_ppy) * textOffsetTwips) *
+                             z -
                          double(lineH) * n);
-    const int left = px(item.LineWidthL / 2.0 * z + double(leftCol.Left) * m_ppx + z * m_ppx * textInsetTwips);
-    const int right = px((double(rightCol.Width) * z + rightCol.Left) * m_ppx - item.LineWidthR / 2.0 * z -
+    const vb::Single leftColLeft = m_layout.bodyColLeft(leftCol.Col);
+    const vb::Single rightColLeft = m_layout.bodyColLeft(rightCol.Col);
+    const int left = px(item.LineWidthL / 2.0 * z + double(leftColLeft) * m_ppx + z * m_ppx * textInsetTwips);
+    const int right = px((double(rightCol.Width) * z + rightColLeft) * m_ppx - item.LineWidthR / 2.0 * z -
                          z * m_ppy * textInsetTwips);
-    vb::Single y = vb::Single(double(topRow.Top) * m_ppy + off + item.LineWidthT / 2.0);
+    vb::Single y = vb::Single(double(top) * m_ppy + off + item.LineWidthT / 2.0);
     m_dc.setTextColor(item.ForeColor());
     for (const std::shared_ptr<nText> &line : *item.nTexts()) {
         drawText(line->Text, {left, px(y), right, px(double(y) + lineH)}, textFlags(item.AlignMent()));
@@ -334,39 +369,19 @@ void PagePainter::paintBodyText(CellBase &item, vb::Single height, const Col &le
     }
 }
 
-void PagePainter::paintDrawingObjects()
-{
-    QGrid2 &g = m_grid;
-    const vb::Single z = m_zoom;
-    for (const auto &line : object(g.LLines))
-        g.DrawLineObject(m_dc, object(line), z, m_ppx, m_ppy);
-    for (const auto &circle : object(g.CCircles))
-        g.DrawCircleObject(m_dc, object(circle), z, m_ppx, m_ppy);
-    for (const auto &triangle : object(g.TTriangles))
-        g.DrawTriObject(m_dc, object(triangle), z, m_ppx, m_ppy);
-    for (const auto &rectangle : object(g.RRectangles))
-        g.DrawRectObject(m_dc, object(rectangle), z, m_ppx, m_ppy);
-    g.Shape1->hide();
-    for (const auto &text : object(g.TextPots))
-        g.DrawTextObject(0, m_dc, object(text), z, m_ppx, m_ppy, nullptr);
-}
-
 // "-n-" centred in a box 48 mm wide at the page's right edge, 18 mm to 12 mm above its bottom edge.
 void PagePainter::paintPageNumber()
 {
-    const QGrid2 &g = m_grid;
+    const GridPage &g = m_page;
     const double z = m_zoom;
     const gdi::Rect box{px((double(g.m_pageWidth) - pageNumberBoxWidth) * z * m_ppx),
                         px((double(g.m_pageHeight) - pageNumberTop) * z * m_ppy),
                         px(z * g.m_pageWidth * m_ppx),
                         px((double(g.m_pageHeight) - pageNumberBottom) * z * m_ppy)};
-    if (!g.PrintPage || !(g.m_pageWidth > pageNumberBoxWidth) || !(g.m_pageHeight > pageNumberBottom))
-        return;
+    if (!g.PrintPage || !(g.m_pageWidth > pageNumberBoxWidth) || !(g.m_pageHeight > pageNumberBottom)) return;
     m_dc.setTextColor(0);
-    m_font.setName(u"宋体"_s);
-    m_font.setSize(double(vb::Single(m_zoom * 11)));
-    m_dc.setFont(gdi::Font{m_font.Name(), m_font.Size(), m_font.Bold(), m_font.Italic(), m_font.Underline(),
-                           m_font.Strikethrough()});
+    setFont(u"宋体"_s, double(vb::Single(m_zoom * 11)), m_font->Bold(), m_font->Italic(), m_font->Underline(),
+            m_font->Strikethrough());
     drawText(u"-"_s + QString::number(g.TablePage) + u"-"_s, box, lineFlags);
 }
 

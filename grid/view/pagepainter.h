@@ -1,67 +1,102 @@
 #pragma once
 
+#include "platform/gdi/rect.h"
+#include "platform/gdi/types.h"
 #include "platform/vb/numeric.h"
 
 #include <QString>
 
+#include <memory>
+#include <vector>
 
 namespace gdi {
 class DrawingContext;
 class StdFont;
-struct Rect;
 } // namespace gdi
 
 namespace lattix {
 
 class CellBase;
-class QGrid2;
 struct Col;
+struct GridPage;
+class MergedRange;
+struct PageLayout;
 struct Row;
 
-// The page painter of a grid: draws the whole page from the grid's current state, in the order sheet,
-// highway line, title, sub-title band, outer border, main body, foot band, drawing objects, page number and
-// (for the normal repaint) rulers. It keeps nothing between calls.
+struct RangeSize
+{
+    std::shared_ptr<MergedRange> range;
+    vb::Single width = 0;
+    vb::Single height = 0;
+};
+
+// How a page is drawn on one target: the device scale, the factor sizes are drawn at, and the target's
+// surface.
+struct PaintOptions
+{
+    vb::Single pixelsPerTwipX = 0; // device pixels per display twip
+    vb::Single pixelsPerTwipY = 0;
+    vb::Single factor = 1; // the zoom of pens, fonts and insets (the screen's ZoomFactor)
+    // The target's surface in display twips: the sheet is laid down over it, and the foot band is drawn
+    // only when it begins less than 333 twips below the surface's bottom.
+    double surfaceWidthTwips = 0;
+    double surfaceHeightTwips = 0;
+    bool drawSheet = true; // false when the target's own sheet is already laid down (the page surface)
+    // The part of the surface that is seen, in device pixels; a main-body cell or range wholly outside it is
+    // not drawn (the bands' few strips always are). Empty: the whole surface.
+    gdi::Rect visible{};
+    // When given, the painter lists here the size of every merged range of the regions it draws, seen or
+    // not: page twips in the body, the band's display column width in the bands.
+    std::vector<RangeSize> *rangeSizes = nullptr;
+};
+
+// The page painter: draws a page laid out at some zoom onto any drawing context, in the order sheet,
+// highway line, title, sub-title band, main-body fills, outer border, main-body lines and texts, foot band
+// and page number. Every fill of the main body goes down before any line, so no fill covers a neighbour's
+// line. It reads the page and the layout and changes neither; it keeps nothing between calls. Drawing
+// objects and rulers are drawn by their own code.
 //
-// Coordinates: the grid's layout gives display twips (page twips x zoom); a value becomes a device pixel of
-// the target by multiplying with the grid's pixels per twip and rounding to the nearest whole pixel, a half
-// to the even one, only where a drawing call takes it. Pens and brushes are selected for one stage and the
-// previous ones restored at its end.
-//
-// The target is the page surface's own context (DrawRect) or any other context of the same resolution (the
-// tests record one). Text fonts are set on the surface's font object, which reports the size a device
-// really uses; the painter selects the same font into the target.
+// Coordinates: a display twip becomes a device pixel by multiplying with the pixels per twip and rounding to
+// the nearest whole pixel, a half to the even one, only where a drawing call takes it. Pens and brushes are
+// selected for one stage and the previous ones restored at its end. Text fonts are set on a font object,
+// which reports the size a device really uses; the painter selects the same font into the target.
 class PagePainter
 {
 public:
-    PagePainter(QGrid2 &grid, gdi::DrawingContext &target, gdi::StdFont &surfaceFont);
+    PagePainter(const GridPage &page, const PageLayout &layout, gdi::DrawingContext &target,
+                const PaintOptions &options);
+    ~PagePainter();
 
-    // The steps of DrawRect, or of DrawRectPaste when paste is true. Failures go to the caller.
-    void paint(bool paste);
+    // Failures (run-time error 91 for a row or column the page lacks) go to the caller.
+    void paint();
 
 private:
     struct BandValues;
     void paintSheet();
-    void paintLine(const QString &text, const gdi::StdFont &font, vb::Long color, vb::Single top, vb::Single bottom);
+    void paintLine(const QString &text, const gdi::Font &font, vb::Long color, vb::Single top,
+                   vb::Single bottom);
     void paintBorder();
     void paintBand(const BandValues &band);
     void paintBody();
-    void paintBodyText(CellBase &item, vb::Single height, const Col &leftCol, const Col &rightCol,
-                       const Row &topRow);
-    void paintDrawingObjects();
+    void paintBodyText(const CellBase &item, vb::Single height, const Col &leftCol, const Col &rightCol,
+                       vb::Single top);
     void paintPageNumber();
-    // Sets the surface's font and selects it into the target; returns the size the surface reports.
-    vb::Single setFont(const QString &name, double size, bool bold, bool italic, bool underline, bool strikethrough);
-    vb::Single setFont(const gdi::StdFont &font, vb::Single zoom);
+    bool seen(const gdi::Rect &rect) const;
+    // Sets the font object and selects it into the target; returns the size the object reports.
+    vb::Single setFont(const QString &name, double size, bool bold, bool italic, bool underline,
+                       bool strikethrough);
     void drawText(const QString &text, gdi::Rect rect, int flags);
     int px(double pixels) const;
     int pxX(double displayTwips) const;
     int pxY(double displayTwips) const;
 
-    QGrid2 &m_grid;
+    const GridPage &m_page;
+    const PageLayout &m_layout;
     gdi::DrawingContext &m_dc;
-    gdi::StdFont &m_font;
+    PaintOptions m_options;
+    std::unique_ptr<gdi::StdFont> m_font;
     vb::Single m_zoom = 1;
-    vb::Single m_ppx = 0; // pixels per twip
+    vb::Single m_ppx = 0;
     vb::Single m_ppy = 0;
 };
 

@@ -1,12 +1,17 @@
-// The two page painters of the control: DrawRect, the normal repaint, and DrawRectPaste, the paste
-// command's repaint, which draws no rulers. Both paint onto Back1's image and show it; a failure ends the
+// The two repaints of the control: DrawRect, the normal one, and DrawRectPaste, the paste command's, which
+// draws no rulers. Both paint onto Back1's image and show it; a failure ends the
 // painting where it is and is reported in the control's box, with what was drawn left on the surface.
 #include "grid/model/qgrid2.h"
 
 #include "grid/view/back.h"
+#include "grid/view/boxshape.h"
 #include "grid/view/pagepainter.h"
+#include "grid/view/twips.h"
 #include "platform/ui/service.h"
 #include "platform/vb/error.h"
+
+#include <QLabel>
+#include <QScopeGuard>
 
 #include <new>
 
@@ -29,22 +34,60 @@ Failure failureOf(const std::exception &error)
         return {QString::number(runtime->number()), runtime->description(),
                 runtime->source().isEmpty() ? u"Lattix"_s : runtime->source()};
     if (dynamic_cast<const std::bad_alloc *>(&error))
-        return {QString::number(vb::ErrorNumber::OutOfMemory), vb::runtimeErrorText(vb::ErrorNumber::OutOfMemory),
-                u"Lattix"_s};
+        return {QString::number(vb::ErrorNumber::OutOfMemory),
+                vb::runtimeErrorText(vb::ErrorNumber::OutOfMemory), u"Lattix"_s};
     return {QString(), QString::fromLocal8Bit(error.what()), u"Lattix"_s};
 }
 
 } // namespace
 
+// The page at the screen layout onto a context of the surface's resolution; the surface's own context has
+// its sheet laid down by the surface. Every merged range drawn takes the size it is drawn at.
+void QGrid2::paintScreenPage(gdi::DrawingContext &target)
+{
+    const ui::BusyPointer busy;
+    Back1->setBackColor(m_backColor);
+    Back1->setBackColorBk(m_backColorBk);
+    Back1->setShadeColor(m_shadeColor);
+    Back1->setBorderColor(m_borderColor);
+    const bool surface = &target == &Back1->hDC();
+    if (surface) Back1->Paint();
+    Shape1->hide();
+    std::vector<RangeSize> sizes;
+    PaintOptions options;
+    options.pixelsPerTwipX = PixelsPerTwipX;
+    options.pixelsPerTwipY = PixelsPerTwipY;
+    options.factor = m_zoomFactor;
+    options.surfaceWidthTwips = widthTwips(*Back1);
+    options.surfaceHeightTwips = heightTwips(*Back1);
+    options.drawSheet = !surface;
+    options.rangeSizes = &sizes;
+    const auto publish = qScopeGuard([&] {
+        for (const RangeSize &size : sizes) {
+            size.range->RangeWidth = size.width;
+            size.range->RangeHeight = size.height;
+        }
+    });
+    PagePainter(page(), m_screenLayout, target, options).paint();
+}
+
 void QGrid2::DrawRect()
 {
     try {
-        PagePainter(*this, Back1->hDC(), *Back1->Font()).paint(false);
+        paintScreenPage(Back1->hDC());
+        if (DrawingRuler) {
+            DrawRuler();
+        } else {
+            imgRuler->hide();
+            rH->hide();
+            rV->hide();
+        }
         Back1->Refresh();
     } catch (const std::exception &error) {
         const Failure failure = failureOf(error);
         Back1->Refresh();
-        ui::messageBox(u"部件发生异常！\r\n"_s + failure.source + u"\r\n"_s + failure.number + failure.description,
+        ui::messageBox(u"部件发生异常！\r\n"_s + failure.source + u"\r\n"_s + failure.number +
+                           failure.description,
                        ui::Icon::Information, ui::Buttons::Ok, u"Errer Code:DrawRect"_s);
     }
 }
@@ -52,13 +95,14 @@ void QGrid2::DrawRect()
 void QGrid2::DrawRectPaste()
 {
     try {
-        PagePainter(*this, Back1->hDC(), *Back1->Font()).paint(true);
+        update(); // the control's own surface is cleared; the page lies on Back1
+        paintScreenPage(Back1->hDC());
         Back1->Refresh();
     } catch (const std::exception &error) {
         const Failure failure = failureOf(error);
         Back1->Refresh();
-        ui::messageBox(u"部件发生异常！\r\n\r\n"_s + failure.number + failure.description, ui::Icon::Information,
-                       ui::Buttons::Ok, u"Errer Code:DrawRectPaste"_s);
+        ui::messageBox(u"部件发生异常！\r\n\r\n"_s + failure.number + failure.description,
+                       ui::Icon::Information, ui::Buttons::Ok, u"Errer Code:DrawRectPaste"_s);
     }
 }
 

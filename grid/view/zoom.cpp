@@ -87,7 +87,8 @@ void QGrid2::shiftDrawingObjects(vb::Single dx, vb::Single dy)
 // body's width alone is centred across.
 vb::Single QGrid2::centredOffsetL() const
 {
-    return vb::Single((double(m_pageWidth) - divided(double(BodyRight) - BodyLeft, m_zoomFactor)) / 2);
+    const PageLayout &l = m_screenLayout;
+    return vb::Single((double(m_pageWidth) - divided(double(l.BodyRight) - l.BodyLeft, m_zoomFactor)) / 2);
 }
 
 // The block from the highway line's top to the foot band's bottom is centred down the page; the bands
@@ -97,7 +98,7 @@ vb::Single QGrid2::centredOffsetT() const
     const double foot = double(m_footRowHeight) * m_footRows;
     const vb::Single bands =
         vb::Single(double(m_subRowHeight) * m_subRows + foot + double(m_titleHeight) + m_highWayHeight);
-    const double body = divided(double(BodyBottom) - BodyTop, m_zoomFactor);
+    const double body = divided(double(m_screenLayout.BodyBottom) - m_screenLayout.BodyTop, m_zoomFactor);
     return vb::Single((double(m_pageHeight) - body + bands) / 2 - foot);
 }
 

@@ -495,3 +495,41 @@ TEST(GridLifecycleTest, DestructionReleasesWithoutPumpingEvents)
 }
 
 } // namespace
+
+namespace {
+
+class PageSwapTest : public gridtesting::GridTest
+{
+};
+
+// Another page is taken in one swap: its collections themselves, its counts, its fonts in the font objects,
+// and its cells keep the fonts they have.
+TEST_F(PageSwapTest, ReplacingThePageTakesTheOtherPageWhole)
+{
+    QGrid2 other;
+    other.UserControl_InitProperties();
+    other.PaintMe = false; // so the font changes stay with the fonts
+    other.setRows(4);
+    other.setCols(5);
+    other.Cell(4, 5)->setText(u"末"_s);
+    other.Font()->setName(u"黑体"_s);
+    other.TitleFont()->setSize(26);
+    const auto cells = other.Cells;
+    const QString cellFont = other.Cell(1, 1)->FontName();
+    const int paintsBefore = paints();
+
+    grid.replacePage(other.page());
+    EXPECT_EQ(grid.Cells, cells);
+    EXPECT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(grid.Cols(), 5);
+    EXPECT_EQ(grid.Cell(4, 5)->Text(), u"末"_s);
+    EXPECT_EQ(grid.Font()->Name(), u"黑体"_s);
+    EXPECT_EQ(grid.TitleFont()->Size(), other.TitleFont()->Size());
+    EXPECT_EQ(grid.page().m_titleFont.size, grid.TitleFont()->Size());
+    EXPECT_EQ(grid.Cell(1, 1)->FontName(), cellFont);
+    EXPECT_EQ(paints(), paintsBefore + 1);
+    EXPECT_TRUE(boxes().isEmpty());
+    expectConsistent();
+}
+
+} // namespace

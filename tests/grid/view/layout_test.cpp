@@ -27,8 +27,9 @@ struct QGrid2LayoutAccess
     };
     static Regions regions(const QGrid2 &g)
     {
-        return {g.BodyLeft, g.BodyTop, g.BodyRight, g.BodyBottom, g.HighWayTop, g.TitleTop, g.SubLeft, g.SubTop,
-                g.SubRight, g.SubBottom, g.FootLeft, g.FootTop, g.FootRight, g.FootBottom};
+        const PageLayout &l = g.m_screenLayout;
+        return {l.BodyLeft, l.BodyTop, l.BodyRight, l.BodyBottom, l.HighWayTop, l.TitleTop, l.SubLeft, l.SubTop,
+                l.SubRight, l.SubBottom, l.FootLeft, l.FootTop, l.FootRight, l.FootBottom};
     }
     // (Left, Width) of every column and (Top, Height) of every row of the three regions, by number.
     struct Spans

@@ -28,6 +28,7 @@ struct QGrid2ViewAccess
     static void resizeHandler(QGrid2 &g) { g.UserControl_Resize(); }
     static void changeRc(QGrid2 &g) { g.ChangeRc(); }
     static void drawRectPaste(QGrid2 &g) { g.DrawRectPaste(); }
+    static void paintScreenPage(QGrid2 &g, gdi::DrawingContext &dc) { g.paintScreenPage(dc); }
     static void moveFocus(QGrid2 &g, vb::Long fromRow, vb::Long fromCol, vb::Long toRow, vb::Long toCol)
     {
         g.MoveFocus(fromRow, fromCol, toRow, toCol);
@@ -64,7 +65,11 @@ struct QGrid2ViewAccess
     {
         float left, top, right, bottom, subTop;
     };
-    static Body body(const QGrid2 &g) { return {g.BodyLeft, g.BodyTop, g.BodyRight, g.BodyBottom, g.SubTop}; }
+    static Body body(const QGrid2 &g)
+    {
+        const PageLayout &l = g.m_screenLayout;
+        return {l.BodyLeft, l.BodyTop, l.BodyRight, l.BodyBottom, l.SubTop};
+    }
     static float colLeft(const QGrid2 &g, vb::Long col) { return g.ColList->Item(col)->Left; }
     static float rowTop(const QGrid2 &g, vb::Long row) { return g.RowList->Item(row)->Top; }
     static float subColLeft(const QGrid2 &g, vb::Long col) { return g.SubColList->Item(col)->Left; }
@@ -156,8 +161,7 @@ inline std::shared_ptr<lattix::MergedRange> addBandRange(lattix::Cells &cells, l
 inline QList<gdi::DrawCall> recordPage(lattix::QGrid2 &grid)
 {
     gdi::RecordingContext dc;
-    gdi::StdFont font;
-    lattix::PagePainter(grid, dc, font).paint(false);
+    lattix::QGrid2ViewAccess::paintScreenPage(grid, dc);
     return dc.calls();
 }
 
