@@ -1,6 +1,6 @@
 #include "grid/model/gridinvariants.h"
 
-#include "grid/model/qgrid2.h"
+#include "grid/model/gridpage.h"
 
 using namespace Qt::StringLiterals;
 
@@ -87,15 +87,15 @@ QStringList checkRegion(const QString &region, const Cells &cells, const MergedR
     return problems;
 }
 
-QStringList checkModel(const QGrid2 &grid)
+QStringList checkModel(const GridPage &page)
 {
     QStringList problems;
-    problems << checkRegion(u"body"_s, *grid.Cells, *grid.MergedRanges, *grid.RowList, *grid.ColList, grid.m_rows,
-                            grid.m_cols);
-    problems << checkRegion(u"sub-title band"_s, *grid.SubCells, *grid.SubRanges, *grid.SubRowList, *grid.SubColList,
-                            grid.m_subRows, grid.m_subCols);
-    problems << checkRegion(u"foot band"_s, *grid.FootCells, *grid.FootRanges, *grid.FootRowList, *grid.FootColList,
-                            grid.m_footRows, grid.m_footCols);
+    problems << checkRegion(u"body"_s, *page.Cells, *page.MergedRanges, *page.RowList, *page.ColList, page.m_rows,
+                            page.m_cols);
+    problems << checkRegion(u"sub-title band"_s, *page.SubCells, *page.SubRanges, *page.SubRowList, *page.SubColList,
+                            page.m_subRows, page.m_subCols);
+    problems << checkRegion(u"foot band"_s, *page.FootCells, *page.FootRanges, *page.FootRowList, *page.FootColList,
+                            page.m_footRows, page.m_footCols);
     return problems;
 }
 

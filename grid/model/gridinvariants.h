@@ -9,7 +9,7 @@ namespace lattix {
 class Cells;
 class Cols;
 class MergedRanges;
-class QGrid2;
+struct GridPage;
 class Rows;
 
 // Consistency of a region's model, for the structure tests to run after every edit: one Row per row number
@@ -20,7 +20,7 @@ class Rows;
 QStringList checkRegion(const QString &region, const Cells &cells, const MergedRanges &ranges, const Rows &rowList,
                         const Cols &colList, vb::Long rows, vb::Long cols);
 
-// The three cell regions of a grid.
-QStringList checkModel(const QGrid2 &grid);
+// The three cell regions of a page.
+QStringList checkModel(const GridPage &grid);
 
 } // namespace lattix

@@ -3,7 +3,7 @@
 // its hint. Both change the page through the property setters while PaintMe is False, so the setters'
 // checks apply but nothing is painted in between, and the font changes do not reach the existing cells.
 #include "grid/model/objectref.h"
-#include "grid/model/qgrid2.h"
+#include "grid/view/qgrid2.h"
 
 #include "grid/view/back.h"
 #include "grid/view/boxshape.h"

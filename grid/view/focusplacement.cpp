@@ -2,7 +2,7 @@
 // page moved or the zoom changed. Positions are display twips on Back1; the editor's line height follows the
 // font size the editor really uses.
 #include "grid/model/objectref.h"
-#include "grid/model/qgrid2.h"
+#include "grid/view/qgrid2.h"
 
 #include "grid/view/boxshape.h"
 #include "grid/view/twips.h"

@@ -1,7 +1,7 @@
 // The screen's layout: the layout pass ChangeRc, which lays the page out at the current zoom (pagelayout.h)
 // and hands the result to the public values, and the hit tests FindColAt and FindRowAt, which map a display
 // point back to a main-body column or row.
-#include "grid/model/qgrid2.h"
+#include "grid/view/qgrid2.h"
 
 #include "grid/model/ntexts.h"
 #include "platform/ui/service.h"

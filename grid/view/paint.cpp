@@ -1,7 +1,7 @@
 // The two repaints of the control: DrawRect, the normal one, and DrawRectPaste, the paste command's, which
 // draws no rulers. Both paint onto Back1's image and show it; a failure ends the
 // painting where it is and is reported in the control's box, with what was drawn left on the surface.
-#include "grid/model/qgrid2.h"
+#include "grid/view/qgrid2.h"
 
 #include "grid/view/back.h"
 #include "grid/view/boxshape.h"

@@ -2,7 +2,7 @@
 // Back1 in the control (centred, or scrolled with fitted scroll bars), the rulers with it, runs the layout
 // pass when it is stale, paints, and puts the open editor and the focus rectangle back over what has the
 // focus. The resize and scroll handlers only move child widgets; Back1 keeps its painted image.
-#include "grid/model/qgrid2.h"
+#include "grid/view/qgrid2.h"
 
 #include "grid/view/back.h"
 #include "grid/view/boxshape.h"

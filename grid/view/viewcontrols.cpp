@@ -1,7 +1,7 @@
 // The constituent controls of the page view: scroll bars, rulers, the corner box, the two editors, the focus
 // rectangle, the rubber-band outlines, the guide lines and the two hints of the page surface. The code that
 // uses them places them; here they are made, styled and hidden.
-#include "grid/model/qgrid2.h"
+#include "grid/view/qgrid2.h"
 
 #include "grid/view/back.h"
 #include "grid/view/boxshape.h"

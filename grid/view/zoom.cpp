@@ -2,7 +2,7 @@
 // top margins through their setters and carries every drawing object along by the change the setters
 // really made, so the objects keep their place relative to the table.
 #include "grid/model/objectref.h"
-#include "grid/model/qgrid2.h"
+#include "grid/view/qgrid2.h"
 
 #include "grid/view/pageplacement.h"
 #include "grid/view/twips.h"

@@ -3,7 +3,7 @@
 // Shared helpers of the grid model tests: the scripted message boxes, a read-only view of the control's
 // private state, and cheap password verifiers for the test run.
 #include "grid/model/gridinvariants.h"
-#include "grid/model/qgrid2.h"
+#include "grid/view/qgrid2.h"
 #include "controls/hook/hookwinmsg.h"
 #include "grid/view/back.h"
 #include "platform/cipher/verifier.h"
@@ -139,7 +139,7 @@ public:
 protected:
     void expectConsistent() const
     {
-        const QStringList problems = lattix::checkModel(grid);
+        const QStringList problems = lattix::checkModel(grid.page());
         EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.join(QLatin1Char('\n')));
     }
     lattix::QGrid2 grid;

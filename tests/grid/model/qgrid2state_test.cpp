@@ -43,7 +43,7 @@ TEST_F(CreatedGridTest, CollectionsExistAndAreEmpty)
     for (const auto *cols : {&QGrid2Access::colList(grid), &QGrid2Access::subColList(grid),
                              &QGrid2Access::footColList(grid)})
         EXPECT_EQ(cols->Count(), 0);
-    EXPECT_TRUE(lattix::checkModel(grid).isEmpty());
+    EXPECT_TRUE(lattix::checkModel(grid.page()).isEmpty());
     EXPECT_TRUE(boxes().isEmpty());
 }
 

@@ -137,7 +137,7 @@ TEST_P(StructureConsistencyTest, EveryEditLeavesEveryRegionConsistent)
         const QString name = edit();
         const std::string where = "step " + std::to_string(step) + ", " + name.toStdString();
 
-        const QStringList problems = lattix::checkModel(grid);
+        const QStringList problems = lattix::checkModel(grid.page());
         ASSERT_TRUE(problems.isEmpty()) << where << ":\n" << qPrintable(problems.join(u'\n'));
         for (const ui::MessageBox &box : boxes()) // lock warnings only, never a failure box
             ASSERT_EQ(box.title, u"警告"_s) << where << ": " << qPrintable(box.title + u' ' + box.text);

@@ -1,4 +1,4 @@
-#include "grid/model/qgrid2.h"
+#include "grid/view/qgrid2.h"
 #include "platform/ui/scriptedservice.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 // Shared helpers of the page view tests: a view of the control's placement and painting state, a grid with
 // its container's defaults, and a merged range made directly in the model.
-#include "grid/model/qgrid2.h"
+#include "grid/view/qgrid2.h"
 #include "grid/view/back.h"
 #include "grid/view/boxshape.h"
 #include "grid/view/lineshape.h"

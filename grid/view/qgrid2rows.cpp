@@ -1,6 +1,6 @@
 // Inserting and deleting whole rows of the main body.
 #include "grid/model/objectref.h"
-#include "grid/model/qgrid2.h"
+#include "grid/view/qgrid2.h"
 #include "grid/model/structedit.h"
 
 #include <algorithm>

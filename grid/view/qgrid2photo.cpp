@@ -3,7 +3,7 @@
 // what is shown.
 #include "grid/model/objectref.h"
 #include "grid/model/pagebounds.h"
-#include "grid/model/qgrid2.h"
+#include "grid/view/qgrid2.h"
 
 #include "platform/gdi/types.h"
 #include "platform/ui/service.h"

@@ -1,7 +1,7 @@
 // Splitting merged ranges back into plain cells.
-#include "grid/model/cellregion.h"
+#include "grid/view/cellregion.h"
 #include "grid/model/objectref.h"
-#include "grid/model/qgrid2.h"
+#include "grid/view/qgrid2.h"
 
 #include "platform/ui/service.h"
 

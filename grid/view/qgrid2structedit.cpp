@@ -1,6 +1,6 @@
 // The frame shared by row and column insertion and deletion, and their copy routines.
 #include "grid/model/objectref.h"
-#include "grid/model/qgrid2.h"
+#include "grid/view/qgrid2.h"
 
 #include "platform/ui/service.h"
 

@@ -3,7 +3,7 @@
 // member), so no caller takes it for done. The private routines that built code calls on every message, edit
 // or repaint (the message handler, the selection growth, the painters of the drawing objects) do nothing
 // until their part is built: a page with drawing objects paints without them.
-#include "grid/model/qgrid2.h"
+#include "grid/view/qgrid2.h"
 
 #include "platform/vb/error.h"
 

@@ -1,6 +1,6 @@
 // Moving one cell of a cell collection to a new key, for the column-count changes.
 #include "grid/model/objectref.h"
-#include "grid/model/qgrid2.h"
+#include "grid/view/qgrid2.h"
 
 #include "platform/ui/service.h"
 

@@ -4,7 +4,7 @@
 #include "grid/model/countchange.h"
 #include "grid/model/objectref.h"
 #include "grid/model/pagebounds.h"
-#include "grid/model/qgrid2.h"
+#include "grid/view/qgrid2.h"
 #include "grid/model/structedit.h"
 
 #include "platform/ui/service.h"

@@ -2,7 +2,7 @@
 // heights and column widths, the band row heights and column widths, and the current main-body cell.
 #include "grid/model/objectref.h"
 #include "grid/model/pagebounds.h"
-#include "grid/model/qgrid2.h"
+#include "grid/view/qgrid2.h"
 
 #include "platform/ui/service.h"
 

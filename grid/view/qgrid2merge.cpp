@@ -1,7 +1,7 @@
 // Merging a block of cells of one region into one merged range.
-#include "grid/model/cellregion.h"
+#include "grid/view/cellregion.h"
 #include "grid/model/objectref.h"
-#include "grid/model/qgrid2.h"
+#include "grid/view/qgrid2.h"
 
 #include "platform/ui/service.h"
 

@@ -1,8 +1,8 @@
 // The lock checks: an operation over a block of cells is refused when the block holds a locked or
 // password-protected cell or merged range. A merged cell is judged by its range alone.
-#include "grid/model/cellregion.h"
+#include "grid/view/cellregion.h"
 #include "grid/model/objectref.h"
-#include "grid/model/qgrid2.h"
+#include "grid/view/qgrid2.h"
 
 #include "platform/ui/service.h"
 

@@ -1,4 +1,4 @@
-#include "grid/model/qgrid2.h"
+#include "grid/view/qgrid2.h"
 
 #include "grid/model/objectref.h"
 #include "grid/model/passwordtext.h"

@@ -1,7 +1,7 @@
 // Inserting and deleting whole columns of the main body. The cell key depends on the column count, so
 // every change re-keys the cells of rows 2 and below and the ranges that do not begin in row 1.
 #include "grid/model/objectref.h"
-#include "grid/model/qgrid2.h"
+#include "grid/view/qgrid2.h"
 #include "grid/model/structedit.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The control's dispatch interface: public fields (0x4003xxxx), properties (0x6803xxxx) and methods
 // (0x6003xxxx) in interface order, then the events with their numbers. Hosts call the control late-bound by
 // these identifiers, so they are part of its contract.
-#include "grid/model/qgrid2.h"
+#include "grid/view/qgrid2.h"
 
 using namespace Qt::StringLiterals;
 

@@ -542,7 +542,6 @@ private:
     friend struct QGrid2Access; // read-only view for the library's tests
     friend struct QGrid2LayoutAccess; // the layout tests' view of the region rectangles (tests/grid/view)
     friend struct QGrid2ViewAccess; // the placement and painting tests' view (tests/grid/view)
-    friend QStringList checkModel(const QGrid2 &grid);
 
     void UserControl_Initialize(const QDate &today);
     void UserControl_Terminate();

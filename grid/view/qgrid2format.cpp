@@ -1,7 +1,7 @@
 // The look of the page: the five fonts and how a font change reaches the cells, the text and line colours,
 // the pen widths, the sheet and desk colours, the band shading, the title and highway lines.
 #include "grid/model/objectref.h"
-#include "grid/model/qgrid2.h"
+#include "grid/view/qgrid2.h"
 
 #include "platform/gdi/types.h"
 #include "platform/ui/service.h"
