@@ -105,7 +105,7 @@ XlsxWorkbook samplePage()
     }
     sheet.setFill(cell(4, 2), gdi::rgb(0, 128, 255));
     sheet.setRowHeight(4, 340.2 / 20);
-    sheet.setRowHeight(5, 0);
+    sheet.setRowHeight(5, 24);
     const double widthsTwips[] = {1100, 2000, 650, 13};
     for (int column = 0; column < 4; ++column)
         sheet.setColumnWidth(column + 1, widthsTwips[column] / 130);
@@ -131,7 +131,7 @@ protected:
 TEST_F(XlsxWorkbookTest, AReaderFindsTextsMergesAndSizesWhereTheyWereLaid)
 {
     SKIP_WITHOUT_PYTHON();
-    const QString file = path(u"p1.xlsx"_s);
+    const QString file = testpaths::outputFile(u"sample-page.xlsx"_s); // kept to look at in a spreadsheet
     samplePage().save(file);
     const QJsonObject book = readBack(file);
     const QJsonObject cells = book[u"cells"_s].toObject();
@@ -155,6 +155,7 @@ TEST_F(XlsxWorkbookTest, AReaderFindsTextsMergesAndSizesWhereTheyWereLaid)
     const QJsonObject heights = book[u"rowHeights"_s].toObject();
     EXPECT_DOUBLE_EQ(heights[u"1"_s].toDouble(), 30);
     EXPECT_DOUBLE_EQ(heights[u"4"_s].toDouble(), 17.01);
+    EXPECT_DOUBLE_EQ(heights[u"5"_s].toDouble(), 24);
     EXPECT_FALSE(heights.contains(u"2"_s));
 
     // The file keeps a width in characters plus the cell padding, to the pixel (7 pixels a character).
