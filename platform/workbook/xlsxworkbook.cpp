@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 
 #include <xlsxwriter.h>
 
@@ -25,6 +26,16 @@ lxw_color_t toLxwColor(gdi::Color color)
 uint8_t toLxwBorder(const BorderLine &line)
 {
     return line.weight == BorderWeight::Hairline ? LXW_BORDER_HAIR : LXW_BORDER_THIN;
+}
+
+// The file format writes a character it cannot hold as _xHHHH_ (libxlsxwriter does so for control characters); a
+// text that holds such a sequence itself keeps it by writing the sequence's underscore as _x005F_.
+QByteArray cellText(const QString &text)
+{
+    static const QRegularExpression escapeStart(u"_(?=x[0-9A-Fa-f]{4}_)"_s);
+    QString escaped = text;
+    escaped.replace(escapeStart, u"_x005F_"_s);
+    return escaped.toUtf8();
 }
 
 // A text that names every part of a format, so that equal formats share one entry of the workbook.
@@ -89,7 +100,7 @@ public:
             const auto column = lxw_col_t(key.second - 1);
             lxw_format *format = formatFor(cell.format);
             if (!cell.text.isEmpty())
-                check(worksheet_write_string(m_sheet, row, column, cell.text.toUtf8().constData(), format));
+                check(worksheet_write_string(m_sheet, row, column, cellText(cell.text).constData(), format));
             else if (format)
                 check(worksheet_write_blank(m_sheet, row, column, format));
         }

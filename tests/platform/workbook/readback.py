@@ -1,6 +1,9 @@
 """Reads an xlsx workbook with openpyxl and prints what its first sheet holds as JSON, for the workbook tests."""
 import json
+import re
 import sys
+import xml.etree.ElementTree as ElementTree
+import zipfile
 
 try:
     import openpyxl
@@ -14,6 +17,26 @@ def rgb(color):
     return color.rgb[-6:].upper()
 
 
+MAIN = "{http://schemas.openxmlformats.org/spreadsheetml/2006/main}"
+
+
+def shown_texts(path):
+    """The shared-string cells of the first sheet as a spreadsheet program shows them: the file format's _xHHHH_
+    escapes decoded in one pass (openpyxl drops only the escaped underscores, so its values cannot tell)."""
+    with zipfile.ZipFile(path) as package:
+        strings = ["".join(t.text or "" for t in si.iter(MAIN + "t"))
+                   for si in ElementTree.fromstring(package.read("xl/sharedStrings.xml")).iter(MAIN + "si")] \
+            if "xl/sharedStrings.xml" in package.namelist() else []
+        sheet = ElementTree.fromstring(package.read("xl/worksheets/sheet1.xml"))
+    decode = lambda raw: re.sub(r"_x([0-9A-Fa-f]{4})_", lambda escape: chr(int(escape.group(1), 16)), raw)
+    return {c.get("r"): decode(strings[int(c.find(MAIN + "v").text)])
+            for c in sheet.iter(MAIN + "c") if c.get("t") == "s"}
+
+
+def value(cell):
+    return texts.get(cell.coordinate, cell.value) if cell.data_type == "s" else cell.value
+
+
 def line(side):
     return {"style": side.style, "color": rgb(side.color)} if side is not None and side.style else None
 
@@ -21,7 +44,7 @@ def line(side):
 def cell_json(cell):
     font, border = cell.font, cell.border
     return {
-        "value": cell.value,
+        "value": value(cell),
         "type": cell.data_type,
         "font": {"name": font.name, "size": font.sz, "bold": bool(font.b), "italic": bool(font.i),
                  "underline": font.u, "strike": bool(font.strike), "color": rgb(font.color)},
@@ -35,6 +58,7 @@ def cell_json(cell):
 
 
 book = openpyxl.load_workbook(sys.argv[1])
+texts = shown_texts(sys.argv[1])
 sheet = book.worksheets[0]
 print(json.dumps({
     "sheets": book.sheetnames,

@@ -227,6 +227,20 @@ TEST_F(XlsxWorkbookTest, AReaderFindsFontsAlignmentsFillsAndBorders)
     EXPECT_TRUE(at("A3")[u"borders"_s][u"left"_s].isNull());
 }
 
+TEST_F(XlsxWorkbookTest, TextsKeepLineBreaksControlCharactersAndEscapeLikeSequences)
+{
+    SKIP_WITHOUT_PYTHON();
+    const QString texts[] = {u"第一行\r\n第二行"_s, u"a\tb\u0001c"_s, u"x_x000D_y"_s, u"_x005F_x0041_"_s, u"_x12_"_s};
+    XlsxWorkbook book;
+    for (int row = 0; row < int(std::size(texts)); ++row)
+        book.sheet().setText(row + 1, 1, texts[row]);
+    const QString file = path(u"texts.xlsx"_s);
+    book.save(file);
+    const QJsonObject cells = readBack(file)[u"cells"_s].toObject();
+    for (int row = 0; row < int(std::size(texts)); ++row)
+        EXPECT_EQ(cells[u"A%1"_s.arg(row + 1)][u"value"_s].toString(), texts[row]) << row;
+}
+
 TEST_F(XlsxWorkbookTest, EqualFormatsShareOneStyle)
 {
     SKIP_WITHOUT_PYTHON();
