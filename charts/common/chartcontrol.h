@@ -87,8 +87,8 @@ public:
     Q_INVOKABLE gdi::Color BorderColor() const { return m_borderColor; }
     Q_INVOKABLE void setBorderColor(gdi::Color value);
     Q_INVOKABLE vb::Single ZoomFactor() const { return m_zoomFactor; }
-    // Above 3 stores 3. Every mouse position is divided by the zoom, so 0, a negative zoom or NaN is
-    // run-time error 380 and the zoom stays.
+    // Above 3 stores 3. Every mouse position is divided by the zoom, so 0, a negative zoom or NaN is refused
+    // with a box titled "无效属性值" and the zoom stays.
     Q_INVOKABLE void setZoomFactor(vb::Single value);
 
     Q_INVOKABLE void DrawBackBK();

@@ -56,7 +56,8 @@ void ChartControl::setPageHeight(vb::Single value)
 
 void ChartControl::setZoomFactor(vb::Single value)
 {
-    if (!(value > 0)) throw vb::RuntimeError(vb::ErrorNumber::InvalidPropertyValue, u"ZoomFactor"_s);
+    // Every mouse position is divided by the zoom: no factor of 0 or less is taken, as the grid refuses it.
+    if (!(value > 0)) return refuse(u"请输入正数！"_s);
     m_zoomFactor = value > largestZoom ? largestZoom : value;
     placeAfterSet(u"ZoomFactor"_s);
 }

@@ -103,8 +103,12 @@ TEST(XieLvZoom, IsCappedAt3AndRefusesZeroNegativeOrNaN)
     c->setZoomFactor(0.1f);
     EXPECT_EQ(c->ZoomFactor(), 0.1f);
     for (float refused : {0.0f, -1.0f, NAN}) {
-        EXPECT_EQ(errorOf([&] { c->setZoomFactor(refused); }), vb::ErrorNumber::InvalidPropertyValue);
+        c.boxes.clearBoxes();
+        EXPECT_TRUE(changesDuring(*c, [&] { c->setZoomFactor(refused); }).isEmpty());
         EXPECT_EQ(c->ZoomFactor(), 0.1f);
+        ASSERT_EQ(c.boxes.boxes().size(), 1);
+        EXPECT_EQ(c.boxes.boxes()[0],
+                  (ui::MessageBox{u"请输入正数！"_s, ui::Icon::Critical, ui::Buttons::Ok, u"无效属性值"_s}));
     }
 }
 
