@@ -8,11 +8,13 @@
 #include "controls/hook/windowmessage.h"
 #include "platform/ui/service.h"
 #include "platform/ui/windowhandle.h"
+#include "platform/vb/error.h"
 
 #include <QResizeEvent>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -125,6 +127,22 @@ void ChartControl::fontChanged()
 {
     if (PaintMe) ForceRefresh();
     Q_EMIT Change();
+}
+
+void ChartControl::assignFont(gdi::StdFont &own, const gdi::StdFont *font)
+{
+    if (!font) throw vb::RuntimeError(vb::ErrorNumber::ObjectNotSet);
+    if (font == &own) return;
+    {
+        const QSignalBlocker quiet(own);
+        own.setName(font->Name());
+        own.setSize(font->Size());
+        own.setBold(font->Bold());
+        own.setItalic(font->Italic());
+        own.setStrikethrough(font->Strikethrough());
+        own.setUnderline(font->Underline());
+    }
+    fontChanged();
 }
 
 void ChartControl::DrawBackBK()

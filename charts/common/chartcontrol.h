@@ -50,9 +50,9 @@ class ChartControl : public QWidget
     Q_PROPERTY(bool IsDrawing MEMBER IsDrawing)
     Q_PROPERTY(qint32 CurID MEMBER CurID)
     Q_PROPERTY(qint32 AllCount MEMBER AllCount)
-    Q_PROPERTY(gdi::StdFont *TitleFont READ titleFont)
-    Q_PROPERTY(gdi::StdFont *SubFont READ subFont)
-    Q_PROPERTY(gdi::StdFont *MainFont READ mainFont)
+    Q_PROPERTY(gdi::StdFont *TitleFont READ titleFont WRITE setTitleFont)
+    Q_PROPERTY(gdi::StdFont *SubFont READ subFont WRITE setSubFont)
+    Q_PROPERTY(gdi::StdFont *MainFont READ mainFont WRITE setMainFont)
 
 public:
     ~ChartControl() override;
@@ -71,6 +71,11 @@ public:
     gdi::StdFont *titleFont() const { return m_titleFont; }
     gdi::StdFont *subFont() const { return m_subFont; }
     gdi::StdFont *mainFont() const { return m_mainFont; }
+    // Assigning a font object takes over its six attributes, as one change of the font; no object is run-time
+    // error 91.
+    void setTitleFont(gdi::StdFont *font) { assignFont(*m_titleFont, font); }
+    void setSubFont(gdi::StdFont *font) { assignFont(*m_subFont, font); }
+    void setMainFont(gdi::StdFont *font) { assignFont(*m_mainFont, font); }
 
     // Paper and zoom.
     Q_INVOKABLE vb::Single PageHeight() const { return m_pageHeight; }
@@ -215,6 +220,7 @@ private:
     void rescaleLines(Axis axis, vb::Single origin, vb::Single ratio);
     void setLayoutShift(vb::Single &field, vb::Single value, const QString &name, Axis axis, int rows);
     void fontChanged();
+    void assignFont(gdi::StdFont &own, const gdi::StdFont *font);
     void showBar(QScrollBar &bar, const QRectF &place, const placement::BarFit &fit, vb::Single &factor);
     void HBar_Change();
     void VBar_Change();

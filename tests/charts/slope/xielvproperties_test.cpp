@@ -281,6 +281,23 @@ TEST(XieLvFonts, AChangeRepaintsWhilePaintMeAndRaisesChangeInAnyCase)
     EXPECT_EQ(c->CurID, -1);
 }
 
+TEST(XieLvFonts, AssigningAFontObjectTakesOverItsAttributesAsOneChange)
+{
+    NewControl c;
+    gdi::StdFont other;
+    other.setName(u"黑体"_s);
+    other.setSize(15);
+    other.setUnderline(true);
+    c->CurID = 3;
+    EXPECT_EQ(changeEventsDuring(*c, [&] { c->setTitleFont(&other); }), 1);
+    EXPECT_EQ(c->titleFont()->Name(), u"黑体"_s);
+    EXPECT_EQ(c->titleFont()->Size(), 15);
+    EXPECT_TRUE(c->titleFont()->Underline());
+    EXPECT_NE(c->titleFont(), &other); // the control keeps its own object
+    EXPECT_EQ(c->CurID, -1);
+    EXPECT_EQ(errorOf([&] { c->setMainFont(nullptr); }), vb::ErrorNumber::ObjectNotSet);
+}
+
 TEST(XieLvConversions, UseTheControlsLayoutAndSpan)
 {
     NewControl c;
