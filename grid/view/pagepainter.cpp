@@ -256,7 +256,7 @@ void PagePainter::paintBody()
     const PageLayout &l = m_layout;
     const double z = m_zoom;
 
-    // A block of the body: its first and last column and row, its display edges and whether it is seen.
+    // A cell or range of the body: its first and last column, its display edges, its last row and column.
     struct Block
     {
         const CellBase *item;
@@ -265,6 +265,8 @@ void PagePainter::paintBody()
         vb::Single left, top; // display twips
         double right, bottom;
         vb::Long endRow, endCol;
+        double fillInset; // of the line widths: a cell's fill keeps clear of them whole, a range's of half at
+                          // the zoom
     };
     std::vector<Block> blocks;
     for (const std::shared_ptr<Cell> &cellPointer : object(g.Cells)) {
@@ -275,14 +277,14 @@ void PagePainter::paintBody()
         const vb::Single left = l.bodyColLeft(cell.Col);
         const vb::Single top = l.bodyRowTop(cell.Row);
         blocks.push_back({&cell, row.Height, &col, &col, left, top, double(col.Width) * z + left,
-                          double(row.Height) * z + top, cell.Row, cell.Col});
+                          double(row.Height) * z + top, cell.Row, cell.Col, 1.0});
     }
     for (const std::shared_ptr<MergedRange> &rangePointer : object(g.MergedRanges)) {
         const MergedRange &range = object(rangePointer);
         const Col &firstCol = colOf(g.ColList, range.BeginCol);
         const Col &lastCol = colOf(g.ColList, range.EndCol);
         const Row &lastRow = rowOf(g.RowList, range.EndRow);
-        rowOf(g.RowList, range.BeginRow);
+        rowOf(g.RowList, range.BeginRow); // its first row must be there too
         const vb::Single left = l.bodyColLeft(range.BeginCol);
         const vb::Single top = l.bodyRowTop(range.BeginRow);
         const vb::Single lastLeft = l.bodyColLeft(range.EndCol);
@@ -293,18 +295,16 @@ void PagePainter::paintBody()
                 {rangePointer, vb::Single((double(lastLeft) - left) / z + lastCol.Width), height});
         blocks.push_back({&range, height, &firstCol, &lastCol, left, top,
                           double(lastCol.Width) * z + lastLeft, double(lastRow.Height) * z + lastTop,
-                          range.EndRow, range.EndCol});
+                          range.EndRow, range.EndCol, z / 2.0});
     }
     std::erase_if(blocks, [&](const Block &b) {
         return !seen({pxX(b.left), pxY(b.top), px(b.right * m_ppx), px(b.bottom * m_ppy)});
     });
-    const auto isRange = [&](const Block &b) { return dynamic_cast<const MergedRange *>(b.item) != nullptr; };
 
     for (const Block &b : blocks) {
         const CellBase &item = *b.item;
         if (item.BackColor() == white) continue;
-        // A cell's fill is inset by its whole line widths, a range's by half of them at the zoom.
-        const double inset = isRange(b) ? z / 2.0 : 1.0;
+        const double inset = b.fillInset;
         m_dc.FillRect({px(item.LineWidthL * inset + double(b.left) * m_ppx),
                        px(item.LineWidthT * inset + double(b.top) * m_ppy),
                        px(b.right * m_ppx - item.LineWidthR * inset),
