@@ -42,11 +42,15 @@ class BoxShape;
 class LineShape;
 struct CellRegion;
 
-// The table grid control: one printable table page of five regions, top to bottom the highway line, the
-// title line, the sub-title band (SubRows x SubCols cells of equal width), the main body (Rows x Cols cells
-// with their own heights and widths, the first FixedRows rows and FixedCols columns locked) and the foot
-// band (FootRows x FootCols). A cell of a region is found by its key (row - 1) x (column count of the
-// region) + column; a merged range by the key of its top-left cell.
+// The table grid control: shows and edits one printable table page (GridPage, grid/model/gridpage.h) of five
+// regions, top to bottom the highway line, the title line, the sub-title band (SubRows x SubCols cells of equal
+// width), the main body (Rows x Cols cells with their own heights and widths, the first FixedRows rows and
+// FixedCols columns locked) and the foot band (FootRows x FootCols). A cell of a region is found by its key
+// (row - 1) x (column count of the region) + column; a merged range by the key of its top-left cell.
+//
+// The page's stores and collections are the control's: the page's public fields are the control's public fields
+// under the same names. The control adds the widgets, the selection and editing state and the screen layout,
+// which it publishes (row tops, column lefts, band widths, range sizes); other targets lay the page out aside.
 //
 // Ownership: cells, merged ranges, collections and the other objects hosts can hold are shared
 // (std::shared_ptr), as VB object references are; the control owns its fonts and constituent widgets.
