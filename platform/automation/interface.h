@@ -21,6 +21,11 @@ struct Member
     int vtableEntries = 0;
 };
 
+// Table entries by kind: a public field or a property (get and put), a method, an event by its number.
+inline Member propertyMember(const QString &name, qint32 dispId) { return {name, dispId, MemberKind::Property}; }
+inline Member methodMember(const QString &name, qint32 dispId) { return {name, dispId, MemberKind::Method}; }
+inline Member eventMember(const QString &name, qint32 number) { return {name, number, MemberKind::Event}; }
+
 class Interface
 {
 public:
