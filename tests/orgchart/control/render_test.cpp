@@ -1,5 +1,6 @@
 #include "orgchart/control/orvantextbox.h"
 #include "controls/background/commonback.h"
+#include "platform/automation/dispatch.h"
 #include "platform/print/picturebox.h"
 #include "platform/print/printer.h"
 #include "platform/ui/scriptedservice.h"
@@ -56,6 +57,25 @@ TEST(ChartRender, PaperAndPictureBoxShowTheSameChart)
     }
     EXPECT_EQ(qGray(box.image().pixel(790, 1120)), 255);
     EXPECT_LT(qGray(paper.pixel(790, 1120)), 128);
+}
+
+TEST(ChartRender, LateBoundDrawingOnAPictureBox)
+{
+    Chart c;
+    const automation::Interface &iface = OrvanTextBox::dispatchInterface();
+    print::PictureBox box;
+    box.resize(500, 250);
+    const auto manager = c.chart.MixedObjs->Item(1);
+    automation::callMethod(c.chart, iface, u"DrawTextCap"_s,
+                           {QVariant::fromValue<QObject *>(&box), QVariant::fromValue(asTextCap(manager)),
+                            c.chart.PixelsPerMMX(), c.chart.PixelsPerMMY()});
+    EXPECT_GT(darkPixels(box.image(), QRect(337, 170, 121, 37)), 100); // the project manager
+
+    print::PictureBox page;
+    page.resize(794, 1123);
+    automation::callMethod(c.chart, iface, 0x60030033, {QVariant::fromValue<QObject *>(&page), 1.0f});
+    EXPECT_GT(darkPixels(page.image(), QRect(70, 140, 12, 12)), 10);
+    EXPECT_TRUE(c.ui.boxes().isEmpty());
 }
 
 TEST(ChartRender, PrintDataRefusesOtherTargets)
