@@ -65,3 +65,14 @@ TEST(Printer, KillDocEndsTheJobWithoutAPage)
     printer->KillDoc();
     EXPECT_FALSE(printer->isPrinting());
 }
+
+TEST(Printer, TheCurrentPrinterIsTheOneAHostChose)
+{
+    const QString path = testpaths::outputFile(u"print-current.pdf"_s);
+    auto pdf = print::Printer::pdfFile(path);
+    print::Printer *chosen = pdf.get();
+    print::setCurrentPrinter(std::move(pdf));
+    EXPECT_EQ(&print::currentPrinter(), chosen);
+    EXPECT_EQ(print::currentPrinter().DeviceName(), path);
+    print::setCurrentPrinter(nullptr);
+}
