@@ -59,6 +59,22 @@ TEST(ChartRender, PaperAndPictureBoxShowTheSameChart)
     EXPECT_LT(qGray(paper.pixel(790, 1120)), 128);
 }
 
+// Leaves chart-window.png: the control at 150 % in a window too small for the page, with both bars.
+TEST(ChartRender, WindowAtOneAndAHalfWithBothBars)
+{
+    Chart c;
+    c.chart.resize(700, 600);
+    c.chart.setZoomFactor(1.5f);
+    qint16 down = 1;
+    for (int notch = 0; notch < 10; ++notch)
+        c.chart.MouseWheel(down);
+    const QImage window = c.chart.grab().toImage();
+    window.save(testpaths::outputFile(u"chart-window.png"_s));
+    // The surround in BackColorBK at the left margin, the paper right of it.
+    EXPECT_EQ(window.pixelColor(2, 300), QColor(102, 102, 102));
+    EXPECT_EQ(window.pixelColor(c.chart.paper().x() + 40, 300), QColor(Qt::white));
+}
+
 TEST(ChartRender, LateBoundDrawingOnAPictureBox)
 {
     Chart c;
