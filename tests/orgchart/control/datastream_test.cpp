@@ -159,6 +159,19 @@ TEST(ChartStream, LoadAppliesSidesAndCapsTheZoom)
     EXPECT_EQ(p.chart.LastObjID(), 3);
 }
 
+TEST(ChartStream, AStoredSideOutOfRangeIsRefusedAndTheLoadGoesOn)
+{
+    Bytes stream = emptyPage(0, 700, 297);
+    stream.l(0);
+    samplechart::PlacedChart p;
+    const QString path = hostFile(u"chart-wide.bin"_s, stream.data);
+    EXPECT_EQ(p.chart.LoadData(path, 200), 357);
+    EXPECT_EQ(p.chart.PageWidth(), 210);
+    EXPECT_EQ(p.chart.MixedObjs->Count(), 0);
+    ASSERT_EQ(p.ui.boxes().size(), 1);
+    EXPECT_EQ(p.ui.boxes()[0].text, u"页面宽度太大，要求不大于 600 毫米！"_s);
+}
+
 TEST(ChartStream, DamagedStreamsAreRefusedAndChangeNothing)
 {
     Bytes duplicate = emptyPage();
