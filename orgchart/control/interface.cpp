@@ -26,7 +26,7 @@ const automation::Interface &OrvanTextBox::dispatchInterface()
 {
     static const automation::Interface table(u"_OrvanTextBox"_s, {
         propertyMember(u"TableID"_s, 0x40030000),
-        propertyMember(u"TableTag"_s, 0x40030001),
+        propertyMember(u"TableTag"_s, 0x40030001, 3),
         propertyMember(u"MixedObjs"_s, 0x4003004B),
         propertyMember(u"PaintMe"_s, 0x4003004C),
         propertyMember(u"Orientation"_s, 0x4003004D),

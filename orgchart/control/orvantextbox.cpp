@@ -269,16 +269,6 @@ void OrvanTextBox::HookWinMsg1_WinMsg(qint32, qint32 uMsg, qint32 wParam, qint32
     MouseWheel(flag);
 }
 
-void OrvanTextBox::setZoomFactor(float value)
-{
-    if (!(value > 0))
-        throw vb::RuntimeError(vb::ErrorNumber::InvalidPropertyValue, u"OrvanTextBox"_s);
-    m_zoomFactor = std::min(value, 3.0f);
-    report(u"ZoomFactor"_s);
-    if (PaintMe)
-        UserControl_Paint();
-}
-
 void OrvanTextBox::MoveFitHeight()
 {
     setZoomFactor((height() - 4 * m_pixelsPerMMY) / (m_pixelsPerMMY * m_page.PageHeight));

@@ -138,7 +138,7 @@ public:
     Q_INVOKABLE qint32 BorderColor() const { return m_page.BorderColor; }
     Q_INVOKABLE void setBorderColor(qint32 value);
     Q_INVOKABLE float ZoomFactor() const { return m_zoomFactor; }
-    // Capped at 3. A zoom of 0 or less, or not a number, is run-time error 380 and changes nothing.
+    // Capped at 3. A zoom of 0 or less, or not a number, is refused with a box under "无效属性值".
     Q_INVOKABLE void setZoomFactor(float value);
     // Each side must lie in (0, 600] mm; a refused side shows why under "无效属性值" and changes nothing.
     Q_INVOKABLE float PageHeight() const { return m_page.PageHeight; }

@@ -17,6 +17,14 @@ namespace {
 
 constexpr vb::Single largestPageSide = 600;
 
+constexpr vb::Single largestZoom = 3;
+
+// A value a property does not take: the box says why, and the property keeps its value.
+void refuse(const QString &message)
+{
+    ui::messageBox(message, ui::Icon::Critical, ui::Buttons::Ok, u"无效属性值"_s);
+}
+
 vb::Single bagSingle(const QVariant &value)
 {
     bool ok = false;
@@ -121,13 +129,24 @@ void OrvanTextBox::setBorderColor(qint32 value)
     report(u"BorderColor"_s);
 }
 
+void OrvanTextBox::setZoomFactor(float value)
+{
+    // No page without a size: a zoom of 0 or less, or not a number, is refused as the grid refuses it.
+    if (!(value > 0))
+        return refuse(u"请输入正数！"_s);
+    m_zoomFactor = std::min(value, largestZoom);
+    report(u"ZoomFactor"_s);
+    if (PaintMe)
+        UserControl_Paint();
+}
+
 bool OrvanTextBox::acceptPageSide(vb::Single value, const QString &tooLarge, const QString &notPositive)
 {
     // Not a number counts as not positive: such a side would leave the page without a size.
     const QString refusal = value > largestPageSide ? tooLarge : !(value > 0) ? notPositive : QString();
     if (refusal.isEmpty())
         return true;
-    ui::messageBox(refusal, ui::Icon::Critical, ui::Buttons::Ok, u"无效属性值"_s);
+    refuse(refusal);
     return false;
 }
 

@@ -155,13 +155,13 @@ TEST(ChartProperties, ZoomIsCappedAndMustBePositive)
     p.chart.setZoomFactor(5);
     EXPECT_EQ(p.chart.ZoomFactor(), 3);
     for (const float bad : {0.0f, -1.0f, float(NAN)}) {
-        try {
-            p.chart.setZoomFactor(bad);
-            ADD_FAILURE() << bad;
-        } catch (const vb::RuntimeError &error) {
-            EXPECT_EQ(error.number(), vb::ErrorNumber::InvalidPropertyValue);
-        }
+        p.ui.clearBoxes();
+        Reports reports(p.chart);
+        p.chart.setZoomFactor(bad);
         EXPECT_EQ(p.chart.ZoomFactor(), 3);
+        EXPECT_EQ(reports.count(), 0);
+        ASSERT_EQ(p.ui.boxes().size(), 1);
+        EXPECT_EQ(p.ui.boxes()[0], (ui::MessageBox{u"请输入正数！"_s, ui::Icon::Critical, ui::Buttons::Ok, u"无效属性值"_s}));
     }
 }
 
@@ -219,6 +219,9 @@ TEST(ChartInterface, MembersByNameAndDispatchIdentifier)
     samplechart::PlacedChart p;
     const automation::Interface &iface = OrvanTextBox::dispatchInterface();
     EXPECT_EQ(iface.members().size(), 77);
+    // Early binding: after the seven standard entries, 28 fields of two entries and TableTag of three.
+    EXPECT_EQ(iface.vtableEntry(u"DrawTextCap"_s), 7 + 59);
+    EXPECT_EQ(iface.vtableEntry(u"BackColor"_s), 7 + 59 + 4);
     EXPECT_EQ(automation::getProperty(p.chart, iface, 0x68030010).toFloat(), 210);
     automation::putProperty(p.chart, iface, u"PageHeight"_s, 250);
     EXPECT_EQ(p.chart.PageHeight(), 250);
