@@ -6,7 +6,7 @@
 #include "bid/files/treesections.h"
 #include "bid/model/tablekind.h"
 
-#include "bytes.h"
+#include "tests/support/bytes.h"
 
 #include <gtest/gtest.h>
 

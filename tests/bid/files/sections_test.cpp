@@ -3,7 +3,7 @@
 #include "bid/files/records.h"
 #include "bid/model/tablekind.h"
 
-#include "bytes.h"
+#include "tests/support/bytes.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 
 #include "bid/files/records.h"
 
-#include "bytes.h"
+#include "tests/support/bytes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
