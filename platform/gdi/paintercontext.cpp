@@ -76,16 +76,24 @@ void PainterContext::drawLine(QPoint from, QPoint to)
     const Pen &p = pen();
     if (p.style == PenStyle::Null)
         return;
+    // Only what the target can show is rasterised: a line from a damaged file may run a billion pixels.
+    const QRect device(0, 0, m_painter.device()->width(), m_painter.device()->height());
+    const QRect target = m_painter.worldTransform().isIdentity()
+                             ? device
+                             : m_painter.worldTransform().inverted().mapRect(device).adjusted(-1, -1, 1, 1);
     if (isCosmetic(p)) {
-        const QList<QPoint> pixels = linepixels::linePixels(from, to, p.style);
+        const QList<QPoint> pixels = linepixels::linePixels(from, to, p.style, target);
         if (!pixels.isEmpty()) {
             m_painter.setPen(QPen(toQColor(p.color), 1));
             m_painter.drawPoints(pixels.constData(), int(pixels.size()));
         }
         return;
     }
+    const auto visible = linepixels::clipSegment(from, to, target, p.width + 2);
+    if (!visible)
+        return;
     m_painter.setPen(qtWidePen(p));
-    m_painter.drawLine(from, to);
+    m_painter.drawLine(visible->from, visible->to);
 }
 
 void PainterContext::LineTo(int x, int y)
