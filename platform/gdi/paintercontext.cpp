@@ -6,6 +6,9 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextLayout>
+
+#include <cmath>
 
 namespace gdi {
 
@@ -207,18 +210,53 @@ int PainterContext::DrawText(const QString &text, Rect &rect, int flags, int byt
         m_painter.setClipRect(rect.toQRect(), m_painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     m_painter.setFont(qfont);
     m_painter.setPen(toQColor(textColor()));
+    const LineMetrics line = lineMetrics(qfont);
     if (textlayout::isOneLine(qfont, prepared, rect, flags)) {
-        // One line goes where the layout put it, in whole pixels: QPainter would centre it on a half pixel
-        // and round that up where GDI drops it.
+        // One line goes where the layout put it, in whole pixels (QPainter would centre it on a half pixel and
+        // round that up where GDI drops it), its baseline where Windows puts it in the line.
         const int qt = (textlayout::qtFlags(flags) & ~(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask | Qt::TextWordWrap))
                        | Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
-        m_painter.drawText(box.toQRect(), qt, prepared);
+        const QFontMetrics metrics(qfont);
+        m_painter.translate(box.left, box.top + line.ascent);
+        m_painter.scale(1, line.glyphHeight);
+        m_painter.drawText(QRect(0, -metrics.ascent(), box.width(), metrics.height()), qt, prepared);
+    } else if (!(flags & TextFlag::ShowPrefix)) {
+        drawLines(prepared, rect, flags, line);
     } else {
         m_painter.drawText(QRect(rect.left, rect.top, qMax(rect.width(), 0), qMax(rect.height(), 0)),
                            textlayout::qtFlags(flags) | ((flags & TextFlag::NoClip) ? Qt::TextDontClip : 0), prepared);
     }
     m_painter.restore();
     return box.height();
+}
+
+void PainterContext::drawLines(const QString &prepared, const Rect &rect, int flags, const LineMetrics &line)
+{
+    QString text = prepared;
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, m_painter.font());
+    QTextOption option;
+    option.setWrapMode((flags & TextFlag::WordBreak) ? QTextOption::WordWrap : QTextOption::NoWrap);
+    if (flags & TextFlag::ExpandTabs)
+        option.setTabStopDistance(8 * QFontMetricsF(m_painter.font()).horizontalAdvance(QLatin1Char(' ')));
+    layout.setTextOption(option);
+    const int width = qMax(rect.width(), 1);
+    layout.beginLayout();
+    for (int i = 0;; ++i) {
+        QTextLine textLine = layout.createLine();
+        if (!textLine.isValid())
+            break;
+        textLine.setLineWidth(width);
+        const double natural = textLine.naturalTextWidth();
+        double x = 0;
+        if (flags & TextFlag::Center)
+            x = std::floor((width - natural) / 2);
+        else if (flags & TextFlag::Right)
+            x = width - natural;
+        textLine.setPosition(QPointF(x, double(i) * line.height + line.ascent - textLine.ascent()));
+    }
+    layout.endLayout();
+    layout.draw(&m_painter, QPointF(rect.left, rect.top));
 }
 
 void PainterContext::setClipRect(const Rect &rect) { m_painter.setClipRect(rect.toQRect()); }
