@@ -45,29 +45,33 @@ QPixmap pictureFromBytes(const QVariant &value)
 
 } // namespace
 
+automation::Interface CommonBack::dispatchInterfaceNamed(const QString &name)
+{
+    return automation::Interface(name, {
+                                     {u"hdc"_s, 0x6803000f, MemberKind::Property},
+                                     {u"DrawMode"_s, 0x6803000e, MemberKind::Property},
+                                     {u"BackColorBK"_s, 0x6803000d, MemberKind::Property},
+                                     {u"BackColor"_s, 0x6803000c, MemberKind::Property},
+                                     {u"ShadeColor"_s, 0x6803000b, MemberKind::Property},
+                                     {u"BorderColor"_s, 0x6803000a, MemberKind::Property},
+                                     {u"Paint"_s, 0x60030014, MemberKind::Method},
+                                     {u"Font"_s, 0x68030009, MemberKind::Property},
+                                     {u"FontName"_s, 0x68030008, MemberKind::Property},
+                                     {u"FontSize"_s, 0x68030007, MemberKind::Property},
+                                     {u"FontBold"_s, 0x68030006, MemberKind::Property},
+                                     {u"FontItalic"_s, 0x68030005, MemberKind::Property},
+                                     {u"FontUnderline"_s, 0x68030004, MemberKind::Property},
+                                     {u"FontStrikethru"_s, 0x68030003, MemberKind::Property},
+                                     {u"MouseIcon"_s, 0x68030002, MemberKind::Property},
+                                     {u"Refresh"_s, 0x6003001d, MemberKind::Method},
+                                     {u"MousePointer"_s, 0x68030001, MemberKind::Property},
+                                     {u"ScaleMode"_s, 0x68030000, MemberKind::Property},
+                                 });
+}
+
 const automation::Interface &CommonBack::dispatchInterface()
 {
-    static const automation::Interface iface(u"_CommonBack"_s,
-                                             {
-                                                 {u"hdc"_s, 0x6803000f, MemberKind::Property},
-                                                 {u"DrawMode"_s, 0x6803000e, MemberKind::Property},
-                                                 {u"BackColorBK"_s, 0x6803000d, MemberKind::Property},
-                                                 {u"BackColor"_s, 0x6803000c, MemberKind::Property},
-                                                 {u"ShadeColor"_s, 0x6803000b, MemberKind::Property},
-                                                 {u"BorderColor"_s, 0x6803000a, MemberKind::Property},
-                                                 {u"Paint"_s, 0x60030014, MemberKind::Method},
-                                                 {u"Font"_s, 0x68030009, MemberKind::Property},
-                                                 {u"FontName"_s, 0x68030008, MemberKind::Property},
-                                                 {u"FontSize"_s, 0x68030007, MemberKind::Property},
-                                                 {u"FontBold"_s, 0x68030006, MemberKind::Property},
-                                                 {u"FontItalic"_s, 0x68030005, MemberKind::Property},
-                                                 {u"FontUnderline"_s, 0x68030004, MemberKind::Property},
-                                                 {u"FontStrikethru"_s, 0x68030003, MemberKind::Property},
-                                                 {u"MouseIcon"_s, 0x68030002, MemberKind::Property},
-                                                 {u"Refresh"_s, 0x6003001d, MemberKind::Method},
-                                                 {u"MousePointer"_s, 0x68030001, MemberKind::Property},
-                                                 {u"ScaleMode"_s, 0x68030000, MemberKind::Property},
-                                             });
+    static const automation::Interface iface = dispatchInterfaceNamed(u"_CommonBack"_s);
     return iface;
 }
 

@@ -37,6 +37,10 @@ public:
     Q_INVOKABLE void setScaleMode(qint16 mode);
 
 protected:
+    // The members above under another interface name, for the libraries that build the panel in as a class
+    // of their own; the ten events come from eventInterfaceNamed.
+    static automation::Interface dispatchInterfaceNamed(const QString &name);
+
     SheetGeometry sheet() const override;
     void writeOwnProperties(automation::PropertyBag &bag) const override;
     void readOwnProperties(const automation::PropertyBag &bag) override;

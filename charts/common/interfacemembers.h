@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/automation/interface.h"
+
+// The entries of the chart libraries' interface tables, by kind of member.
+namespace charts::members {
+
+// A public field or a property with get and let.
+inline automation::Member value(const QString &name, qint32 dispId)
+{
+    return {name, dispId, automation::MemberKind::Property, 2};
+}
+// A public field that takes an object: get, let or a reserved entry, and set.
+inline automation::Member object(const QString &name, qint32 dispId)
+{
+    return {name, dispId, automation::MemberKind::Property, 3};
+}
+inline automation::Member method(const QString &name, qint32 dispId)
+{
+    return {name, dispId, automation::MemberKind::Method, 1};
+}
+inline automation::Member event(const QString &name, qint32 number)
+{
+    return {name, number, automation::MemberKind::Event, 0};
+}
+
+} // namespace charts::members

@@ -1,0 +1,120 @@
+#include "charts/slope/xielv.h"
+
+#include "charts/slope/backxl.h"
+#include "platform/vb/error.h"
+
+using namespace Qt::StringLiterals;
+
+namespace slopix {
+
+namespace {
+
+charts::ChartKind makeKind()
+{
+    const QString title = u"表2  分项工程进度率计划（Inclina）"_s;
+    charts::ChartKind kind;
+    kind.leftColumnName = u"TuLiWidth"_s;
+    kind.headerRows = 3;
+    kind.mainWidthIfZero = 197;
+    kind.mainHeightIfZero = 128;
+    kind.createdMainWidth = 197;
+    kind.createdMainHeight = 128;
+
+    charts::PageValues &fresh = kind.newControl;
+    fresh.zoomFactor = 0.75f;
+    fresh.titleHeight = 8;
+    fresh.subHeight = 6;
+    fresh.title = title;
+    fresh.orientation = 2;
+
+    kind.bagDefaults.title = title;
+    return kind;
+}
+
+[[noreturn]] void notBuiltYet(const QString &member)
+{
+    throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound, member);
+}
+
+} // namespace
+
+const charts::ChartKind &XieLv::chartKind()
+{
+    static const charts::ChartKind kind = makeKind();
+    return kind;
+}
+
+XieLv::XieLv(QWidget *parent) : ChartControl(chartKind(), new BackXL, parent) {}
+
+XieLv::~XieLv() = default;
+
+charts::AllPs &XieLv::lines()
+{
+    if (!AllPs) AllPs = std::make_shared<slopix::AllPs>();
+    return *AllPs;
+}
+
+void XieLv::clearSelection()
+{
+    LineSelected = false;
+    CurPointID = -1;
+}
+
+void XieLv::MoveHor()
+{
+    setOffsetL(centredOffsetL());
+    Q_EMIT Change();
+}
+
+void XieLv::MoveVer()
+{
+    setOffsetT(centredOffsetT());
+    Q_EMIT Change();
+}
+
+void XieLv::Clear()
+{
+    notBuiltYet(u"Clear"_s);
+}
+
+void XieLv::DeleteLine()
+{
+    notBuiltYet(u"DeleteLine"_s);
+}
+
+bool XieLv::Copy()
+{
+    notBuiltYet(u"Copy"_s);
+}
+
+void XieLv::Paste()
+{
+    notBuiltYet(u"Paste"_s);
+}
+
+void XieLv::SetLineProperty()
+{
+    notBuiltYet(u"SetLineProperty"_s);
+}
+
+void XieLv::SetBackProperty()
+{
+    notBuiltYet(u"SetBackProperty"_s);
+}
+
+void XieLv::PrintData(QObject *&, vb::Single)
+{
+    notBuiltYet(u"PrintData"_s);
+}
+
+vb::Long XieLv::SaveData(const QString &, vb::Long)
+{
+    notBuiltYet(u"SaveData"_s);
+}
+
+vb::Long XieLv::LoadData(const QString &, vb::Long)
+{
+    notBuiltYet(u"LoadData"_s);
+}
+
+} // namespace slopix

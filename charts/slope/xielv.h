@@ -1,0 +1,143 @@
+#pragma once
+
+#include "charts/common/chartcontrol.h"
+#include "charts/slope/slopelines.h"
+
+namespace slopix {
+
+// The slope diagram control: the progress-rate plan of the work items on one printable page. Its page has a
+// title row, a contract-section row, three header rows (year, quarter, month) and a main area with the time
+// axis across and 0 to 100 % down; the left column (TuLiWidth) carries the row headings, the percent scale
+// and the legend of the nine work classes. Everything the three chart controls share comes from
+// charts::ChartControl; this class adds the slope diagram's values (chartKind()), its lines with their work
+// classes, the per-class defaults for new lines, the nine drawing arms and its dispatch table.
+//
+// Members whose behaviour is not built yet (the line commands, the data stream and printing) raise run-time
+// error 438, so that no caller takes them for done.
+class XieLv : public charts::ChartControl
+{
+    Q_OBJECT
+    Q_PROPERTY(std::shared_ptr<slopix::AllPs> AllPs MEMBER AllPs)
+    Q_PROPERTY(std::shared_ptr<slopix::AllP> BePastedAllP MEMBER BePastedAllP)
+    Q_PROPERTY(bool DrawingZhunBei MEMBER DrawingZhunBei)
+    Q_PROPERTY(bool DrawingLuJi MEMBER DrawingLuJi)
+    Q_PROPERTY(bool DrawingJiCeng MEMBER DrawingJiCeng)
+    Q_PROPERTY(bool DrawingMianCeng MEMBER DrawingMianCeng)
+    Q_PROPERTY(bool DrawingFangHu MEMBER DrawingFangHu)
+    Q_PROPERTY(bool DrawingTongDao MEMBER DrawingTongDao)
+    Q_PROPERTY(bool DrawingQiaoLiangShangBu MEMBER DrawingQiaoLiangShangBu)
+    Q_PROPERTY(bool DrawingQiaoLiangXiaBu MEMBER DrawingQiaoLiangXiaBu)
+    Q_PROPERTY(bool DrawingSuiDao MEMBER DrawingSuiDao)
+    Q_PROPERTY(float CurZhunBeiLineWidth MEMBER CurZhunBeiLineWidth)
+    Q_PROPERTY(qint32 CurZhunBeiLineColor MEMBER CurZhunBeiLineColor)
+    Q_PROPERTY(float CurLuJiLineWidth MEMBER CurLuJiLineWidth)
+    Q_PROPERTY(qint32 CurLuJiLineColor MEMBER CurLuJiLineColor)
+    Q_PROPERTY(float CurLuJiDis MEMBER CurLuJiDis)
+    Q_PROPERTY(float CurJiCengLineWidth MEMBER CurJiCengLineWidth)
+    Q_PROPERTY(qint32 CurJiCengLineColor MEMBER CurJiCengLineColor)
+    Q_PROPERTY(float CurJiCengDis MEMBER CurJiCengDis)
+    Q_PROPERTY(float CurMianCengLineWidth MEMBER CurMianCengLineWidth)
+    Q_PROPERTY(qint32 CurMianCengLineColor MEMBER CurMianCengLineColor)
+    Q_PROPERTY(float CurMianCengDis MEMBER CurMianCengDis)
+    Q_PROPERTY(float CurFangHuLineWidth MEMBER CurFangHuLineWidth)
+    Q_PROPERTY(qint32 CurFangHuLineColor MEMBER CurFangHuLineColor)
+    Q_PROPERTY(float CurFangHuDis MEMBER CurFangHuDis)
+    Q_PROPERTY(float CurFangHuLenth MEMBER CurFangHuLenth)
+    Q_PROPERTY(qint32 CurTongDaoLineColor MEMBER CurTongDaoLineColor)
+    Q_PROPERTY(float CurTongDaoDis MEMBER CurTongDaoDis)
+    Q_PROPERTY(float CurQiaoLiangXiaBuLineWidth MEMBER CurQiaoLiangXiaBuLineWidth)
+    Q_PROPERTY(qint32 CurQiaoLiangXiaBuLineColor MEMBER CurQiaoLiangXiaBuLineColor)
+    Q_PROPERTY(float CurQiaoLiangXiaBuDis MEMBER CurQiaoLiangXiaBuDis)
+    Q_PROPERTY(float CurQiaoLiangXiaBuLenth MEMBER CurQiaoLiangXiaBuLenth)
+    Q_PROPERTY(float CurQiaoLiangShangBuLineWidth MEMBER CurQiaoLiangShangBuLineWidth)
+    Q_PROPERTY(qint32 CurQiaoLiangShangBuLineColor MEMBER CurQiaoLiangShangBuLineColor)
+    Q_PROPERTY(float CurQiaoLiangShangBuDis MEMBER CurQiaoLiangShangBuDis)
+    Q_PROPERTY(float CurQiaoLiangShangBuLenth MEMBER CurQiaoLiangShangBuLenth)
+    Q_PROPERTY(float CurSuiDaoLineWidth MEMBER CurSuiDaoLineWidth)
+    Q_PROPERTY(qint32 CurSuiDaoLineColor MEMBER CurSuiDaoLineColor)
+    Q_PROPERTY(float CurSuiDaoDis MEMBER CurSuiDaoDis)
+
+public:
+    static const automation::Interface &dispatchInterface(); // _XieLv, in slot order
+    static const automation::Interface &eventInterface();    // __XieLv
+    // The slope diagram's place in the framework: left column "TuLiWidth", three header rows, 197 x 128 mm.
+    static const charts::ChartKind &chartKind();
+
+    explicit XieLv(QWidget *parent = nullptr);
+    ~XieLv() override;
+
+    // The lines, and the clipboard line of Copy and Paste (never one of the lines). A host may assign others;
+    // one that is assigned no object gets a new empty one when next needed.
+    std::shared_ptr<slopix::AllPs> AllPs = std::make_shared<slopix::AllPs>();
+    std::shared_ptr<slopix::AllP> BePastedAllP = std::make_shared<slopix::AllP>();
+
+    // With IsDrawing, the next line drawn gets the class of the flag that is set.
+    bool DrawingZhunBei = false;
+    bool DrawingLuJi = false;
+    bool DrawingJiCeng = false;
+    bool DrawingMianCeng = false;
+    bool DrawingFangHu = false;
+    bool DrawingTongDao = false;
+    bool DrawingQiaoLiangShangBu = false; // class 7, although it stands before class 6 in the interface
+    bool DrawingQiaoLiangXiaBu = false;
+    bool DrawingSuiDao = false;
+
+    // The pen width (mm), colour, spacing (mm) and tick length (mm) of new lines of each class.
+    vb::Single CurZhunBeiLineWidth = 0.2f;
+    vb::Long CurZhunBeiLineColor = 0;
+    vb::Single CurLuJiLineWidth = 0.2f;
+    vb::Long CurLuJiLineColor = 0;
+    vb::Single CurLuJiDis = 1.5f;
+    vb::Single CurJiCengLineWidth = 0.2f;
+    vb::Long CurJiCengLineColor = 0;
+    vb::Single CurJiCengDis = 1.5f;
+    vb::Single CurMianCengLineWidth = 0.2f;
+    vb::Long CurMianCengLineColor = 0;
+    vb::Single CurMianCengDis = 1.5f;
+    vb::Single CurFangHuLineWidth = 0.2f;
+    vb::Long CurFangHuLineColor = 0;
+    vb::Single CurFangHuDis = 3;
+    vb::Single CurFangHuLenth = 3;
+    vb::Long CurTongDaoLineColor = 0; // drawn one pixel wide at every zoom: no width of its own
+    vb::Single CurTongDaoDis = 1.5f;
+    vb::Single CurQiaoLiangXiaBuLineWidth = 0.2f;
+    vb::Long CurQiaoLiangXiaBuLineColor = 0;
+    vb::Single CurQiaoLiangXiaBuDis = 2;
+    vb::Single CurQiaoLiangXiaBuLenth = 1.8f;
+    vb::Single CurQiaoLiangShangBuLineWidth = 0.2f;
+    vb::Long CurQiaoLiangShangBuLineColor = 0;
+    vb::Single CurQiaoLiangShangBuDis = 2;
+    vb::Single CurQiaoLiangShangBuLenth = 1.8f;
+    vb::Single CurSuiDaoLineWidth = 0.2f;
+    vb::Long CurSuiDaoLineColor = 0;
+    vb::Single CurSuiDaoDis = 1.5f;
+
+    // The left column of row headings, percent scale and legend (mm); the lines move with it.
+    Q_INVOKABLE vb::Single TuLiWidth() const { return leftColumnWidth(); }
+    Q_INVOKABLE void setTuLiWidth(vb::Single value) { setLeftColumnWidth(value); }
+
+    // Centre the frame across (OffsetL) or down (OffsetT) the paper, lines included; then raise Change.
+    Q_INVOKABLE void MoveHor();
+    Q_INVOKABLE void MoveVer();
+
+    // Not built yet: run-time error 438.
+    Q_INVOKABLE void Clear();
+    Q_INVOKABLE void DeleteLine();
+    Q_INVOKABLE bool Copy();
+    Q_INVOKABLE void Paste();
+    Q_INVOKABLE void SetLineProperty();
+    Q_INVOKABLE void SetBackProperty();
+    Q_INVOKABLE void PrintData(QObject *&Obj, vb::Single iFactor);
+    Q_INVOKABLE vb::Long SaveData(const QString &FileName, vb::Long Offset);
+    Q_INVOKABLE vb::Long LoadData(const QString &FileName, vb::Long Offset);
+
+protected:
+    charts::AllPs &lines() override;
+    void clearSelection() override;
+
+private:
+    bool LineSelected = false;
+    vb::Long CurPointID = -1;
+};
+
+} // namespace slopix

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "charts/slope/xielv.h"
+#include "platform/ui/scriptedservice.h"
+#include "tests/charts/errorof.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << text.toStdString();
+}
+
+namespace slopetest {
+
+using chartstest::errorOf;
+
+// A slope diagram placed as a new control and shown (the first paint places the paper), with every message
+// box recorded.
+struct NewControl
+{
+    ui::ScriptedService boxes;
+    std::unique_ptr<slopix::XieLv> control;
+
+    explicit NewControl(QSize size = QSize(800, 600))
+    {
+        control = std::make_unique<slopix::XieLv>();
+        control->resize(size);
+        control->UserControl_InitProperties();
+        control->show();
+    }
+    slopix::XieLv &operator*() { return *control; }
+    slopix::XieLv *operator->() { return control.get(); }
+
+    // A line of class 0 through the given page pixels.
+    std::shared_ptr<slopix::AllP> addLine(qint32 id, const QList<QPointF> &points)
+    {
+        auto line = control->AllPs->Add(id, slopix::XieLvZhunBei);
+        for (const QPointF &p : points)
+            line->cPs->Add(float(p.x()), float(p.y()));
+        return line;
+    }
+};
+
+inline QStringList changesDuring(slopix::XieLv &control, const std::function<void()> &action)
+{
+    QStringList names;
+    const auto connection = QObject::connect(&control, &charts::ChartControl::propertyChanged,
+                                             [&](const QString &name) { names << name; });
+    action();
+    QObject::disconnect(connection);
+    return names;
+}
+
+inline int changeEventsDuring(slopix::XieLv &control, const std::function<void()> &action)
+{
+    int count = 0;
+    const auto connection = QObject::connect(&control, &charts::ChartControl::Change, [&] { ++count; });
+    action();
+    QObject::disconnect(connection);
+    return count;
+}
+
+} // namespace slopetest
