@@ -84,6 +84,29 @@ void PainterContext::drawLine(QPoint from, QPoint to)
     const QRect target = m_painter.worldTransform().isIdentity()
                              ? device
                              : m_painter.worldTransform().inverted().mapRect(device).adjusted(-1, -1, 1, 1);
+    if (isCosmetic(p) && p.style == PenStyle::Solid && (from.x() == to.x() || from.y() == to.y())) {
+        // A solid straight line across or down (the table's lines) is one run of pixels: filled as a rectangle,
+        // the end point left out.
+        const auto visible = linepixels::clipSegment(from, to, target, 2);
+        if (visible && visible->from != visible->to) {
+            const QPoint a = visible->from;
+            const QPoint b = visible->to;
+            // From a up to the pixel before b, whichever way the line runs.
+            const auto runOf = [](int start, int end) {
+                return std::pair(std::min(start, end + 1), std::max(start, end - 1));
+            };
+            QRect run;
+            if (a.y() == b.y()) {
+                const auto [first, last] = runOf(a.x(), b.x());
+                run = QRect(QPoint(first, a.y()), QPoint(last, a.y()));
+            } else {
+                const auto [first, last] = runOf(a.y(), b.y());
+                run = QRect(QPoint(a.x(), first), QPoint(a.x(), last));
+            }
+            m_painter.fillRect(run, toQColor(p.color));
+        }
+        return;
+    }
     if (isCosmetic(p)) {
         const QList<QPoint> pixels = linepixels::linePixels(from, to, p.style, target);
         if (!pixels.isEmpty()) {
