@@ -239,10 +239,14 @@ int PainterContext::DrawText(const QString &text, Rect &rect, int flags, int byt
         // round that up where GDI drops it), its baseline where Windows puts it in the line.
         const int qt = (textlayout::qtFlags(flags) & ~(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask | Qt::TextWordWrap))
                        | Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
-        const QFontMetrics metrics(qfont);
         m_painter.translate(box.left, box.top + line.ascent);
         m_painter.scale(1, line.glyphHeight);
-        m_painter.drawText(QRect(0, -metrics.ascent(), box.width(), metrics.height()), qt, prepared);
+        if (qt & (Qt::TextShowMnemonic | Qt::TextExpandTabs)) {
+            const QFontMetrics metrics(qfont);
+            m_painter.drawText(QRect(0, -metrics.ascent(), box.width(), metrics.height()), qt, prepared);
+        } else {
+            m_painter.drawText(QPointF(0, 0), prepared); // at the baseline, without a second layout pass
+        }
     } else if (!(flags & TextFlag::ShowPrefix)) {
         drawLines(prepared, rect, flags, line);
     } else {
