@@ -1,234 +1,308 @@
 #include "bid/files/records.h"
 
+#include <type_traits>
+
 namespace bidfiles {
 
 using binfile::Stream;
 
-// ---- rows that are their own records
+namespace {
 
-void writeRecord(Stream &s, const JingLiRecord &r)
+// Each record's fields are listed once, in transfer(): the same list writes the record and reads it, so a field
+// cannot be stored by one side only. Writer moves a field to the stream, Reader from it.
+template <typename T>
+constexpr bool isField = std::is_same_v<T, QString> || std::is_same_v<T, vb::Long> || std::is_same_v<T, vb::Integer>
+                         || std::is_same_v<T, bool> || std::is_same_v<T, vb::Single> || std::is_same_v<T, vb::Variant>;
+
+struct Writer
 {
-    s.putString(r.BeginEndYear);
-    s.putString(r.ProjectName);
-    s.putString(r.ProjectPost);
-    s.putString(r.Remark);
+    Stream &s;
+    template <typename T>
+    void operator()(const T &value)
+    {
+        static_assert(isField<T>, "not a stored field type");
+        if constexpr (std::is_same_v<T, QString>)
+            s.putString(value);
+        else if constexpr (std::is_same_v<T, vb::Long>)
+            s.putLong(value);
+        else if constexpr (std::is_same_v<T, vb::Integer>)
+            s.putInteger(value);
+        else if constexpr (std::is_same_v<T, bool>)
+            s.putBoolean(value);
+        else if constexpr (std::is_same_v<T, vb::Single>)
+            s.putSingle(value);
+        else
+            s.putVariant(value);
+    }
+};
+
+struct Reader
+{
+    Stream &s;
+    template <typename T>
+    void operator()(T &value)
+    {
+        static_assert(isField<T>, "not a stored field type");
+        if constexpr (std::is_same_v<T, QString>)
+            value = s.getString();
+        else if constexpr (std::is_same_v<T, vb::Long>)
+            value = s.getLong();
+        else if constexpr (std::is_same_v<T, vb::Integer>)
+            value = s.getInteger();
+        else if constexpr (std::is_same_v<T, bool>)
+            value = s.getBoolean();
+        else if constexpr (std::is_same_v<T, vb::Single>)
+            value = s.getSingle();
+        else
+            value = s.getVariant();
+    }
+};
+
+template <typename Io>
+void transfer(Io &io, JingLiRecord &r)
+{
+    io(r.BeginEndYear);
+    io(r.ProjectName);
+    io(r.ProjectPost);
+    io(r.Remark);
 }
 
-void readRecord(Stream &s, JingLiRecord &r)
+template <typename Io>
+void transfer(Io &io, JiXieRecord &r)
 {
-    r.BeginEndYear = s.getString();
-    r.ProjectName = s.getString();
-    r.ProjectPost = s.getString();
-    r.Remark = s.getString();
+    io(r.ID);
+    io(r.Index);
+    io(r.MC);
+    io(r.XingHao);
+    io(r.GongLv);
+    io(r.ChangPai);
+    io(r.ShuLiang);
+    io(r.YongYou);
+    io(r.XinGou);
+    io(r.ZuLin);
+    io(r.XinJiuChengDu);
+    io(r.JinChangShiJian);
 }
 
-void writeRecord(Stream &s, const JiXieRecord &r)
+template <typename Io>
+void transfer(Io &io, YiQiRecord &r)
 {
-    s.putLong(r.ID);
-    s.putLong(r.Index);
-    s.putString(r.MC);
-    s.putString(r.XingHao);
-    s.putString(r.GongLv);
-    s.putString(r.ChangPai);
-    s.putString(r.ShuLiang);
-    s.putString(r.YongYou);
-    s.putString(r.XinGou);
-    s.putString(r.ZuLin);
-    s.putString(r.XinJiuChengDu);
-    s.putString(r.JinChangShiJian);
+    io(r.ID);
+    io(r.Index);
+    io(r.MC);
+    io(r.XingHao);
+    io(r.DanWei);
+    io(r.ShuLiang);
+    io(r.BeiZhu);
 }
 
-void readRecord(Stream &s, JiXieRecord &r)
+template <typename Io>
+void transfer(Io &io, YongKuanRecord &r)
 {
-    r.ID = s.getLong();
-    r.Index = s.getLong();
-    r.MC = s.getString();
-    r.XingHao = s.getString();
-    r.GongLv = s.getString();
-    r.ChangPai = s.getString();
-    r.ShuLiang = s.getString();
-    r.YongYou = s.getString();
-    r.XinGou = s.getString();
-    r.ZuLin = s.getString();
-    r.XinJiuChengDu = s.getString();
-    r.JinChangShiJian = s.getString();
+    io(r.ID);
+    io(r.ShiJian);
+    io(r.FenQiJinE);
+    io(r.FenQiBaiFenBi);
+    io(r.LeiJiJinE);
+    io(r.LeiJiBaiFenBi);
+    io(r.Tag);
 }
 
-void writeRecord(Stream &s, const YiQiRecord &r)
+template <typename Io>
+void transfer(Io &io, YongDiRecord &r)
 {
-    s.putLong(r.ID);
-    s.putString(r.Index);
-    s.putString(r.MC);
-    s.putString(r.XingHao);
-    s.putString(r.DanWei);
-    s.putString(r.ShuLiang);
-    s.putString(r.BeiZhu);
+    io(r.ID);
+    io(r.YongTu);
+    io(r.MianJiCaiDi);
+    io(r.MianJiShuiTian);
+    io(r.MianJiHanDi);
+    io(r.MianJiGuoYuan);
+    io(r.ShiJian);
+    io(r.ZhuangHao);
+    io(r.ZuoCe);
+    io(r.YouCe);
+    io(r.Tag);
 }
 
-void readRecord(Stream &s, YiQiRecord &r)
+template <typename Io>
+void transfer(Io &io, FenBaoRecord &r)
 {
-    r.ID = s.getLong();
-    r.Index = s.getString();
-    r.MC = s.getString();
-    r.XingHao = s.getString();
-    r.DanWei = s.getString();
-    r.ShuLiang = s.getString();
-    r.BeiZhu = s.getString();
+    io(r.ID);
+    io(r.NeiRong);
+    io(r.JiaZhi);
+    io(r.Tag);
 }
 
-void writeRecord(Stream &s, const YongKuanRecord &r)
+template <typename Io>
+void transfer(Io &io, XiShuRecord &r)
 {
-    s.putLong(r.ID);
-    s.putString(r.ShiJian);
-    s.putString(r.FenQiJinE);
-    s.putString(r.FenQiBaiFenBi);
-    s.putString(r.LeiJiJinE);
-    s.putString(r.LeiJiBaiFenBi);
-    s.putVariant(r.Tag);
+    io(r.GuDing);
+    io(r.RenGong);
+    io(r.GangCai);
+    io(r.ShuiNi);
+    io(r.LiQing);
+    io(r.JiXie);
+    io(r.RanLiao);
+    io(r.HeJi);
+    io(r.Tag);
 }
 
-void readRecord(Stream &s, YongKuanRecord &r)
+template <typename Io>
+void transfer(Io &io, JiQiRecord &r)
 {
-    r.ID = s.getLong();
-    r.ShiJian = s.getString();
-    r.FenQiJinE = s.getString();
-    r.FenQiBaiFenBi = s.getString();
-    r.LeiJiJinE = s.getString();
-    r.LeiJiBaiFenBi = s.getString();
-    r.Tag = s.getVariant();
+    io(r.LaiYuan);
+    io(r.RiQi);
+    io(r.GuDing);
+    io(r.RenGong);
+    io(r.GangCai);
+    io(r.ShuiNi);
+    io(r.LiQing);
+    io(r.JiXie);
+    io(r.RanLiao);
+    io(r.HeJi);
+    io(r.Tag);
 }
 
-void writeRecord(Stream &s, const YongDiRecord &r)
+template <typename Io>
+void transfer(Io &io, ZhouQiRecord &r)
 {
-    s.putLong(r.ID);
-    s.putString(r.YongTu);
-    s.putString(r.MianJiCaiDi);
-    s.putString(r.MianJiShuiTian);
-    s.putString(r.MianJiHanDi);
-    s.putString(r.MianJiGuoYuan);
-    s.putString(r.ShiJian);
-    s.putString(r.ZhuangHao);
-    s.putString(r.ZuoCe);
-    s.putString(r.YouCe);
-    s.putVariant(r.Tag);
+    io(r.ID);
+    io(r.XuHao);
+    io(r.XiangMu);
+    io(r.DanWei);
+    io(r.ShuLiang);
+    io(r.GuiMo);
+    io(r.ShengChanLv);
+    io(r.ShiJian);
+    io(r.Total);
+    io(r.Tag);
 }
 
-void readRecord(Stream &s, YongDiRecord &r)
+template <typename Io>
+void transfer(Io &io, RenYuanRecord &r)
 {
-    r.ID = s.getLong();
-    r.YongTu = s.getString();
-    r.MianJiCaiDi = s.getString();
-    r.MianJiShuiTian = s.getString();
-    r.MianJiHanDi = s.getString();
-    r.MianJiGuoYuan = s.getString();
-    r.ShiJian = s.getString();
-    r.ZhuangHao = s.getString();
-    r.ZuoCe = s.getString();
-    r.YouCe = s.getString();
-    r.Tag = s.getVariant();
+    io(r.ID);
+    io(r.Name);
+    io(r.Age);
+    io(r.CurrentMajor);
+    io(r.Title);
+    io(r.GeneralPost);
+    io(r.CurrentPost);
+    io(r.GraduateYear);
+    io(r.GraduateMonth);
+    io(r.GraduateSchool);
+    io(r.SchoolMajor);
+    io(r.SchoolMajorTag);
+    io(r.SchoolingLenth);
+    io(r.IsFirst);
 }
 
-void writeRecord(Stream &s, const FenBaoRecord &r)
+template <typename Io>
+void transfer(Io &io, YongKuanPageRecord &r)
 {
-    s.putLong(r.ID);
-    s.putString(r.NeiRong);
-    s.putString(r.JiaZhi);
-    s.putVariant(r.Tag);
+    io(r.ID);
+    io(r.TouBiaoJia);
+    io(r.Tips);
+    io(r.Tag);
+    io(r.RowCount);
 }
 
-void readRecord(Stream &s, FenBaoRecord &r)
+template <typename Io>
+void transfer(Io &io, FenBaoPageRecord &r)
 {
-    r.ID = s.getLong();
-    r.NeiRong = s.getString();
-    r.JiaZhi = s.getString();
-    r.Tag = s.getVariant();
+    io(r.ID);
+    io(r.Title);
+    io(r.Address);
+    io(r.Name);
+    io(r.LicenceNumber);
+    io(r.QuanlityNumber);
+    io(r.Tips);
+    io(r.Tag);
+    io(r.RowCount);
 }
 
-void writeRecord(Stream &s, const XiShuRecord &r)
+template <typename Io>
+void transfer(Io &io, SoleFileHeader &r)
 {
-    s.putString(r.GuDing);
-    s.putString(r.RenGong);
-    s.putString(r.GangCai);
-    s.putString(r.ShuiNi);
-    s.putString(r.LiQing);
-    s.putString(r.JiXie);
-    s.putString(r.RanLiao);
-    s.putString(r.HeJi);
-    s.putVariant(r.Tag);
+    io(r.PageCount);
+    io(r.TitleFontBold);
+    io(r.TitleFontSize);
+    io(r.SubTitleFontBold);
+    io(r.SubTitleFontSize);
+    io(r.MainFontBold);
+    io(r.MainFontSize);
+    io(r.OffsetL);
+    io(r.OffsetT);
+    io(r.ZoomFactor);
+    io(r.HeTongDuan);
 }
 
-void readRecord(Stream &s, XiShuRecord &r)
+template <typename Io>
+void transfer(Io &io, TreeNodeRecord &r)
 {
-    r.GuDing = s.getString();
-    r.RenGong = s.getString();
-    r.GangCai = s.getString();
-    r.ShuiNi = s.getString();
-    r.LiQing = s.getString();
-    r.JiXie = s.getString();
-    r.RanLiao = s.getString();
-    r.HeJi = s.getString();
-    r.Tag = s.getVariant();
+    io(r.Text);
+    io(r.Tag);
+    io(r.Key);
+    io(r.Expanded);
+    io(r.ParentKey);
+    io(r.Image);
+    io(r.SelectedImage);
 }
 
-void writeRecord(Stream &s, const JiQiRecord &r)
+template <typename Io>
+void transfer(Io &io, PageBackKeyRecord &r)
 {
-    s.putString(r.LaiYuan);
-    s.putString(r.RiQi);
-    s.putString(r.GuDing);
-    s.putString(r.RenGong);
-    s.putString(r.GangCai);
-    s.putString(r.ShuiNi);
-    s.putString(r.LiQing);
-    s.putString(r.JiXie);
-    s.putString(r.RanLiao);
-    s.putString(r.HeJi);
-    s.putVariant(r.Tag);
+    io(r.Key);
 }
 
-void readRecord(Stream &s, JiQiRecord &r)
+template <typename Record>
+void write(Stream &s, const Record &record)
 {
-    r.LaiYuan = s.getString();
-    r.RiQi = s.getString();
-    r.GuDing = s.getString();
-    r.RenGong = s.getString();
-    r.GangCai = s.getString();
-    r.ShuiNi = s.getString();
-    r.LiQing = s.getString();
-    r.JiXie = s.getString();
-    r.RanLiao = s.getString();
-    r.HeJi = s.getString();
-    r.Tag = s.getVariant();
+    Writer writer{s};
+    transfer(writer, const_cast<Record &>(record)); // the writer only reads the fields
 }
 
-void writeRecord(Stream &s, const ZhouQiRecord &r)
+template <typename Record>
+void read(Stream &s, Record &record)
 {
-    s.putLong(r.ID);
-    s.putString(r.XuHao);
-    s.putString(r.XiangMu);
-    s.putString(r.DanWei);
-    s.putString(r.ShuLiang);
-    s.putString(r.GuiMo);
-    s.putString(r.ShengChanLv);
-    s.putString(r.ShiJian);
-    s.putString(r.Total);
-    s.putVariant(r.Tag);
+    Reader reader{s};
+    transfer(reader, record);
 }
 
-void readRecord(Stream &s, ZhouQiRecord &r)
-{
-    r.ID = s.getLong();
-    r.XuHao = s.getString();
-    r.XiangMu = s.getString();
-    r.DanWei = s.getString();
-    r.ShuLiang = s.getString();
-    r.GuiMo = s.getString();
-    r.ShengChanLv = s.getString();
-    r.ShiJian = s.getString();
-    r.Total = s.getString();
-    r.Tag = s.getVariant();
-}
+} // namespace
 
-// ---- persons
+void writeRecord(Stream &s, const JingLiRecord &r) { write(s, r); }
+void readRecord(Stream &s, JingLiRecord &r) { read(s, r); }
+void writeRecord(Stream &s, const JiXieRecord &r) { write(s, r); }
+void readRecord(Stream &s, JiXieRecord &r) { read(s, r); }
+void writeRecord(Stream &s, const YiQiRecord &r) { write(s, r); }
+void readRecord(Stream &s, YiQiRecord &r) { read(s, r); }
+void writeRecord(Stream &s, const YongKuanRecord &r) { write(s, r); }
+void readRecord(Stream &s, YongKuanRecord &r) { read(s, r); }
+void writeRecord(Stream &s, const YongDiRecord &r) { write(s, r); }
+void readRecord(Stream &s, YongDiRecord &r) { read(s, r); }
+void writeRecord(Stream &s, const FenBaoRecord &r) { write(s, r); }
+void readRecord(Stream &s, FenBaoRecord &r) { read(s, r); }
+void writeRecord(Stream &s, const XiShuRecord &r) { write(s, r); }
+void readRecord(Stream &s, XiShuRecord &r) { read(s, r); }
+void writeRecord(Stream &s, const JiQiRecord &r) { write(s, r); }
+void readRecord(Stream &s, JiQiRecord &r) { read(s, r); }
+void writeRecord(Stream &s, const ZhouQiRecord &r) { write(s, r); }
+void readRecord(Stream &s, ZhouQiRecord &r) { read(s, r); }
+void writeRecord(Stream &s, const RenYuanRecord &r) { write(s, r); }
+void readRecord(Stream &s, RenYuanRecord &r) { read(s, r); }
+void writeRecord(Stream &s, const YongKuanPageRecord &r) { write(s, r); }
+void readRecord(Stream &s, YongKuanPageRecord &r) { read(s, r); }
+void writeRecord(Stream &s, const FenBaoPageRecord &r) { write(s, r); }
+void readRecord(Stream &s, FenBaoPageRecord &r) { read(s, r); }
+void writeRecord(Stream &s, const PageBackKeyRecord &r) { write(s, r); }
+void readRecord(Stream &s, PageBackKeyRecord &r) { read(s, r); }
+void writeRecord(Stream &s, const SoleFileHeader &r) { write(s, r); }
+void readRecord(Stream &s, SoleFileHeader &r) { read(s, r); }
+void writeRecord(Stream &s, const TreeNodeRecord &r) { write(s, r); }
+void readRecord(Stream &s, TreeNodeRecord &r) { read(s, r); }
+
+// ---- between the model and the records that are not its own classes
 
 RenYuanRecord RenYuanRecord::of(const bidmodel::RenYuan &p)
 {
@@ -255,44 +329,6 @@ void RenYuanRecord::applyTo(bidmodel::RenYuan &p) const
     p.IsFirst = IsFirst;
 }
 
-void writeRecord(Stream &s, const RenYuanRecord &r)
-{
-    s.putLong(r.ID);
-    s.putString(r.Name);
-    s.putString(r.Age);
-    s.putString(r.CurrentMajor);
-    s.putString(r.Title);
-    s.putString(r.GeneralPost);
-    s.putString(r.CurrentPost);
-    s.putString(r.GraduateYear);
-    s.putString(r.GraduateMonth);
-    s.putString(r.GraduateSchool);
-    s.putString(r.SchoolMajor);
-    s.putString(r.SchoolMajorTag);
-    s.putString(r.SchoolingLenth);
-    s.putBoolean(r.IsFirst);
-}
-
-void readRecord(Stream &s, RenYuanRecord &r)
-{
-    r.ID = s.getLong();
-    r.Name = s.getString();
-    r.Age = s.getString();
-    r.CurrentMajor = s.getString();
-    r.Title = s.getString();
-    r.GeneralPost = s.getString();
-    r.CurrentPost = s.getString();
-    r.GraduateYear = s.getString();
-    r.GraduateMonth = s.getString();
-    r.GraduateSchool = s.getString();
-    r.SchoolMajor = s.getString();
-    r.SchoolMajorTag = s.getString();
-    r.SchoolingLenth = s.getString();
-    r.IsFirst = s.getBoolean();
-}
-
-// ---- page records
-
 YongKuanPageRecord YongKuanPageRecord::of(const bidmodel::YongKuanPage &page)
 {
     return {page.ID, page.TouBiaoJia, page.Tips, page.Tag, page.YongKuans.Count()};
@@ -304,24 +340,6 @@ void YongKuanPageRecord::applyTo(bidmodel::YongKuanPage &page) const
     page.TouBiaoJia = TouBiaoJia;
     page.Tips = Tips;
     page.Tag = Tag;
-}
-
-void writeRecord(Stream &s, const YongKuanPageRecord &r)
-{
-    s.putLong(r.ID);
-    s.putString(r.TouBiaoJia);
-    s.putString(r.Tips);
-    s.putVariant(r.Tag);
-    s.putLong(r.RowCount);
-}
-
-void readRecord(Stream &s, YongKuanPageRecord &r)
-{
-    r.ID = s.getLong();
-    r.TouBiaoJia = s.getString();
-    r.Tips = s.getString();
-    r.Tag = s.getVariant();
-    r.RowCount = s.getLong();
 }
 
 FenBaoPageRecord FenBaoPageRecord::of(const bidmodel::FenBaoPage &page)
@@ -341,38 +359,6 @@ void FenBaoPageRecord::applyTo(bidmodel::FenBaoPage &page) const
     page.Tips = Tips;
     page.Tag = Tag;
 }
-
-void writeRecord(Stream &s, const FenBaoPageRecord &r)
-{
-    s.putLong(r.ID);
-    s.putString(r.Title);
-    s.putString(r.Address);
-    s.putString(r.Name);
-    s.putString(r.LicenceNumber);
-    s.putString(r.QuanlityNumber);
-    s.putString(r.Tips);
-    s.putVariant(r.Tag);
-    s.putLong(r.RowCount);
-}
-
-void readRecord(Stream &s, FenBaoPageRecord &r)
-{
-    r.ID = s.getLong();
-    r.Title = s.getString();
-    r.Address = s.getString();
-    r.Name = s.getString();
-    r.LicenceNumber = s.getString();
-    r.QuanlityNumber = s.getString();
-    r.Tips = s.getString();
-    r.Tag = s.getVariant();
-    r.RowCount = s.getLong();
-}
-
-// ---- page settings
-
-void writeRecord(Stream &s, const PageBackKeyRecord &r) { s.putString(r.Key); }
-
-void readRecord(Stream &s, PageBackKeyRecord &r) { r.Key = s.getString(); }
 
 SoleFileHeader SoleFileHeader::of(const bidmodel::PageBack &b)
 {
@@ -394,60 +380,6 @@ void SoleFileHeader::applyTo(bidmodel::PageBack &b) const
     b.OffsetT = OffsetT;
     b.ZoomFactor = ZoomFactor;
     b.HeTongDuan = HeTongDuan;
-}
-
-void writeRecord(Stream &s, const SoleFileHeader &r)
-{
-    s.putLong(r.PageCount);
-    s.putBoolean(r.TitleFontBold);
-    s.putSingle(r.TitleFontSize);
-    s.putBoolean(r.SubTitleFontBold);
-    s.putSingle(r.SubTitleFontSize);
-    s.putBoolean(r.MainFontBold);
-    s.putSingle(r.MainFontSize);
-    s.putSingle(r.OffsetL);
-    s.putSingle(r.OffsetT);
-    s.putSingle(r.ZoomFactor);
-    s.putString(r.HeTongDuan);
-}
-
-void readRecord(Stream &s, SoleFileHeader &r)
-{
-    r.PageCount = s.getLong();
-    r.TitleFontBold = s.getBoolean();
-    r.TitleFontSize = s.getSingle();
-    r.SubTitleFontBold = s.getBoolean();
-    r.SubTitleFontSize = s.getSingle();
-    r.MainFontBold = s.getBoolean();
-    r.MainFontSize = s.getSingle();
-    r.OffsetL = s.getSingle();
-    r.OffsetT = s.getSingle();
-    r.ZoomFactor = s.getSingle();
-    r.HeTongDuan = s.getString();
-}
-
-// ---- tree nodes
-
-void writeRecord(Stream &s, const TreeNodeRecord &r)
-{
-    s.putString(r.Text);
-    s.putVariant(r.Tag);
-    s.putString(r.Key);
-    s.putBoolean(r.Expanded);
-    s.putString(r.ParentKey);
-    s.putInteger(r.Image);
-    s.putInteger(r.SelectedImage);
-}
-
-void readRecord(Stream &s, TreeNodeRecord &r)
-{
-    r.Text = s.getString();
-    r.Tag = s.getVariant();
-    r.Key = s.getString();
-    r.Expanded = s.getBoolean();
-    r.ParentKey = s.getString();
-    r.Image = s.getInteger();
-    r.SelectedImage = s.getInteger();
 }
 
 } // namespace bidfiles

@@ -4,7 +4,7 @@
 #include "bid/files/sectionfile.h"
 #include "bid/model/tablekind.h"
 
-#include <limits>
+#include <algorithm>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -16,8 +16,6 @@ using detail::getItemCount;
 using detail::runSection;
 
 namespace {
-
-constexpr vb::Long anyCount = std::numeric_limits<vb::Long>::max();
 
 // The fewest bytes one stored item can take: its fixed bytes with empty texts and no rows.
 constexpr qint64 minPageBackBytes = 2 + 36;
@@ -45,7 +43,7 @@ void readRows(Stream &s, Rows &rows, vb::Long count)
 template <typename Rows>
 void readCountedRows(Stream &s, Rows &rows, const QString &what)
 {
-    readRows(s, rows, s.getCount(rows.Count(), what));
+    readRows(s, rows, detail::getStoredCount(s, rows.Count(), what));
 }
 
 [[noreturn]] void failDuplicate(const Stream &s, qint64 at, vb::Long id)
@@ -70,7 +68,7 @@ template <typename Pages, auto rowsOf>
 void readBarePages(Stream &s, Pages &pages)
 {
     Pages fresh;
-    const vb::Long count = getItemCount(s, minBarePageBytes, anyCount, u"页数"_s);
+    const vb::Long count = getItemCount(s, minBarePageBytes, detail::limits::pagesPerKind, u"页数"_s);
     for (vb::Long i = 0; i < count; ++i) {
         const qint64 at = s.position();
         const vb::Long id = s.getLong();
@@ -97,7 +95,7 @@ template <typename Pages, typename PageRecord, auto rowsOf>
 void readRecordPages(Stream &s, Pages &pages, qint64 minPageBytes)
 {
     Pages fresh;
-    const vb::Long count = getItemCount(s, minPageBytes, anyCount, u"页数"_s);
+    const vb::Long count = getItemCount(s, minPageBytes, detail::limits::pagesPerKind, u"页数"_s);
     for (vb::Long i = 0; i < count; ++i) {
         const qint64 at = s.position();
         PageRecord record;
@@ -107,10 +105,10 @@ void readRecordPages(Stream &s, Pages &pages, qint64 minPageBytes)
         const auto page = fresh.Add(record.ID);
         record.applyTo(*page);
         auto &rows = (*page).*rowsOf;
-        if (record.RowCount < 0 || record.RowCount > rows.Count())
-            s.failAt(s.position() - 4,
-                     u"行数 %1 超出范围（0 到 %2）"_s.arg(record.RowCount).arg(rows.Count()));
-        readRows(s, rows, record.RowCount);
+        // A count of 0 or less reads no row, as for the bare row counts.
+        if (record.RowCount > rows.Count())
+            s.failAt(s.position() - 4, u"行数 %1 超出范围（最多 %2）"_s.arg(record.RowCount).arg(rows.Count()));
+        readRows(s, rows, std::max<vb::Long>(record.RowCount, 0));
     }
     pages = std::move(fresh);
 }
@@ -160,7 +158,7 @@ void writeRenYuans(Stream &s, const bidmodel::RenYuans &persons)
 void readRenYuans(Stream &s, bidmodel::RenYuans &persons)
 {
     bidmodel::RenYuans fresh;
-    const vb::Long count = getItemCount(s, minPersonBytes, anyCount, u"人员数"_s);
+    const vb::Long count = getItemCount(s, minPersonBytes, detail::limits::persons, u"人员数"_s);
     for (vb::Long i = 0; i < count; ++i) {
         const qint64 at = s.position();
         const auto record = readRecord<RenYuanRecord>(s);
@@ -247,7 +245,7 @@ void writeZhouQiPage(Stream &s, const bidmodel::ZhouQiPage &page)
 void readZhouQiPage(Stream &s, bidmodel::ZhouQiPage &page)
 {
     const vb::Long id = s.getLong();
-    const vb::Long count = s.getCount(page.ZhouQis.Count(), u"行数"_s);
+    const vb::Long count = detail::getStoredCount(s, page.ZhouQis.Count(), u"行数"_s);
     std::vector<ZhouQiRecord> rows;
     for (vb::Long j = 0; j < count; ++j)
         rows.push_back(readRecord<ZhouQiRecord>(s));

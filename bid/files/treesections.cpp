@@ -7,7 +7,6 @@
 
 #include <QSet>
 
-#include <limits>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -41,17 +40,19 @@ TreeNodeRecord recordOf(const widgets::TreeNode &node, const widgets::ImageList 
 
 void writeTreeNodes(Stream &s, const widgets::Tree &tree)
 {
-    // Gather first, so a node that cannot be stored fails before anything is written. Nodes are marked as written
-    // by identity, which also holds for nodes without a key.
+    // Gather first, so a node that cannot be stored fails before anything is written. A chain of siblings is
+    // written when its first member is met and marked by its parent (nullptr for the top level), which also holds
+    // for nodes without a key; every node is visited a fixed number of times.
     std::vector<TreeNodeRecord> records;
-    QSet<const widgets::TreeNode *> written;
+    records.reserve(size_t(tree.Nodes().Count()));
+    QSet<const widgets::TreeNode *> chainsWritten;
     for (const auto &node : tree.Nodes()) {
-        if (written.contains(node.get()))
+        const auto parent = node->Parent();
+        if (chainsWritten.contains(parent.get()))
             continue;
-        for (auto sibling = node->FirstSibling(); sibling; sibling = sibling->Next()) {
+        chainsWritten.insert(parent.get());
+        for (const widgets::TreeNode *sibling : parent ? parent->childNodes() : tree.Nodes().roots())
             records.push_back(recordOf(*sibling, tree.ImageList().get()));
-            written.insert(sibling.get());
-        }
     }
     s.putLong(vb::Long(records.size()));
     for (const TreeNodeRecord &record : records)
@@ -61,7 +62,7 @@ void writeTreeNodes(Stream &s, const widgets::Tree &tree)
 void readTreeNodes(Stream &s, widgets::Tree &tree)
 {
     const vb::Long count =
-        detail::getItemCount(s, minTreeNodeBytes, std::numeric_limits<vb::Long>::max(), u"节点数"_s);
+        detail::getItemCount(s, minTreeNodeBytes, detail::limits::treeNodes, u"节点数"_s);
     std::vector<TreeNodeRecord> records;
     QSet<QString> keys; // case-folded, as the tree compares them
     const widgets::ImageList *images = tree.ImageList().get();

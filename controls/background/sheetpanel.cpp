@@ -2,6 +2,7 @@
 
 #include "platform/automation/interface.h"
 #include "platform/automation/propertybag.h"
+#include "platform/ui/eventedge.h"
 #include "platform/ui/input.h"
 #include "platform/ui/service.h"
 #include "platform/vb/error.h"
@@ -275,44 +276,53 @@ void SheetPanel::paintEvent(QPaintEvent *)
 void SheetPanel::resizeEvent(QResizeEvent *)
 {
     m_surface.resize(size());
-    Q_EMIT Resize();
+    ui::atEventEdge(u"Back Resize"_s, [&] { Q_EMIT Resize(); });
 }
 
 void SheetPanel::mousePressEvent(QMouseEvent *event)
 {
     m_afterDoubleClick = false;
     const QPointF at = toScale(event->position());
-    Q_EMIT MouseDown(ui::mouseButton(event->button()), ui::shiftState(event->modifiers()), float(at.x()),
-                     float(at.y()));
+    ui::atEventEdge(u"Back MouseDown"_s, [&] {
+        Q_EMIT MouseDown(ui::mouseButton(event->button()), ui::shiftState(event->modifiers()), float(at.x()),
+                         float(at.y()));
+    });
 }
 
 void SheetPanel::mouseMoveEvent(QMouseEvent *event)
 {
     const QPointF at = toScale(event->position());
-    Q_EMIT MouseMove(ui::mouseButtons(event->buttons()), ui::shiftState(event->modifiers()), float(at.x()),
-                     float(at.y()));
+    ui::atEventEdge(u"Back MouseMove"_s, [&] {
+        Q_EMIT MouseMove(ui::mouseButtons(event->buttons()), ui::shiftState(event->modifiers()), float(at.x()),
+                         float(at.y()));
+    });
 }
 
 void SheetPanel::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPointF at = toScale(event->position());
-    Q_EMIT MouseUp(ui::mouseButton(event->button()), ui::shiftState(event->modifiers()), float(at.x()),
-                   float(at.y()));
     // The release of a double click's second press raises no Click: DblClick stood for it.
-    if (!m_afterDoubleClick)
-        Q_EMIT Click();
+    const bool click = !m_afterDoubleClick;
     m_afterDoubleClick = false;
+    ui::atEventEdge(u"Back MouseUp"_s, [&] {
+        Q_EMIT MouseUp(ui::mouseButton(event->button()), ui::shiftState(event->modifiers()), float(at.x()),
+                       float(at.y()));
+    });
+    if (click)
+        ui::atEventEdge(u"Back Click"_s, [&] { Q_EMIT Click(); });
 }
 
 void SheetPanel::mouseDoubleClickEvent(QMouseEvent *)
 {
     m_afterDoubleClick = true;
-    Q_EMIT DblClick();
+    ui::atEventEdge(u"Back DblClick"_s, [&] { Q_EMIT DblClick(); });
 }
 
 void SheetPanel::keyPressEvent(QKeyEvent *event)
 {
-    Q_EMIT KeyDown(ui::keyCode(event->key(), event->modifiers()), ui::shiftState(event->modifiers()));
+    ui::atEventEdge(u"Back KeyDown"_s, [&] {
+        Q_EMIT KeyDown(ui::keyCode(event->key(), event->modifiers()), ui::shiftState(event->modifiers()));
+    });
 }
 
 } // namespace tapestra

@@ -1,7 +1,7 @@
 #include "controls/frame/orvanxpframe.h"
 
 #include "controls/frame/bagvalue.h"
-#include "controls/frame/eventedge.h"
+#include "platform/ui/eventedge.h"
 #include "controls/frame/frameparts.h"
 #include "controls/frame/framepictures.h"
 #include "controls/frame/olecolor.h"
@@ -70,11 +70,12 @@ OrvanXPFrame::OrvanXPFrame(QWidget *parent) : QWidget(parent)
 
     for (FramePart *part : findChildren<FramePart *>(Qt::FindDirectChildrenOnly))
         connect(part, &FramePart::mouseMoved, this, [this](qint16 button, qint16 shift, float x, float y) {
-            atEventEdge([&] { Q_EMIT MouseMove(button, shift, x, y); });
+            ui::atEventEdge(u"OrvanXPFrame MouseMove"_s, [&] { Q_EMIT MouseMove(button, shift, x, y); });
         });
-    connect(imgUpArrow, &FramePart::clicked, this, [this] { atEventEdge([this] { imgUpArrow_Click(); }); });
+    connect(imgUpArrow, &FramePart::clicked, this,
+            [this] { ui::atEventEdge(u"OrvanXPFrame imgUpArrow_Click"_s, [this] { imgUpArrow_Click(); }); });
     connect(imgDownArrow, &FramePart::clicked, this,
-            [this] { atEventEdge([this] { imgDownArrow_Click(); }); });
+            [this] { ui::atEventEdge(u"OrvanXPFrame imgDownArrow_Click"_s, [this] { imgDownArrow_Click(); }); });
 }
 
 const automation::Interface &OrvanXPFrame::dispatchInterface()
@@ -178,7 +179,7 @@ void OrvanXPFrame::UserControl_WriteProperties(automation::PropertyBag &propBag)
 
 void OrvanXPFrame::resizeEvent(QResizeEvent *)
 {
-    atEventEdge([this] { UserControl_Resize(); });
+    ui::atEventEdge(u"OrvanXPFrame UserControl_Resize"_s, [this] { UserControl_Resize(); });
 }
 
 void OrvanXPFrame::UserControl_Resize()
@@ -211,7 +212,7 @@ void OrvanXPFrame::catchUpResize()
     // Qt holds a hidden widget's resize until it is shown; a roll must first take in the host's last sizing.
     if (testAttribute(Qt::WA_PendingResizeEvent)) {
         setAttribute(Qt::WA_PendingResizeEvent, false);
-        atEventEdge([this] { UserControl_Resize(); });
+        ui::atEventEdge(u"OrvanXPFrame UserControl_Resize"_s, [this] { UserControl_Resize(); });
     }
 }
 
@@ -223,7 +224,7 @@ void OrvanXPFrame::setHeightTwips(float height)
         // Held back while hidden, or none at all when the size stays: the roll needs its resize now, once,
         // guarded as a delivered resize is, so that a failing Resize handler does not stop the roll.
         setAttribute(Qt::WA_PendingResizeEvent, false);
-        atEventEdge([this] { UserControl_Resize(); });
+        ui::atEventEdge(u"OrvanXPFrame UserControl_Resize"_s, [this] { UserControl_Resize(); });
     }
 }
 
@@ -260,7 +261,7 @@ void OrvanXPFrame::paintEvent(QPaintEvent *)
 void OrvanXPFrame::mouseMoveEvent(QMouseEvent *event)
 {
     event->accept();
-    atEventEdge([&] {
+    ui::atEventEdge(u"OrvanXPFrame MouseMove"_s, [&] {
         Q_EMIT MouseMove(ui::mouseButtons(event->buttons()), ui::shiftState(event->modifiers()),
                          float(event->position().x() * gdi::screenTwipsPerPixel),
                          float(event->position().y() * gdi::screenTwipsPerPixel));

@@ -2,7 +2,7 @@
 
 #include "controls/frame/accesskey.h"
 #include "controls/frame/bagvalue.h"
-#include "controls/frame/eventedge.h"
+#include "platform/ui/eventedge.h"
 #include "controls/frame/xpbuttonpaint.h"
 #include "platform/gdi/paintercontext.h"
 #include "platform/ui/input.h"
@@ -39,7 +39,8 @@ XPButton::XPButton(QWidget *parent) : QWidget(parent)
     setMouseTracking(true);
     HoverTimer.setEnabled(false);
     HoverTimer.setInterval(1);
-    connect(&HoverTimer, &ui::Timer::elapsed, this, [this] { atEventEdge([this] { HoverTimer_Timer(); }); });
+    connect(&HoverTimer, &ui::Timer::elapsed, this,
+            [this] { ui::atEventEdge(u"XPButton HoverTimer_Timer"_s, [this] { HoverTimer_Timer(); }); });
 }
 
 XPButton::~XPButton() = default;
@@ -249,7 +250,7 @@ void XPButton::mousePressEvent(QMouseEvent *event)
     // The press that makes a double click is the double click's own (see mouseDoubleClickEvent).
     if (event->flags().testFlag(Qt::MouseEventCreatedDoubleClick)) return;
     const QPointF at = event->position();
-    atEventEdge([&] {
+    ui::atEventEdge(u"XPButton UserControl_MouseDown"_s, [&] {
         UserControl_MouseDown(ui::mouseButton(event->button()), ui::shiftState(event->modifiers()),
                               float(at.x()), float(at.y()));
     });
@@ -262,7 +263,7 @@ void XPButton::mouseReleaseEvent(QMouseEvent *event)
     const bool over = rect().contains(at) && (mask().isEmpty() || mask().contains(at));
     const bool endsDoubleClick = std::exchange(m_releaseEndsDoubleClick, false);
     QPointer<XPButton> self(this);
-    atEventEdge([&] {
+    ui::atEventEdge(u"XPButton UserControl_MouseUp"_s, [&] {
         UserControl_MouseUp(ui::mouseButton(event->button()), ui::shiftState(event->modifiers()),
                             float(event->position().x()), float(event->position().y()));
         // A click is a release over the button; the release that ends a double click makes none.
@@ -274,14 +275,14 @@ void XPButton::mouseDoubleClickEvent(QMouseEvent *event)
 {
     event->accept();
     m_releaseEndsDoubleClick = true;
-    atEventEdge([&] { UserControl_DblClick(); });
+    ui::atEventEdge(u"XPButton UserControl_DblClick"_s, [&] { UserControl_DblClick(); });
 }
 
 void XPButton::mouseMoveEvent(QMouseEvent *event)
 {
     event->accept();
     const QPointF at = event->position();
-    atEventEdge([&] {
+    ui::atEventEdge(u"XPButton UserControl_MouseMove"_s, [&] {
         UserControl_MouseMove(ui::mouseButtons(event->buttons()), ui::shiftState(event->modifiers()),
                               float(at.x()), float(at.y()));
     });
@@ -369,7 +370,7 @@ void XPButton::keyPressEvent(QKeyEvent *event)
     const qint16 shift = ui::shiftState(event->modifiers());
     const QString text = event->text();
     QPointer<XPButton> self(this);
-    atEventEdge([&] {
+    ui::atEventEdge(u"XPButton UserControl_KeyDown"_s, [&] {
         UserControl_KeyDown(code, shift);
         if (self && text.size() == 1 && text.at(0).unicode() > 0 && text.at(0).unicode() < 256)
             Q_EMIT KeyPress(qint16(text.at(0).unicode()));
@@ -386,7 +387,8 @@ void XPButton::keyReleaseEvent(QKeyEvent *event)
     // A held key repeats its key down only.
     if (event->isAutoRepeat()) return;
     const qint16 code = ui::keyCode(event->key(), event->modifiers());
-    atEventEdge([&] { UserControl_KeyUp(code, ui::shiftState(event->modifiers())); });
+    ui::atEventEdge(u"XPButton UserControl_KeyUp"_s,
+                    [&] { UserControl_KeyUp(code, ui::shiftState(event->modifiers())); });
 }
 
 void XPButton::UserControl_KeyDown(qint16 KeyCode, qint16 Shift)
@@ -440,7 +442,7 @@ bool XPButton::event(QEvent *event)
 {
     if (event->type() == QEvent::Shortcut && m_accessKeyId != 0 &&
         static_cast<QShortcutEvent *>(event)->shortcutId() == m_accessKeyId) {
-        atEventEdge([this] { UserControl_AccessKeyPress(); });
+        ui::atEventEdge(u"XPButton UserControl_AccessKeyPress"_s, [this] { UserControl_AccessKeyPress(); });
         return true;
     }
     return QWidget::event(event);

@@ -1,6 +1,7 @@
 #include "grid/view/back.h"
 
 #include "platform/automation/interface.h"
+#include "platform/ui/eventedge.h"
 #include "platform/ui/input.h"
 #include "platform/ui/windowhandle.h"
 
@@ -114,8 +115,10 @@ void Back::dragOver(QDragMoveEvent *event, qint16 state)
     m_lastDragPosition = event->position();
     const QPointF at = toScale(event->position());
     qint32 effect = effectsOf(event->possibleActions());
-    Q_EMIT OLEDragOver(event->mimeData(), effect, ui::mouseButtons(event->buttons()),
-                       ui::shiftState(event->modifiers()), float(at.x()), float(at.y()), state);
+    ui::atEventEdge(u"Back OLEDragOver"_s, [&] {
+        Q_EMIT OLEDragOver(event->mimeData(), effect, ui::mouseButtons(event->buttons()),
+                           ui::shiftState(event->modifiers()), float(at.x()), float(at.y()), state);
+    });
     applyEffect(event, effect);
 }
 
@@ -127,15 +130,18 @@ void Back::dragLeaveEvent(QDragLeaveEvent *)
 {
     const QPointF at = toScale(m_lastDragPosition);
     qint32 effect = 0;
-    Q_EMIT OLEDragOver(nullptr, effect, 0, 0, float(at.x()), float(at.y()), 1);
+    ui::atEventEdge(u"Back OLEDragOver"_s,
+                    [&] { Q_EMIT OLEDragOver(nullptr, effect, 0, 0, float(at.x()), float(at.y()), 1); });
 }
 
 void Back::dropEvent(QDropEvent *event)
 {
     const QPointF at = toScale(event->position());
     qint32 effect = effectsOf(event->possibleActions());
-    Q_EMIT OLEDragDrop(event->mimeData(), effect, ui::mouseButtons(event->buttons()),
-                       ui::shiftState(event->modifiers()), float(at.x()), float(at.y()));
+    ui::atEventEdge(u"Back OLEDragDrop"_s, [&] {
+        Q_EMIT OLEDragDrop(event->mimeData(), effect, ui::mouseButtons(event->buttons()),
+                           ui::shiftState(event->modifiers()), float(at.x()), float(at.y()));
+    });
     applyEffect(event, effect);
 }
 

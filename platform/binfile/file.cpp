@@ -1,6 +1,9 @@
 #include "platform/binfile/file.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <QStorageInfo>
 #include <QUuid>
 
 #include <cstdio>
@@ -9,36 +12,92 @@ using namespace Qt::StringLiterals;
 
 namespace binfile {
 
-File::File(const QString &path, QIODevice::OpenMode mode) : m_fileName(path), m_file(std::make_unique<QFile>(path))
+namespace {
+
+constexpr int diskFull = 61;
+
+[[noreturn]] void failAccess(const QString &path, const QString &reason)
 {
-    if (!(mode & QIODevice::WriteOnly) && !m_file->exists())
-        throw vb::RuntimeError(vb::ErrorNumber::FileNotFound, u"文件未找到：%1"_s.arg(path), {});
-    if (!m_file->open(mode))
-        throw vb::RuntimeError(vb::ErrorNumber::PathFileAccessError,
-                               u"路径/文件访问错误：%1（%2）"_s.arg(path, m_file->errorString()), {});
-    m_stream = std::make_unique<Stream>(*m_file);
+    throw vb::RuntimeError(vb::ErrorNumber::PathFileAccessError, u"路径/文件访问错误：%1（%2）"_s.arg(path, reason), {});
 }
 
-File File::openForReading(const QString &path) { return File(path, QIODevice::ReadOnly); }
-File File::openForWriting(const QString &path) { return File(path, QIODevice::ReadWrite); }
+// A file nobody may write to. Checked on the permission bits (WriteUser reflects what this user, perhaps the
+// superuser, could force), so that it holds for every user alike.
+bool isReadOnly(const QFileInfo &info)
+{
+    constexpr auto anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return info.exists() && (!(info.permissions() & anyWrite) || !info.isWritable());
+}
+
+void refuseReadOnly(const QString &path)
+{
+    if (isReadOnly(QFileInfo(path)))
+        failAccess(path, u"文件为只读，不能覆盖"_s);
+}
+
+[[noreturn]] void failWrite(const QString &path, const QString &reason, qint64 bytes)
+{
+    const QStorageInfo volume(QFileInfo(path).absolutePath());
+    if (volume.isValid() && volume.bytesAvailable() < bytes + 4096)
+        throw vb::RuntimeError(diskFull, u"磁盘已满：%1"_s.arg(path), {});
+    throw vb::RuntimeError(vb::ErrorNumber::DeviceIoError, u"设备 I/O 错误：%1（%2）"_s.arg(path, reason), {});
+}
+
+} // namespace
+
+File::File(const QString &path, bool writing)
+    : m_fileName(path), m_writing(writing), m_bytes(std::make_unique<QByteArray>())
+{
+    QFile file(path);
+    if (!file.exists()) {
+        if (!writing)
+            throw vb::RuntimeError(vb::ErrorNumber::FileNotFound, u"文件未找到：%1"_s.arg(path), {});
+    } else {
+        if (writing)
+            refuseReadOnly(path);
+        if (!file.open(QIODevice::ReadOnly))
+            failAccess(path, file.errorString());
+        *m_bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            throw vb::RuntimeError(vb::ErrorNumber::DeviceIoError,
+                                   u"设备 I/O 错误：%1（%2）"_s.arg(path, file.errorString()), {});
+    }
+    m_stream = std::make_unique<Stream>(*m_bytes);
+}
+
+File File::openForReading(const QString &path) { return File(path, false); }
+File File::openForWriting(const QString &path) { return File(path, true); }
 
 void File::close()
 {
-    const bool flushed = m_file->flush();
-    m_file->close();
-    if (!flushed || m_file->error() != QFileDevice::NoError)
-        throw vb::RuntimeError(vb::ErrorNumber::DeviceIoError,
-                               u"设备 I/O 错误：%1（%2）"_s.arg(m_fileName, m_file->errorString()), {});
+    if (m_writing) {
+        m_writing = false;
+        writeWholeFile(m_fileName, *m_bytes);
+    }
 }
 
 File::File(File &&) noexcept = default;
 File &File::operator=(File &&) noexcept = default;
 File::~File() = default;
 
+void writeWholeFile(const QString &path, const QByteArray &bytes)
+{
+    refuseReadOnly(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        failAccess(path, file.errorString());
+    if (file.write(bytes) != bytes.size())
+        failWrite(path, file.errorString(), bytes.size());
+    // commit() flushes, syncs the temporary file to the disk and renames it over the target.
+    if (!file.commit())
+        failWrite(path, file.errorString(), bytes.size());
+}
+
 SafeSave::SafeSave(const QString &targetPath)
     : m_targetPath(targetPath),
       m_tempPath(targetPath + u".~"_s + QUuid::createUuid().toString(QUuid::Id128).left(8) + u".tmp"_s)
 {
+    refuseReadOnly(targetPath);
 }
 
 SafeSave::~SafeSave()
@@ -49,9 +108,12 @@ SafeSave::~SafeSave()
 
 void SafeSave::commit()
 {
+    refuseReadOnly(m_targetPath);
+    const QFileInfo target(m_targetPath);
+    if (target.exists())
+        QFile::setPermissions(m_tempPath, target.permissions());
     if (std::rename(QFile::encodeName(m_tempPath).constData(), QFile::encodeName(m_targetPath).constData()) != 0)
-        throw vb::RuntimeError(vb::ErrorNumber::PathFileAccessError,
-                               u"无法保存文件：%1"_s.arg(m_targetPath), {});
+        failAccess(m_targetPath, u"无法保存文件"_s);
     m_committed = true;
 }
 

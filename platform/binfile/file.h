@@ -2,20 +2,27 @@
 
 #include "platform/binfile/stream.h"
 
-#include <QFile>
+#include <QByteArray>
+#include <QString>
 
 #include <memory>
 
 namespace binfile {
 
-// A file opened for binary access for the length of one operation, with its stream.
-// Errors name the file: FormatErrors thrown by the stream should be rethrown with inFile(fileName()).
+// A file opened for binary access for the length of one operation, with its stream. The file is read in one
+// go when opened and, for writing, written back in one go by close(): through a temporary file beside it,
+// synced to the disk and renamed over it, so a save that fails half-way leaves the previous file whole.
+//
+// Errors name the file. A disk or permission failure is a vb::RuntimeError: 53 file not found, 75 path/file
+// access (also a read-only target, which is refused and never replaced), 57 device I/O, 61 disk full.
+// FormatErrors thrown by the stream are the content's fault and should be rethrown with inFile(fileName()).
 class File
 {
 public:
-    // Opens an existing file for reading; a missing file is run-time error 53, an unreadable one 75.
+    // Opens an existing file for reading.
     static File openForReading(const QString &path);
-    // Opens a file for reading and writing, creating it when absent (VB's Open For Binary).
+    // Opens a file for reading and writing, created when absent (VB's Open For Binary); the bytes not written
+    // stay as they were.
     static File openForWriting(const QString &path);
 
     File(File &&) noexcept;
@@ -25,21 +32,27 @@ public:
     const QString &fileName() const { return m_fileName; }
     Stream &stream() { return *m_stream; }
 
-    // Flushes and closes the file; a write that fails only now (a full disk) is run-time error 57.
-    // Writers call it before reporting success. A file not closed so is closed quietly when destroyed.
+    // Writes the whole content back and closes; writers call it before reporting success. A file opened for
+    // writing and destroyed without close() writes nothing.
     void close();
 
 private:
-    File(const QString &path, QIODevice::OpenMode mode);
+    File(const QString &path, bool writing);
 
     QString m_fileName;
-    std::unique_ptr<QFile> m_file;
+    bool m_writing = false;
+    std::unique_ptr<QByteArray> m_bytes;
     std::unique_ptr<Stream> m_stream;
 };
 
+// Replaces the file at path with bytes: a temporary file beside it, synced to the disk, renamed over it, the
+// target's permissions kept. A read-only target is refused (75) and left alone; errors as for File.
+void writeWholeFile(const QString &path, const QByteArray &bytes);
+
 // A save that never destroys the previous file: everything is written to a temporary file beside the
-// target (hand tempPath() to every writer of the save), and commit() renames it over the target.
-// Without a commit the temporary file is removed and the target stays as it was.
+// target (hand tempPath() to every writer of the save), and commit() renames it over the target, with the
+// target's permissions. Without a commit the temporary file is removed and the target stays as it was.
+// A read-only target is refused (75) when the save starts, before anything is written.
 class SafeSave
 {
 public:

@@ -4,6 +4,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -25,47 +26,32 @@ FormatError FormatError::inFile(const QString &fileName) const
     return FormatError(number(), m_problem, m_position, fileName);
 }
 
-Stream::Stream(QIODevice &device) : m_device(device) {}
-
-qint64 Stream::position() const { return m_device.pos() + 1; }
-
 void Stream::seek(qint64 position)
 {
     if (position < 1)
         throw vb::RuntimeError(63, u"记录号错误"_s, {});
-    if (!m_device.seek(position - 1))
-        failAt(position, u"无法定位"_s);
+    m_offset = position - 1;
 }
-
-qint64 Stream::size() const { return m_device.size(); }
 
 void Stream::write(const void *data, qint64 size)
 {
-    if (m_device.pos() > m_device.size()) {
-        // Fill the gap explicitly: not every device zero-fills a write beyond its end.
-        const qint64 target = m_device.pos();
-        const QByteArray zeros(target - m_device.size(), '\0');
-        m_device.seek(m_device.size());
-        if (m_device.write(zeros) != zeros.size())
-            throw vb::RuntimeError(vb::ErrorNumber::DeviceIoError);
-    }
-    if (m_device.write(static_cast<const char *>(data), size) != size)
-        throw vb::RuntimeError(vb::ErrorNumber::DeviceIoError);
-}
-
-bool Stream::fits(qint64 count) const
-{
-    // Compared as what is left, so that a huge count cannot overflow the sum.
-    return count >= 0 && count <= m_device.size() - m_device.pos();
+    if (m_offset > m_bytes.size())
+        m_bytes.append(m_offset - m_bytes.size(), '\0');
+    const qint64 overlap = std::min<qint64>(size, m_bytes.size() - m_offset);
+    if (overlap > 0)
+        std::memcpy(m_bytes.data() + m_offset, data, size_t(overlap));
+    if (overlap < size)
+        m_bytes.append(static_cast<const char *>(data) + overlap, size - overlap);
+    m_offset += size;
 }
 
 void Stream::read(void *data, qint64 size)
 {
-    const qint64 start = position();
-    if (!fits(size))
-        throw FormatError(vb::ErrorNumber::InputPastEndOfFile, u"数据不完整，文件已截断"_s, start);
-    if (m_device.read(static_cast<char *>(data), size) != size)
-        throw FormatError(vb::ErrorNumber::DeviceIoError, u"读取失败"_s, start);
+    // Compared as what is left, so that a huge count cannot overflow the sum.
+    if (size < 0 || size > remaining())
+        throw FormatError(vb::ErrorNumber::InputPastEndOfFile, u"数据不完整，文件已截断"_s, position());
+    std::memcpy(data, m_bytes.constData() + m_offset, size_t(size));
+    m_offset += size;
 }
 
 template <typename T>
@@ -178,7 +164,11 @@ double Stream::getDouble()
 QString Stream::getString()
 {
     const quint16 count = getLittleEndian<quint16>();
-    return codepage::fromGbk(getBytes(count));
+    if (count > remaining())
+        throw FormatError(vb::ErrorNumber::InputPastEndOfFile, u"数据不完整，文件已截断"_s, position());
+    const QString text = codepage::fromGbk(QByteArrayView(m_bytes.constData() + m_offset, count));
+    m_offset += count;
+    return text;
 }
 
 vb::Variant Stream::getVariant()
@@ -216,7 +206,7 @@ vb::Variant Stream::getVariant()
 
 QByteArray Stream::getBytes(qint64 count)
 {
-    if (!fits(count))
+    if (count < 0 || count > remaining())
         throw FormatError(vb::ErrorNumber::InputPastEndOfFile, u"数据不完整，文件已截断"_s, position());
     QByteArray bytes(count, Qt::Uninitialized);
     read(bytes.data(), count);

@@ -3,7 +3,7 @@
 #include "platform/vb/error.h"
 #include "platform/vb/variant.h"
 
-#include <QIODevice>
+#include <QByteArray>
 #include <QString>
 
 // VB's binary file access (Put and Get of packed records): little-endian values written field by field
@@ -15,7 +15,8 @@ namespace ErrorNumber {
 constexpr int InvalidFileFormat = 321;
 }
 
-// A stored file that cannot be read as it should: what is wrong and where (1-based byte position).
+// A stored file that cannot be read as it should: what is wrong and where (1-based byte position). It is
+// always the content's fault; a disk that fails is a plain vb::RuntimeError (57, 61, 75).
 class FormatError : public vb::RuntimeError
 {
 public:
@@ -34,18 +35,21 @@ private:
     QString m_fileName;
 };
 
-// A cursor over an open device. Reading past the end throws FormatError (error 62) naming the position;
-// writing past the end extends the device, zero-filling any gap, as Put does.
+// A cursor over the bytes of a file held in memory (File reads them in one go and writes them back in one
+// go). Reading past the end throws FormatError (error 62) naming the position; writing past the end
+// extends the bytes, zero-filling any gap, as Put does.
 class Stream
 {
 public:
-    explicit Stream(QIODevice &device);
+    explicit Stream(QByteArray &bytes) : m_bytes(bytes) {}
 
     // The position of the next byte read or written, counted from 1 (VB's Seek).
-    qint64 position() const;
+    qint64 position() const { return m_offset + 1; }
     void seek(qint64 position);
-    qint64 size() const;
-    bool atEnd() const { return position() > size(); }
+    qint64 size() const { return m_bytes.size(); }
+    bool atEnd() const { return m_offset >= m_bytes.size(); }
+    // Bytes from the current position to the end (0 when the position lies beyond it).
+    qint64 remaining() const { return m_offset < m_bytes.size() ? m_bytes.size() - m_offset : 0; }
 
     void putByte(quint8 value);
     void putInteger(vb::Integer value);
@@ -82,14 +86,13 @@ public:
 private:
     void write(const void *data, qint64 size);
     void read(void *data, qint64 size);
-    // True when count more bytes can be read from the current position.
-    bool fits(qint64 count) const;
     template <typename T>
     void putLittleEndian(T value);
     template <typename T>
     T getLittleEndian();
 
-    QIODevice &m_device;
+    QByteArray &m_bytes;
+    qint64 m_offset = 0;
 };
 
 } // namespace binfile

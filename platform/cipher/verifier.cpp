@@ -57,9 +57,20 @@ bool verify(const QString &verifier, const QString &typed)
 bool isVerifier(const QString &text)
 {
     // $argon2id$v=19$m=<KiB>,t=<passes>,p=<lanes>$<salt>$<hash>, salt and hash in unpadded base64.
+    // A verifier read from a file may ask for any amount of work: beyond the interactive limits (what
+    // makeVerifier ever uses) it is refused, so that checking a password never takes gigabytes or minutes.
     static const QRegularExpression form(
-        QStringLiteral("^\\$argon2id\\$v=\\d+\\$m=\\d+,t=\\d+,p=\\d+\\$[A-Za-z0-9+/]+\\$[A-Za-z0-9+/]+$"));
-    return text.size() < int(crypto_pwhash_STRBYTES) && form.match(text).hasMatch();
+        QStringLiteral("^\\$argon2id\\$v=\\d+\\$m=(\\d{1,10}),t=(\\d{1,10}),p=(\\d{1,3})\\$[A-Za-z0-9+/]+\\$[A-Za-z0-9+/]+$"));
+    if (text.size() >= int(crypto_pwhash_STRBYTES))
+        return false;
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return false;
+    const quint64 memoryKiB = match.captured(1).toULongLong();
+    const quint64 passes = match.captured(2).toULongLong();
+    const quint64 lanes = match.captured(3).toULongLong();
+    return memoryKiB <= crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024 && passes <= crypto_pwhash_OPSLIMIT_INTERACTIVE
+           && lanes == 1;
 }
 
 } // namespace cipher

@@ -3,23 +3,83 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <optional>
+
 namespace codepage {
 
 namespace {
+
 constexpr const char *encodingName = "GBK";
+
+// Opening a converter costs far more than converting a field: one of each per thread, reused until a
+// conversion fails (a failure stays recorded in the converter, so a fresh one takes over).
+template <typename Converter>
+Converter &reusable()
+{
+    thread_local std::optional<Converter> converter;
+    if (!converter || converter->hasError())
+        converter.emplace(encodingName, QStringConverter::Flag::Stateless);
+    return *converter;
 }
+
+QStringEncoder &encoder() { return reusable<QStringEncoder>(); }
+QStringDecoder &decoder() { return reusable<QStringDecoder>(); }
+
+bool isAscii(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+bool isAscii(QByteArrayView bytes)
+{
+    for (const char c : bytes) {
+        if (uchar(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// One character (a code point, a surrogate pair counting as one) in GBK, or "?" when GBK has no form for it.
+QByteArray encodeOne(QStringView character)
+{
+    QStringEncoder &converter = encoder();
+    QByteArray bytes = converter.encode(character);
+    if (converter.hasError() || bytes.isEmpty() || (bytes == "?" && character != u"?"))
+        return QByteArrayLiteral("?");
+    return bytes;
+}
+
+} // namespace
 
 QByteArray toGbk(QStringView text)
 {
-    QStringEncoder encoder(encodingName, QStringConverter::Flag::Stateless);
-    return encoder.encode(text);
+    if (isAscii(text))
+        return text.toLatin1();
+    QStringEncoder &converter = encoder();
+    QByteArray bytes = converter.encode(text);
+    if (!converter.hasError() && bytes.size() >= text.size())
+        return bytes;
+    // Some character has no GBK form: convert character by character so that each becomes "?".
+    QByteArray result;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype step = (text[i].isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
+        result += encodeOne(text.mid(i, step));
+        i += step;
+    }
+    return result;
 }
 
-QString fromGbk(const QByteArray &bytes)
+QString fromGbk(QByteArrayView bytes)
 {
-    QStringDecoder decoder(encodingName, QStringConverter::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (!decoder.hasError())
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
+    QStringDecoder &converter = decoder();
+    QString text = converter.decode(bytes);
+    if (!converter.hasError())
         return text;
     // Decode piecewise so that each bad byte becomes "?" instead of vanishing.
     QString result;
@@ -31,16 +91,16 @@ QString fromGbk(const QByteArray &bytes)
             continue;
         }
         if (i + 1 < bytes.size()) {
-            QStringDecoder pair(encodingName, QStringConverter::Flag::Stateless);
-            const QString decoded = pair.decode(bytes.mid(i, 2));
+            QStringDecoder &pair = decoder();
+            const QString decoded = pair.decode(bytes.sliced(i, 2));
             if (!pair.hasError() && decoded.size() >= 1 && decoded.size() <= 2 && !decoded.contains(QChar::ReplacementCharacter)) {
                 result += decoded;
                 i += 2;
                 continue;
             }
         }
-        QStringDecoder single(encodingName, QStringConverter::Flag::Stateless);
-        const QString decoded = single.decode(bytes.mid(i, 1));
+        QStringDecoder &single = decoder();
+        const QString decoded = single.decode(bytes.sliced(i, 1));
         result += (!single.hasError() && decoded.size() == 1 && decoded[0] != QChar::ReplacementCharacter)
                       ? decoded
                       : QStringLiteral("?");

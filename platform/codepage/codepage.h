@@ -6,10 +6,12 @@
 // Code page 936 (GBK), the code page of every text in the stored files and of text measured for drawing.
 namespace codepage {
 
-// A character with no GBK form becomes "?" (one byte per code point, as the Windows conversion gives).
+// Converters are opened once per thread and reused.
+// A character with no GBK form becomes "?" (one byte per code point, as the Windows conversion gives): no
+// character is ever dropped.
 QByteArray toGbk(QStringView text);
 // Bytes that are not valid GBK become "?".
-QString fromGbk(const QByteArray &bytes);
+QString fromGbk(QByteArrayView bytes);
 
 // Length of the text in GBK bytes (VB's LenB of the ANSI form).
 int byteLength(QStringView text);

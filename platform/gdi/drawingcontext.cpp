@@ -10,8 +10,8 @@ void DrawingContext::MoveTo(int x, int y) { m_position = QPoint(x, y); }
 
 QSize DrawingContext::GetTextExtent(const QString &text) const
 {
-    const QFontMetrics metrics(toQFont(m_font, m_dpi));
-    return {metrics.horizontalAdvance(text), metrics.height()};
+    const QFont font = toQFont(m_font, m_dpi);
+    return {QFontMetrics(font).horizontalAdvance(text), lineMetrics(font).height};
 }
 
 } // namespace gdi

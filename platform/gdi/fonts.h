@@ -20,4 +20,19 @@ int pixelHeight(double points, int dpi);
 // A QFont for drawing at the given resolution, sized in pixels as the device realises it.
 QFont toQFont(const Font &font, int dpi);
 
+// One line of text as Windows lays it out, in device pixels. The Song and Hei faces are one em high with the
+// baseline 220/256 em below the top (their ascent), where the installed stand-ins would take about 1.44 em
+// and put the baseline lower: a one-line strip of the font's size holds their glyphs only with these figures.
+// Other faces keep their own.
+struct LineMetrics
+{
+    int height = 0;
+    int ascent = 0; // from the line's top to the baseline
+    double glyphHeight = 1; // how high the glyphs are drawn, as a share of the face's own height
+};
+LineMetrics lineMetrics(const QFont &font);
+
+// The Windows names are also made known to Qt's own font matching, once, when the application starts, so that
+// every widget given one of them (an editor, a label) draws with the same stand-in as the drawing contexts.
+
 } // namespace gdi

@@ -1,5 +1,7 @@
 #include "platform/gdi/linepixels.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <span>
 
@@ -33,32 +35,90 @@ QList<int> dashPattern(PenStyle style)
     return QList<int>(pattern.begin(), pattern.end());
 }
 
-QList<QPoint> linePixels(QPoint from, QPoint to, PenStyle style)
+std::optional<ClippedSegment> clipSegment(QPoint from, QPoint to, const QRect &clip, int margin)
+{
+    const qint64 left = qint64(clip.left()) - margin;
+    const qint64 top = qint64(clip.top()) - margin;
+    const qint64 right = qint64(clip.right()) + margin;
+    const qint64 bottom = qint64(clip.bottom()) + margin;
+    const auto inside = [&](QPoint p) { return p.x() >= left && p.x() <= right && p.y() >= top && p.y() <= bottom; };
+    if (inside(from) && inside(to))
+        return ClippedSegment{from, to, 0};
+    // Liang-Barsky on p(t) = from + t (to - from), 0 <= t <= 1.
+    const double x0 = from.x();
+    const double y0 = from.y();
+    const double dx = double(to.x()) - x0;
+    const double dy = double(to.y()) - y0;
+    double t0 = 0;
+    double t1 = 1;
+    const auto cut = [&](double p, double q) {
+        if (p == 0)
+            return q >= 0;
+        const double t = q / p;
+        if (p < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        return t0 <= t1;
+    };
+    if (!cut(-dx, x0 - double(left)) || !cut(dx, double(right) - x0) || !cut(-dy, y0 - double(top))
+        || !cut(dy, double(bottom) - y0))
+        return std::nullopt;
+    const auto at = [&](double t) { return QPoint(int(std::lround(x0 + t * dx)), int(std::lround(y0 + t * dy))); };
+    const QPoint start = at(t0);
+    const qint64 skipped = std::max(std::abs(qint64(start.x()) - from.x()), std::abs(qint64(start.y()) - from.y()));
+    return ClippedSegment{start, t1 < 1 ? at(t1) : to, skipped};
+}
+
+QList<QPoint> linePixels(QPoint from, QPoint to, PenStyle style, const QRect &clip)
 {
     QList<QPoint> pixels;
     if (style == PenStyle::Null)
         return pixels;
+    qint64 skipped = 0;
+    if (!clip.isNull()) {
+        // Two pixels of margin: the ends of a cut line, which rounding may move, stay out of sight.
+        const std::optional<ClippedSegment> visible = clipSegment(from, to, clip, 2);
+        if (!visible)
+            return pixels;
+        from = visible->from;
+        to = visible->to;
+        skipped = visible->skipped;
+    }
     const std::span<const int> pattern = patternOf(style);
-    const int dx = std::abs(to.x() - from.x());
-    const int dy = std::abs(to.y() - from.y());
+    const qint64 dx = std::abs(qint64(to.x()) - from.x());
+    const qint64 dy = std::abs(qint64(to.y()) - from.y());
     const int sx = from.x() < to.x() ? 1 : -1;
     const int sy = from.y() < to.y() ? 1 : -1;
-    const int steps = qMax(dx, dy);
-    pixels.reserve(steps);
-    int x = from.x();
-    int y = from.y();
-    int error = dx - dy;
+    const qint64 steps = std::max(dx, dy);
+    pixels.reserve(qsizetype(steps));
+    qint64 x = from.x();
+    qint64 y = from.y();
+    qint64 error = dx - dy;
+    // The pattern goes on where the part cut off the start left it.
     size_t segment = 0;
-    int left = pattern.empty() ? 0 : pattern[0];
-    for (int i = 0; i < steps; ++i) {
+    qint64 left = pattern.empty() ? 0 : pattern[0];
+    if (!pattern.empty() && skipped > 0) {
+        qint64 period = 0;
+        for (const int length : pattern)
+            period += length;
+        qint64 into = skipped % period;
+        while (into >= left) {
+            into -= left;
+            segment = (segment + 1) % pattern.size();
+            left = pattern[segment];
+        }
+        left -= into;
+    }
+    for (qint64 i = 0; i < steps; ++i) {
         const bool on = pattern.empty() || segment % 2 == 0;
         if (on)
-            pixels.append(QPoint(x, y));
+            pixels.append(QPoint(int(x), int(y)));
         if (!pattern.empty() && --left == 0) {
             segment = (segment + 1) % pattern.size();
             left = pattern[segment];
         }
-        const int twice = 2 * error;
+        const qint64 twice = 2 * error;
         if (twice > -dy) {
             error -= dy;
             x += sx;

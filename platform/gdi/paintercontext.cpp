@@ -6,6 +6,9 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextLayout>
+
+#include <cmath>
 
 namespace gdi {
 
@@ -76,16 +79,47 @@ void PainterContext::drawLine(QPoint from, QPoint to)
     const Pen &p = pen();
     if (p.style == PenStyle::Null)
         return;
+    // Only what the target can show is rasterised: a line from a damaged file may run a billion pixels.
+    const QRect device(0, 0, m_painter.device()->width(), m_painter.device()->height());
+    const QRect target = m_painter.worldTransform().isIdentity()
+                             ? device
+                             : m_painter.worldTransform().inverted().mapRect(device).adjusted(-1, -1, 1, 1);
+    if (isCosmetic(p) && p.style == PenStyle::Solid && (from.x() == to.x() || from.y() == to.y())) {
+        // A solid straight line across or down (the table's lines) is one run of pixels: filled as a rectangle,
+        // the end point left out.
+        const auto visible = linepixels::clipSegment(from, to, target, 2);
+        if (visible && visible->from != visible->to) {
+            const QPoint a = visible->from;
+            const QPoint b = visible->to;
+            // From a up to the pixel before b, whichever way the line runs.
+            const auto runOf = [](int start, int end) {
+                return std::pair(std::min(start, end + 1), std::max(start, end - 1));
+            };
+            QRect run;
+            if (a.y() == b.y()) {
+                const auto [first, last] = runOf(a.x(), b.x());
+                run = QRect(QPoint(first, a.y()), QPoint(last, a.y()));
+            } else {
+                const auto [first, last] = runOf(a.y(), b.y());
+                run = QRect(QPoint(a.x(), first), QPoint(a.x(), last));
+            }
+            m_painter.fillRect(run, toQColor(p.color));
+        }
+        return;
+    }
     if (isCosmetic(p)) {
-        const QList<QPoint> pixels = linepixels::linePixels(from, to, p.style);
+        const QList<QPoint> pixels = linepixels::linePixels(from, to, p.style, target);
         if (!pixels.isEmpty()) {
             m_painter.setPen(QPen(toQColor(p.color), 1));
             m_painter.drawPoints(pixels.constData(), int(pixels.size()));
         }
         return;
     }
+    const auto visible = linepixels::clipSegment(from, to, target, p.width + 2);
+    if (!visible)
+        return;
     m_painter.setPen(qtWidePen(p));
-    m_painter.drawLine(from, to);
+    m_painter.drawLine(visible->from, visible->to);
 }
 
 void PainterContext::LineTo(int x, int y)
@@ -199,18 +233,57 @@ int PainterContext::DrawText(const QString &text, Rect &rect, int flags, int byt
         m_painter.setClipRect(rect.toQRect(), m_painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     m_painter.setFont(qfont);
     m_painter.setPen(toQColor(textColor()));
+    const LineMetrics line = lineMetrics(qfont);
     if (textlayout::isOneLine(qfont, prepared, rect, flags)) {
-        // One line goes where the layout put it, in whole pixels: QPainter would centre it on a half pixel
-        // and round that up where GDI drops it.
+        // One line goes where the layout put it, in whole pixels (QPainter would centre it on a half pixel and
+        // round that up where GDI drops it), its baseline where Windows puts it in the line.
         const int qt = (textlayout::qtFlags(flags) & ~(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask | Qt::TextWordWrap))
                        | Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
-        m_painter.drawText(box.toQRect(), qt, prepared);
+        m_painter.translate(box.left, box.top + line.ascent);
+        m_painter.scale(1, line.glyphHeight);
+        if (qt & (Qt::TextShowMnemonic | Qt::TextExpandTabs)) {
+            const QFontMetrics metrics(qfont);
+            m_painter.drawText(QRect(0, -metrics.ascent(), box.width(), metrics.height()), qt, prepared);
+        } else {
+            m_painter.drawText(QPointF(0, 0), prepared); // at the baseline, without a second layout pass
+        }
+    } else if (!(flags & TextFlag::ShowPrefix)) {
+        drawLines(prepared, rect, flags, line);
     } else {
         m_painter.drawText(QRect(rect.left, rect.top, qMax(rect.width(), 0), qMax(rect.height(), 0)),
                            textlayout::qtFlags(flags) | ((flags & TextFlag::NoClip) ? Qt::TextDontClip : 0), prepared);
     }
     m_painter.restore();
     return box.height();
+}
+
+void PainterContext::drawLines(const QString &prepared, const Rect &rect, int flags, const LineMetrics &line)
+{
+    QString text = prepared;
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, m_painter.font());
+    QTextOption option;
+    option.setWrapMode((flags & TextFlag::WordBreak) ? QTextOption::WordWrap : QTextOption::NoWrap);
+    if (flags & TextFlag::ExpandTabs)
+        option.setTabStopDistance(8 * QFontMetricsF(m_painter.font()).horizontalAdvance(QLatin1Char(' ')));
+    layout.setTextOption(option);
+    const int width = qMax(rect.width(), 1);
+    layout.beginLayout();
+    for (int i = 0;; ++i) {
+        QTextLine textLine = layout.createLine();
+        if (!textLine.isValid())
+            break;
+        textLine.setLineWidth(width);
+        const double natural = textLine.naturalTextWidth();
+        double x = 0;
+        if (flags & TextFlag::Center)
+            x = std::floor((width - natural) / 2);
+        else if (flags & TextFlag::Right)
+            x = width - natural;
+        textLine.setPosition(QPointF(x, double(i) * line.height + line.ascent - textLine.ascent()));
+    }
+    layout.endLayout();
+    layout.draw(&m_painter, QPointF(rect.left, rect.top));
 }
 
 void PainterContext::setClipRect(const Rect &rect) { m_painter.setClipRect(rect.toQRect()); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/gdi/drawingcontext.h"
+#include "platform/gdi/fonts.h"
 
 class QPainter;
 
@@ -29,6 +30,8 @@ public:
 
 private:
     void drawLine(QPoint from, QPoint to);
+    // Text of several lines (broken or wrapped), each as high as Windows makes it.
+    void drawLines(const QString &prepared, const Rect &rect, int flags, const LineMetrics &line);
     void applyPenAndBrush();
 
     QPainter &m_painter;

@@ -1,9 +1,12 @@
 #include "platform/gdi/textlayout.h"
 
 #include "platform/codepage/codepage.h"
+#include "platform/gdi/fonts.h"
 #include "platform/gdi/types.h"
 
 #include <QFontMetrics>
+
+#include <cmath>
 
 namespace gdi::textlayout {
 
@@ -45,11 +48,22 @@ int qtFlags(int flags)
 
 Rect measure(const QFont &font, const QString &prepared, const Rect &rect, int flags)
 {
-    const QFontMetrics metrics(font);
+    const LineMetrics line = lineMetrics(font);
     if (prepared.isEmpty())
-        return {rect.left, rect.top, rect.left, rect.top + ((flags & TextFlag::CalcRect) ? metrics.height() : 0)};
-    const int width = (flags & TextFlag::WordBreak) && !(flags & TextFlag::SingleLine) ? qMax(1, rect.width()) : 1 << 20;
-    const QRect box = metrics.boundingRect(QRect(0, 0, width, 1 << 20), qtFlags(flags) & ~(Qt::AlignVertical_Mask | Qt::AlignHorizontal_Mask), prepared);
+        return {rect.left, rect.top, rect.left, rect.top + ((flags & TextFlag::CalcRect) ? line.height : 0)};
+    const QFontMetrics metrics(font);
+    const bool wraps = (flags & TextFlag::WordBreak) && !(flags & TextFlag::SingleLine);
+    const int width = wraps ? qMax(1, rect.width()) : 1 << 20;
+    QRect box;
+    if (!wraps && !(flags & TextFlag::ShowPrefix) && !prepared.contains(QLatin1Char('\n'))
+        && !prepared.contains(QLatin1Char('\t'))) {
+        box = QRect(0, 0, metrics.horizontalAdvance(prepared), line.height);
+    } else {
+        box = metrics.boundingRect(QRect(0, 0, width, 1 << 20),
+                                   qtFlags(flags) & ~(Qt::AlignVertical_Mask | Qt::AlignHorizontal_Mask), prepared);
+        // Lines are as high as Windows makes them, however high the stand-in face's own lines are.
+        box.setHeight(qMax(1, int(std::lround(double(box.height()) / qMax(1, metrics.height())))) * line.height);
+    }
     if (flags & TextFlag::CalcRect)
         return {rect.left, rect.top, rect.left + box.width(), rect.top + box.height()};
     int x = rect.left;

@@ -1,5 +1,7 @@
 #include "platform/ui/service.h"
 
+#include "platform/ui/eventedge.h"
+
 #include "platform/ui/qtservice.h"
 #include "platform/vb/error.h"
 
@@ -37,6 +39,18 @@ void showControlError(const QString &label, const std::exception &error)
         showControlError(label, runtime->description());
     else
         showControlError(label, QString::fromLocal8Bit(error.what()));
+}
+
+void reportEventFailure(const QString &label, const std::exception *error) noexcept
+{
+    try {
+        if (error)
+            showControlError(label, *error);
+        else
+            showControlError(label, vb::runtimeErrorText(-1));
+    } catch (...) {
+        qWarning("The failure box of %s could not be shown", qUtf8Printable(label));
+    }
 }
 
 } // namespace ui

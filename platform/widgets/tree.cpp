@@ -64,14 +64,7 @@ const std::vector<TreeNode *> *TreeNode::siblings() const
     return m_parent ? &m_parent->m_children : &m_tree->m_nodes.m_roots;
 }
 
-int TreeNode::siblingIndex() const
-{
-    const auto *list = siblings();
-    if (!list)
-        return -1;
-    const auto it = std::find(list->begin(), list->end(), this);
-    return it == list->end() ? -1 : int(it - list->begin());
-}
+int TreeNode::siblingIndex() const { return m_tree ? m_siblingIndex : -1; }
 
 TreeNode::Pointer TreeNode::pointerTo(const TreeNode *node) const
 {
@@ -145,8 +138,15 @@ TreeNodes::Pointer TreeNodes::insert(TreeNode *parent, size_t at, const QString 
     node->m_parent = parent;
     auto &list = siblingsOf(parent);
     list.insert(list.begin() + qsizetype(at), node.get());
+    renumber(list, at);
     Q_EMIT m_tree.nodeAdded(node.get());
     return node;
+}
+
+void TreeNodes::renumber(std::vector<TreeNode *> &siblings, size_t from)
+{
+    for (size_t i = from; i < siblings.size(); ++i)
+        siblings[i]->m_siblingIndex = int(i);
 }
 
 void TreeNodes::detach(TreeNode *node)
@@ -187,7 +187,9 @@ void TreeNodes::Remove(const QString &Key)
     Q_EMIT m_tree.nodeAboutToBeRemoved(node.get());
 
     auto &list = siblingsOf(node->m_parent);
-    list.erase(std::find(list.begin(), list.end(), node.get()));
+    const size_t at = size_t(node->m_siblingIndex);
+    list.erase(list.begin() + qsizetype(at));
+    renumber(list, at);
     for (TreeNode *gone : removed)
         detach(gone);
     // Dropping the collection's references may free the removed nodes nobody else holds.

@@ -83,6 +83,7 @@ private:
     vb::Variant m_image;
     vb::Variant m_selectedImage;
     bool m_expanded = false;
+    int m_siblingIndex = 0; // kept by TreeNodes, so that walking a chain of siblings is linear
 };
 
 // A tree's node collection: enumerated in the order the nodes were added (every parent before its children);
@@ -123,6 +124,8 @@ private:
                    const vb::Variant &selectedImage);
     std::vector<TreeNode *> &siblingsOf(TreeNode *parent) { return parent ? parent->m_children : m_roots; }
     void detach(TreeNode *node);
+    // Gives the siblings from position from on their new places.
+    static void renumber(std::vector<TreeNode *> &siblings, size_t from);
 
     Tree &m_tree;
     vb::Collection<TreeNode> m_items;

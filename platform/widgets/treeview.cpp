@@ -1,8 +1,12 @@
 #include "platform/widgets/treeview.h"
 
+#include "platform/ui/eventedge.h"
+
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScopedValueRollback>
+
+using namespace Qt::StringLiterals;
 
 namespace widgets {
 
@@ -45,8 +49,10 @@ TreeView::TreeView(QWidget *parent) : QTreeWidget(parent)
         TreeNode *node = nodeOf(item);
         if (!node)
             return;
-        m_tree.setSelectedItem(node);
-        Q_EMIT NodeClick(node);
+        ui::atEventEdge(u"TreeView NodeClick"_s, [&] {
+            m_tree.setSelectedItem(node);
+            Q_EMIT NodeClick(node);
+        });
     });
 }
 
@@ -184,13 +190,15 @@ void TreeView::mouseReleaseEvent(QMouseEvent *event)
     const int shift = (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)
                       | (modifiers & Qt::AltModifier ? 4 : 0);
     const QPointF at = event->position();
-    Q_EMIT MouseUp(button, shift, float(at.x()) * twipsPerPixel, float(at.y()) * twipsPerPixel);
+    ui::atEventEdge(u"TreeView MouseUp"_s, [&] {
+        Q_EMIT MouseUp(button, shift, float(at.x()) * twipsPerPixel, float(at.y()) * twipsPerPixel);
+    });
 }
 
 void TreeView::focusInEvent(QFocusEvent *event)
 {
     QTreeWidget::focusInEvent(event);
-    Q_EMIT GotFocus();
+    ui::atEventEdge(u"TreeView GotFocus"_s, [&] { Q_EMIT GotFocus(); });
 }
 
 } // namespace widgets

@@ -6,7 +6,7 @@
 #include "bid/files/treesections.h"
 #include "bid/model/tablekind.h"
 
-#include "bytes.h"
+#include "tests/support/bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -263,12 +263,13 @@ class DamagedCount : public DamagedSection
 {
 };
 
-TEST_P(DamagedCount, ACountNoFileOfItsSizeCanHoldIsRefusedBeforeAnythingIsMade)
+TEST_P(DamagedCount, ACountNoFileOfItsSizeCanHoldIsRefusedANegativeOneReadsAsNone)
 {
     const QByteArray before = snapshot();
     // Two billion items behind the count, with room for barely one: refused at the count itself.
     expectRefused(hex("FFFFFF7F") + QByteArray(48, '\0'), start, start, before, "a count of 2^31 - 1");
-    expectRefused(hex("00000080") + QByteArray(48, '\0'), start, start, before, "a count of -2^31");
+    // A count of 0 or less is no damage: stored files may hold one, and it reads as none.
+    EXPECT_EQ(read(hex("00000080") + QByteArray(48, '\0')), start + 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCollection, DamagedCount,

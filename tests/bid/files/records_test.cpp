@@ -1,6 +1,6 @@
 #include "bid/files/records.h"
 
-#include "bytes.h"
+#include "tests/support/bytes.h"
 
 #include <gtest/gtest.h>
 

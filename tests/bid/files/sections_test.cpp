@@ -3,7 +3,7 @@
 #include "bid/files/records.h"
 #include "bid/model/tablekind.h"
 
-#include "bytes.h"
+#include "tests/support/bytes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -327,9 +327,8 @@ TEST_F(SectionFile, DamagedSectionsFailAtTheirPositionAndChangeNothing)
 {
     const DamageCase cases[] = {
         {"a surplus row", machinerySection(21, 21), 9},
-        {"a negative row count", machinerySection(-1, 0), 9},
         {"a count the file cannot hold", hex("FFFFFF7F") + QByteArray(64, '\0'), 1},
-        {"a negative count", hex("FFFFFFFF"), 1},
+        {"more pages than a bid holds", hex("D1070000") + QByteArray(2001 * 8, '\0'), 1},
         {"a duplicate page", hex("02000000 09000000 00000000 09000000 00000000"), 13},
         {"truncated inside a row", machinerySection(2, 2).left(60), 61},
         {"truncated count", hex("0100"), 1},
@@ -349,6 +348,49 @@ TEST_F(SectionFile, DamagedSectionsFailAtTheirPositionAndChangeNothing)
         ASSERT_EQ(pages.Count(), 1) << c.what;
         EXPECT_EQ(pages.Item(1)->cJiXies.Item(1)->MC, u"原有"_s) << c.what;
     }
+}
+
+// Stored files may hold a count of 0 or less: it reads as no item, or a page with its preset rows.
+TEST_F(SectionFile, CountsOfZeroOrLessReadAsNone)
+{
+    for (const vb::Long count : {0, -1, -100000}) {
+        const QByteArray section = machinerySection(count, 0);
+        setContents(QByteArray(start - 1, '\0') + section);
+        bidmodel::MachinePages pages;
+        EXPECT_EQ(LoadMachinePages(pages, path(), start), start + section.size() + 1);
+        ASSERT_TRUE(pages.Item(9)) << count;
+        EXPECT_EQ(pages.Item(9)->cJiXies.Count(), 20);
+        EXPECT_TRUE(pages.Item(9)->cJiXies.Item(1)->IsEmpty());
+
+        const QByteArray none = testbytes::written([&](binfile::Stream &s) { s.putLong(count); });
+        setContents(QByteArray(start - 1, '\0') + none);
+        pages.Add(3);
+        EXPECT_EQ(LoadMachinePages(pages, path(), start), start + 5);
+        EXPECT_EQ(pages.Count(), 0) << count;
+    }
+}
+
+// A crafted megabyte of pages stored as 8 bytes each is refused at its count, before anything is made for them.
+TEST_F(SectionFile, AMegabyteOfEmptyPagesIsRefusedAtItsCount)
+{
+    const vb::Long count = (1 << 20) / 8;
+    QByteArray section = testbytes::written([&](binfile::Stream &s) {
+        s.putLong(count);
+        for (vb::Long id = 1; id <= count; ++id) {
+            s.putLong(id);
+            s.putLong(0);
+        }
+    });
+    setContents(QByteArray(start - 1, '\0') + section);
+    bidmodel::MachinePages pages;
+    try {
+        LoadMachinePages(pages, path(), start);
+        FAIL() << "a page count beyond what a bid holds must be refused";
+    } catch (const binfile::FormatError &e) {
+        EXPECT_EQ(e.position(), start);
+        EXPECT_TRUE(e.description().contains(u"2000"_s));
+    }
+    EXPECT_EQ(pages.Count(), 0);
 }
 
 TEST(Section, EveryTruncationIsRefused)

@@ -3,7 +3,7 @@
 #include "bid/files/records.h"
 #include "bid/files/sections.h"
 
-#include "bytes.h"
+#include "tests/support/bytes.h"
 
 #include <QFile>
 #include <QTemporaryDir>

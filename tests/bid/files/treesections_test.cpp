@@ -2,7 +2,7 @@
 
 #include "bid/files/records.h"
 
-#include "bytes.h"
+#include "tests/support/bytes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -226,7 +226,7 @@ TEST_F(TreeSection, DamagedSectionsFailAtTheirPositionAndLeaveTheTree)
         {"an image outside the list", treeSection(2, {a, unlisted}), 24},
         {"an unknown tag type", unknownTag, 9},
         {"more nodes than the file holds", treeSection(3, {a}), 1},
-        {"a negative count", treeSection(-1, {}), 1},
+        {"more nodes than a tree holds", treeSection(50001, {}) + QByteArray(50001 * 14, '\0'), 1},
         {"truncated", treeSection(1, {a}).left(20), 20}, // inside Image
     };
     for (const TreeDamage &c : cases) {
@@ -241,6 +241,32 @@ TEST_F(TreeSection, DamagedSectionsFailAtTheirPositionAndLeaveTheTree)
         EXPECT_EQ(keysInAddingOrder(tree), (QStringList{u"JiXie"_s, u"JiXie1"_s, u"TiaoJia"_s, u"JiXie2"_s}))
             << c.what;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TreeSection, ACountOfZeroOrLessReadsAsAnEmptyTree)
+{
+    setContents(QByteArray(start - 1, '\0') + treeSection(-1, {}));
+    EXPECT_EQ(LoadTreeNodes(tree, path(), start), start + 5);
+    EXPECT_EQ(tree.Nodes().Count(), 0);
+}
+
+// Siblings added before, after and among each other, and removed, keep their places for the walk of a save.
+TEST_F(TreeSection, SiblingsInsertedAndRemovedAreStoredInTheirOrder)
+{
+    tree.Nodes().Add(u"JiXie2"_s, Relationship::Previous, u"JiXie3"_s, u"机械页3"_s, vb::Integer(16), vb::Integer(17));
+    tree.Nodes().Add(u"JiXie1"_s, Relationship::Previous, u"JiXie0"_s, u"机械页0"_s, vb::Integer(16), vb::Integer(17));
+    tree.Nodes().Remove(u"JiXie1"_s);
+    SaveTreeNodes(tree, path(), start);
+    QStringList keys;
+    for (const TreeNodeRecord &record : recordsIn(contents().mid(start - 1)))
+        keys << record.Key;
+    EXPECT_EQ(keys, (QStringList{u"JiXie"_s, u"TiaoJia"_s, u"JiXie0"_s, u"JiXie3"_s, u"JiXie2"_s}));
+    EXPECT_EQ(tree.Nodes().Item(u"JiXie3"_s)->Next()->Key(), u"JiXie2"_s);
+    EXPECT_EQ(tree.Nodes().Item(u"JiXie3"_s)->Previous()->Key(), u"JiXie0"_s);
 }
 
 } // namespace

@@ -394,6 +394,25 @@ TEST_F(CommonBackEvents, AClickAndADoubleClickRaiseTheEventsInOrderInPixels)
                                    u"MouseUp 2 2 5 6"_s, u"Click"_s}));
 }
 
+// A host's handler that throws shows the failure box for its event; the panel goes on raising the others.
+TEST_F(CommonBackEvents, AThrowingHandlerShowsTheFailureBoxAndThePanelGoesOn)
+{
+    ui::ScriptedService scripted;
+    QObject::connect(&panel, &CommonBack::MouseUp, [](qint16, qint16, float, float) {
+        throw vb::RuntimeError(vb::ErrorNumber::Overflow);
+    });
+    QObject::connect(&panel, &CommonBack::KeyDown, [](qint16, qint16) { throw std::runtime_error("host"); });
+    mouse(QEvent::MouseButtonPress, {10, 20}, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, {10, 20}, Qt::LeftButton, Qt::NoButton);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QApplication::sendEvent(&panel, &key);
+    EXPECT_EQ(events, (QStringList{u"MouseDown 1 0 10 20"_s, u"MouseUp 1 0 10 20"_s, u"Click"_s, u"KeyDown 37 0"_s}));
+    ASSERT_EQ(scripted.boxes().size(), 2);
+    EXPECT_EQ(scripted.boxes()[0].title, u"Errer Code:Back MouseUp"_s);
+    EXPECT_EQ(scripted.boxes()[0].text, u"部件发生异常！\r\n溢出"_s);
+    EXPECT_EQ(scripted.boxes()[1].title, u"Errer Code:Back KeyDown"_s);
+}
+
 TEST_F(CommonBackEvents, CoordinatesFollowTheScaleMode)
 {
     panel.setScaleMode(1);

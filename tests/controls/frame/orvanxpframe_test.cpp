@@ -3,6 +3,7 @@
 #include "controls/frame/orvanxpframe.h"
 #include "framixtestsupport.h"
 #include "platform/automation/dispatch.h"
+#include "platform/ui/scriptedservice.h"
 #include "platform/vb/error.h"
 #include "tests/support/testpaths.h"
 
@@ -333,12 +334,13 @@ TEST_F(Frame, ADoubleClickOnTheArrowRollsOnce)
     EXPECT_FALSE(frame->IsDown());
 }
 
-// A host's Resize handler that fails is logged, shown or hidden alike; the roll still completes and
-// raises its own event.
+// A host's Resize handler that fails shows the failure box, shown or hidden alike; the roll still completes
+// and raises its own event.
 TEST_F(Frame, AFailingResizeHandlerDoesNotStopTheRoll)
 {
     for (const bool visible : {true, false}) {
         SCOPED_TRACE(visible ? "shown" : "hidden");
+        ui::ScriptedService scripted;
         auto *rolled = new OrvanXPFrame(&host);
         rolled->UserControl_InitProperties();
         host.show();
@@ -365,6 +367,9 @@ TEST_F(Frame, AFailingResizeHandlerDoesNotStopTheRoll)
         EXPECT_EQ(raised, (QStringList{u"Resize"_s, u"DownClick"_s}));
         EXPECT_FALSE(rolled->IsDown());
         EXPECT_EQ(rolled->height() * twipsPerPixel, 4095);
+        ASSERT_FALSE(scripted.boxes().isEmpty());
+        EXPECT_EQ(scripted.boxes()[0].title, u"Errer Code:OrvanXPFrame UserControl_Resize"_s);
+        EXPECT_EQ(scripted.boxes()[0].text, u"部件发生异常！\r\n溢出"_s);
         delete rolled;
     }
 }

@@ -247,6 +247,35 @@ TEST_F(BackEvents, MouseCoordinatesAreTwips)
     EXPECT_EQ(events, (QStringList{u"down 1 2 150 300"_s, u"up 1 0 5985 0"_s, u"click"_s}));
 }
 
+// A host's handler that throws shows the failure box; the surface goes on and raises its next events.
+TEST_F(BackEvents, AThrowingHandlerShowsTheFailureBoxAndTheSurfaceGoesOn)
+{
+    ui::ScriptedService scripted;
+    QStringList events;
+    QObject::connect(&back, &Back::MouseDown, [&](qint16, qint16, float, float) {
+        events << u"down"_s;
+        throw vb::RuntimeError(vb::ErrorNumber::Overflow);
+    });
+    QObject::connect(&back, &Back::Click, [&] { events << u"click"_s; });
+    QObject::connect(&back, &Back::OLEDragOver, [&](const QMimeData *, qint32 &, qint16, qint16, float, float, qint16) {
+        events << u"drag"_s;
+        throw vb::RuntimeError(vb::ErrorNumber::ObjectNotSet);
+    });
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 20), QPointF(10, 20), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&back, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(10, 20), QPointF(10, 20), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(&back, &release);
+    QDragLeaveEvent leave;
+    deliver(leave);
+    EXPECT_EQ(events, (QStringList{u"down"_s, u"click"_s, u"drag"_s}));
+    ASSERT_EQ(scripted.boxes().size(), 2);
+    EXPECT_EQ(scripted.boxes()[0].title, u"Errer Code:Back MouseDown"_s);
+    EXPECT_EQ(scripted.boxes()[0].text, u"部件发生异常！\r\n溢出"_s);
+    EXPECT_EQ(scripted.boxes()[1].title, u"Errer Code:Back OLEDragOver"_s);
+}
+
 TEST_F(BackEvents, AHandlerDecidesTheDropThroughEffect)
 {
     QMimeData data;

@@ -35,19 +35,95 @@ TEST(File, WritesAtPositionsAndReadsBack)
         auto file = binfile::File::openForWriting(path);
         file.stream().seek(168);
         file.stream().putLong(888800);
+        file.close();
     }
     auto file = binfile::File::openForReading(path);
     file.stream().seek(168);
     EXPECT_EQ(file.stream().getLong(), 888800);
 }
 
-TEST(File, CloseReportsAWriteThatFailsOnlyAtTheEnd)
+void writeFile(const QString &path, const QByteArray &bytes)
 {
-    if (!QFile::exists(u"/dev/full"_s))
-        GTEST_SKIP() << "no /dev/full here";
-    auto file = binfile::File::openForWriting(u"/dev/full"_s);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
+
+TEST(File, WritingKeepsTheBytesItDoesNotOverwrite)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"t.bin"_s);
+    writeFile(path, "abcdefgh");
+    auto file = binfile::File::openForWriting(path);
+    file.stream().seek(3);
+    file.stream().putInteger(0x5958); // "XY"
+    file.close();
+    EXPECT_EQ(contents(path), QByteArray("abXYefgh"));
+}
+
+// A writer that fails half-way (a damaged model, a full disk) must leave the previous file whole.
+TEST(File, NothingReachesTheDiskWithoutClose)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"t.bin"_s);
+    writeFile(path, "old");
+    {
+        auto file = binfile::File::openForWriting(path);
+        file.stream().putString(u"半途而废"_s);
+    }
+    EXPECT_EQ(contents(path), QByteArray("old"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST(File, SavingKeepsTheTargetsPermissions)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"t.bin"_s);
+    writeFile(path, "old");
+    const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QFile::setPermissions(path, permissions);
+    auto file = binfile::File::openForWriting(path);
+    file.stream().putLong(1);
+    file.close();
+    EXPECT_EQ(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser), permissions);
+}
+
+TEST(File, ReadOnlyTargetIsRefusedAndLeftAlone)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"t.bin"_s);
+    writeFile(path, "old");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup);
+    try {
+        binfile::File::openForWriting(path);
+        FAIL() << "a read-only file must not be written";
+    } catch (const vb::RuntimeError &error) {
+        EXPECT_EQ(error.number(), 75);
+        EXPECT_TRUE(error.description().contains(path));
+    }
+    EXPECT_THROW(binfile::SafeSave{path}, vb::RuntimeError);
+    EXPECT_EQ(contents(path), QByteArray("old"));
+}
+
+// A failure of the disk is not a damaged file: it is a plain run-time error naming the file.
+TEST(File, AWriteThatFailsOnlyAtTheEndIsADiskError)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(u"gone"_s);
+    QDir().mkpath(folder);
+    const QString path = folder + u"/t.bin"_s;
+    auto file = binfile::File::openForWriting(path);
     file.stream().putString(u"写不进去"_s);
-    EXPECT_THROW(file.close(), vb::RuntimeError);
+    QDir(folder).removeRecursively();
+    try {
+        file.close();
+        FAIL() << "the write must fail";
+    } catch (const binfile::FormatError &) {
+        FAIL() << "a disk failure is no format error";
+    } catch (const vb::RuntimeError &error) {
+        EXPECT_TRUE(error.number() == 75 || error.number() == 57) << error.number();
+        EXPECT_TRUE(error.description().contains(path));
+    }
 }
 
 TEST(SafeSave, CommitReplacesTheTarget)
@@ -62,6 +138,7 @@ TEST(SafeSave, CommitReplacesTheTarget)
         binfile::SafeSave save(target);
         auto file = binfile::File::openForWriting(save.tempPath());
         file.stream().putString(u"new"_s);
+        file.close();
         save.commit();
     }
     EXPECT_EQ(contents(target), QByteArray("\x03\x00new", 5));

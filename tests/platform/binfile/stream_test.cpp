@@ -1,6 +1,5 @@
 #include "platform/binfile/stream.h"
 
-#include <QBuffer>
 
 #include <gtest/gtest.h>
 
@@ -14,11 +13,9 @@ namespace {
 class StreamTest : public testing::Test
 {
 protected:
-    void SetUp() override { buffer.open(QIODevice::ReadWrite); }
+    const QByteArray &bytes() const { return buffer; }
 
-    QByteArray bytes() const { return buffer.data(); }
-
-    QBuffer buffer;
+    QByteArray buffer;
     binfile::Stream stream{buffer};
 };
 
@@ -53,7 +50,7 @@ TEST_F(StreamTest, EachTypeReadsBackEqualAndReturnsTheNextPosition)
     const qint64 start = 7; // an odd position, as sections after the spare byte have
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        buffer.buffer().clear();
+        buffer.clear();
         stream.seek(start);
         c.put(stream);
         EXPECT_EQ(stream.position(), start + c.size);
@@ -84,7 +81,7 @@ TEST_F(StreamTest, WritingPastTheEndZeroFillsTheGap)
 TEST_F(StreamTest, TruncatedRecordFailsNamingThePosition)
 {
     stream.putString(u"合同段"_s);
-    buffer.buffer().chop(1);
+    buffer.chop(1);
     stream.seek(1);
     try {
         stream.getString();

@@ -50,6 +50,20 @@ TEST_F(VerifierTest, TextsThatAreNoVerifierMatchNothing)
     }
 }
 
+// A verifier from a file that asks for more work than a verifier made here ever takes is refused unchecked, so
+// that a crafted file cannot make a password check take gigabytes or minutes.
+TEST_F(VerifierTest, VerifiersAboveTheInteractiveWorkFactorsAreRefused)
+{
+    const QString verifier = cipher::makeVerifier(u"p@ss"_s);
+    const qsizetype tail = verifier.indexOf(u'$', verifier.indexOf(u"p="_s));
+    for (const QString &factors : {u"m=4194304,t=2,p=1"_s, u"m=65536,t=100000,p=1"_s, u"m=65536,t=2,p=8"_s}) {
+        const QString costly = u"$argon2id$v=19$"_s + factors + verifier.mid(tail);
+        EXPECT_FALSE(cipher::isVerifier(costly)) << qPrintable(factors);
+        EXPECT_FALSE(cipher::verify(costly, u"p@ss"_s)) << qPrintable(factors);
+    }
+    EXPECT_TRUE(cipher::isVerifier(verifier));
+}
+
 // Verifiers travel in the text fields of the stored files: code page 936 bytes after a 16-bit count.
 TEST_F(VerifierTest, VerifierSurvivesTheStoredTextForm)
 {

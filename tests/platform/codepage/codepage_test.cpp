@@ -39,6 +39,9 @@ TEST(Codepage, CharactersWithoutAGbkFormBecomeQuestionMarks)
 {
     EXPECT_EQ(codepage::toGbk(u"a\U0001F600b"_s), QByteArray("a?b"));
     EXPECT_EQ(codepage::toGbk(u"\u0100"_s), QByteArray("?"));
+    // The converters are reused: a failed conversion does not spoil the next one.
+    EXPECT_EQ(codepage::toGbk(u"宋体"_s), QByteArray("\xcb\xce\xcc\xe5"));
+    EXPECT_EQ(codepage::fromGbk(QByteArray("\xcb\xce", 2)), u"宋"_s);
 }
 
 TEST(Codepage, InvalidBytesDecodeAsQuestionMarks)

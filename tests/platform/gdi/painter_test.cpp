@@ -56,6 +56,60 @@ TEST(DashedLine, FollowsTheDotPattern)
     EXPECT_EQ(xs, (QList<int>{0, 1, 2, 6, 7, 8}));
 }
 
+// Coordinates from a damaged file may lie anywhere in the integer range: the line is cut to the target first,
+// so nothing overflows and no more pixels are made than the target can show.
+TEST(LongLine, IsCutToTheTargetInWideArithmetic)
+{
+    constexpr int far = 2'000'000'000;
+    const struct
+    {
+        QPoint from;
+        QPoint to;
+        QList<QPoint> seen; // pixels that must be painted
+    } cases[] = {
+        {{-far, 10}, {far, 10}, {{0, 10}, {20, 10}, {39, 10}}},
+        {{20, -far}, {20, far}, {{20, 0}, {20, 39}}},
+        {{-far, -far}, {far, far}, {{0, 0}, {17, 17}, {39, 39}}},
+        {{5, 5}, {far, 5}, {{5, 5}, {39, 5}}},
+    };
+    for (const auto &c : cases) {
+        const QList<QPoint> pixels =
+            gdi::linepixels::linePixels(c.from, c.to, gdi::PenStyle::Solid, QRect(0, 0, 40, 40));
+        EXPECT_LE(pixels.size(), 100);
+        for (const QPoint &p : c.seen)
+            EXPECT_TRUE(pixels.contains(p)) << p.x() << "," << p.y();
+        for (const int width : {1, 3}) {
+            ImageCanvas canvas;
+            canvas.dc->setPen({gdi::PenStyle::Solid, width, 0});
+            canvas.dc->MoveTo(c.from.x(), c.from.y());
+            canvas.dc->LineTo(c.to.x(), c.to.y());
+            canvas.finish();
+            for (const QPoint &p : c.seen)
+                EXPECT_TRUE(canvas.isPainted(p.x(), p.y())) << width << ": " << p.x() << "," << p.y();
+        }
+    }
+    EXPECT_TRUE(gdi::linepixels::linePixels({-far, -far}, {-far, far}, gdi::PenStyle::Solid, QRect(0, 0, 40, 40))
+                    .isEmpty());
+}
+
+// A cut line keeps its dash pattern in phase with the uncut one.
+TEST(LongLine, KeepsItsDashPhaseWhereItIsCut)
+{
+    const QRect clip(0, 0, 40, 40);
+    const auto whole = gdi::linepixels::linePixels({-1000, 7}, {100, 7}, gdi::PenStyle::DashDot);
+    const auto cut = gdi::linepixels::linePixels({-1000, 7}, {100, 7}, gdi::PenStyle::DashDot, clip);
+    for (const QPoint &p : whole) {
+        if (clip.contains(p)) {
+            EXPECT_TRUE(cut.contains(p)) << p.x();
+        }
+    }
+    for (const QPoint &p : cut) {
+        if (clip.contains(p)) {
+            EXPECT_TRUE(whole.contains(p)) << p.x();
+        }
+    }
+}
+
 TEST(Rectangle, CoversLeftTopUpToButNotIncludingRightBottom)
 {
     ImageCanvas canvas;

@@ -33,6 +33,30 @@ TEST(Fonts, WindowsNamesMapToInstalledFacesOfTheSameStyle)
     EXPECT_EQ(QFontInfo(gdi::toQFont({u"黑体"_s, 12}, 96)).family(), u"Noto Sans CJK SC"_s);
 }
 
+// A widget given a Windows name (an in-place editor, a label) draws with the same stand-in as the drawing contexts.
+TEST(Fonts, EveryWidgetFindsTheStandInOfAWindowsName)
+{
+    EXPECT_EQ(QFontInfo(QFont(u"宋体"_s)).family(), u"Noto Serif CJK SC"_s);
+    EXPECT_EQ(QFontInfo(QFont(u"SimHei"_s)).family(), u"Noto Sans CJK SC"_s);
+}
+
+// A line of the Song and Hei faces is one em high, the baseline 220/256 em down, wherever it is measured.
+TEST(Fonts, SongAndHeiLinesAreOneEmHigh)
+{
+    for (const QString &face : {u"宋体"_s, u"黑体"_s}) {
+        const QFont font = gdi::toQFont({face, 10.5}, 96);
+        EXPECT_EQ(gdi::lineMetrics(font).height, 14);
+        EXPECT_EQ(gdi::lineMetrics(font).ascent, 12);
+        gdi::RecordingContext dc;
+        dc.setFont({face, 10.5});
+        gdi::Rect rect{0, 0, 200, 0};
+        EXPECT_EQ(dc.DrawText(u"推土机"_s, rect, gdi::TextFlag::CalcRect | gdi::TextFlag::SingleLine), 14);
+        EXPECT_EQ(dc.GetTextExtent(u"推土机"_s).height(), 14);
+        gdi::Rect wrapped{0, 0, 45, 0}; // three ideographs a line
+        EXPECT_EQ(dc.DrawText(u"推土机推土机"_s, wrapped, gdi::TextFlag::CalcRect | gdi::TextFlag::WordBreak), 28);
+    }
+}
+
 TEST(Fonts, ReportedSizeIsTheRealisedOne)
 {
     const struct

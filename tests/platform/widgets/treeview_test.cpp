@@ -1,5 +1,8 @@
 #include "platform/widgets/treeview.h"
 
+#include "platform/ui/scriptedservice.h"
+#include "platform/vb/error.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 
@@ -141,6 +144,33 @@ TEST_F(ViewOfAPageTree, OnlyTheLeftButtonSelects)
     clickOn(u"YiQi"_s, Qt::LeftButton);
     EXPECT_EQ(view.SelectedItem(), nodes().Item(u"YiQi"_s));
     EXPECT_EQ(clicked.size(), 2u);
+}
+
+// A host's handler that throws shows the failure box; the view goes on, and the next click is reported.
+TEST_F(ViewOfAPageTree, AThrowingHandlerShowsTheFailureBoxAndTheViewGoesOn)
+{
+    ui::ScriptedService scripted;
+    view.resize(300, 300);
+    view.show();
+    QStringList events;
+    QObject::connect(&view, &TreeView::NodeClick, [&](TreeNode *node) {
+        events << node->Key();
+        if (node->Key() == u"JiXie1"_s)
+            throw vb::RuntimeError(vb::ErrorNumber::ObjectNotSet);
+    });
+    QObject::connect(&view, &TreeView::MouseUp, [&](int button, int, float, float) {
+        events << u"up %1"_s.arg(button);
+        throw vb::RuntimeError(vb::ErrorNumber::Overflow);
+    });
+    clickOn(u"JiXie1"_s, Qt::LeftButton);
+    clickOn(u"YiQi"_s, Qt::LeftButton);
+    EXPECT_EQ(events, (QStringList{u"JiXie1"_s, u"up 1"_s, u"YiQi"_s, u"up 1"_s}));
+    EXPECT_EQ(view.SelectedItem(), nodes().Item(u"YiQi"_s));
+    QStringList titles;
+    for (const ui::MessageBox &box : scripted.boxes())
+        titles << box.title;
+    EXPECT_EQ(titles, (QStringList{u"Errer Code:TreeView NodeClick"_s, u"Errer Code:TreeView MouseUp"_s,
+                                   u"Errer Code:TreeView MouseUp"_s}));
 }
 
 } // namespace

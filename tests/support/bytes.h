@@ -2,10 +2,9 @@
 
 #include "platform/binfile/stream.h"
 
-#include <QBuffer>
 #include <QByteArray>
 
-// In-memory streams for the record and section tests.
+// In-memory streams for the tests of stored records and sections.
 namespace testbytes {
 
 // The bytes a writer puts on an empty stream.
@@ -13,11 +12,8 @@ template <typename Write>
 QByteArray written(Write &&write)
 {
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadWrite);
-    binfile::Stream stream(buffer);
+    binfile::Stream stream(bytes);
     write(stream);
-    buffer.close();
     return bytes;
 }
 
@@ -25,9 +21,7 @@ QByteArray written(Write &&write)
 template <typename Read>
 qint64 readFrom(QByteArray bytes, Read &&read)
 {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    binfile::Stream stream(buffer);
+    binfile::Stream stream(bytes);
     read(stream);
     return stream.position();
 }

@@ -1,0 +1,105 @@
+// The bid files: the persons section and a page tree, saved and loaded through a file.
+#include "bid/files/sections.h"
+#include "bid/files/treesections.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Persons with every particular and all sixteen work-experience lines filled in.
+void fill(bidmodel::RenYuans &persons, int count)
+{
+    for (int id = 1; id <= count; ++id) {
+        const auto person = persons.Add(id, u"张建国%1"_s.arg(id), true, u"长安大学"_s, u"道路与桥梁工程"_s, u"本科"_s);
+        person->Age = u"45"_s;
+        person->CurrentMajor = u"路基路面"_s;
+        person->Title = u"高级工程师"_s;
+        person->GeneralPost = u"项目经理"_s;
+        person->CurrentPost = u"项目总工"_s;
+        person->GraduateYear = u"1998"_s;
+        person->GraduateMonth = u"7"_s;
+        person->SchoolingLenth = u"4"_s;
+        for (const auto &line : person->JingLis) {
+            line->BeginEndYear = u"2015.3-2018.6"_s;
+            line->ProjectName = u"XXXX高速公路第三合同段"_s;
+            line->ProjectPost = u"项目副经理"_s;
+            line->Remark = u"优良"_s;
+        }
+    }
+}
+
+void saveRenYuans(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"persons.bdx"_s);
+    bidmodel::RenYuans persons;
+    fill(persons, int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bidfiles::SaveRenYuans(persons, path, 200));
+}
+BENCHMARK(saveRenYuans)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void loadRenYuans(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"persons.bdx"_s);
+    {
+        bidmodel::RenYuans persons;
+        fill(persons, int(state.range(0)));
+        bidfiles::SaveRenYuans(persons, path, 200);
+    }
+    bidmodel::RenYuans loaded;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bidfiles::LoadRenYuans(loaded, path, 200));
+}
+BENCHMARK(loadRenYuans)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// One group node with that many page nodes under it: the siblings a large paged kind makes.
+void fill(widgets::Tree &tree, int siblings)
+{
+    auto images = std::make_shared<widgets::ImageList>();
+    images->Add();
+    images->Add();
+    tree.setImageList(images);
+    tree.Nodes().Add(u"JiXie"_s, u"主要施工机械表"_s, 1, 2);
+    for (int id = 1; id <= siblings; ++id)
+        tree.Nodes().Add(u"JiXie"_s, widgets::Relationship::Child, u"JiXie%1"_s.arg(id), u"机械页%1"_s.arg(id), 1, 2)
+            ->setTag(vb::Variant(vb::Long(id)));
+}
+
+void saveTreeNodes(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"tree.bdx"_s);
+    widgets::Tree tree;
+    fill(tree, int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bidfiles::SaveTreeNodes(tree, path, 200));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(saveTreeNodes)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void loadTreeNodes(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"tree.bdx"_s);
+    {
+        widgets::Tree tree;
+        fill(tree, int(state.range(0)));
+        bidfiles::SaveTreeNodes(tree, path, 200);
+    }
+    widgets::Tree loaded;
+    auto images = std::make_shared<widgets::ImageList>();
+    images->Add();
+    images->Add();
+    loaded.setImageList(images);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bidfiles::LoadTreeNodes(loaded, path, 200));
+}
+BENCHMARK(loadTreeNodes)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
