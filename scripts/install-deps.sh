@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev libgl-dev
   libxlsxwriter-dev libsodium-dev
   fonts-noto-cjk
+  python3-openpyxl
   libgtest-dev libgmock-dev googletest libbenchmark-dev
 )
 
