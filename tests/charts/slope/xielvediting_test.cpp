@@ -243,6 +243,20 @@ TEST(XieLvMouse, ALeftClickOnALineNoLongerSwallowsTheNextRightClick)
     EXPECT_EQ(s.events, QStringList{u"MouseUp 2 700 600"_s});
 }
 
+TEST(XieLvMouse, AFullRedrawLeavesNoStrayHandlesForTheNextPress)
+{
+    Session s;
+    s.c.addLine(1, {{300, 300}, {500, 300}});
+    s.down(left, 400, 302);
+    s.up(left, 400, 302);
+    ASSERT_TRUE(s.x().lineSelected());
+    s.x().DrawMe(); // as the paper placement does after a resize
+    EXPECT_FALSE(s.x().lineSelected());
+    const QImage clean = s.c->Back1->image();
+    s.click(left, 700, 600);
+    EXPECT_EQ(s.c->Back1->image(), clean);
+}
+
 TEST(XieLvMouse, OverlappingLinesSelectTheOlder)
 {
     Session s;
