@@ -159,6 +159,7 @@ void ChartControl::DrawMe()
     DrawBackBK();
     DrawBack(*Back1, m_pixPerMMX, m_pixPerMMY, m_zoomFactor);
     DrawAllLines(*Back1, m_pixPerMMX, m_pixPerMMY, m_zoomFactor);
+    pageRedrawn();
 }
 
 void ChartControl::ForceRefresh()

@@ -208,6 +208,8 @@ protected:
     virtual void DrawAllLines(QObject &target, vb::Single sx, vb::Single sy, vb::Single z);
     // ForceRefresh ends any selection and drag: CurID is reset here, the control resets the rest.
     virtual void clearSelection() {}
+    // Every full redraw wipes the selection handles off the paper; the control forgets that they show.
+    virtual void pageRedrawn() {}
 
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;

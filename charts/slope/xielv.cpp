@@ -1,6 +1,7 @@
 #include "charts/slope/xielv.h"
 
 #include "charts/slope/backxl.h"
+#include "controls/background/commonback.h"
 #include "platform/vb/error.h"
 
 using namespace Qt::StringLiterals;
@@ -44,7 +45,13 @@ const charts::ChartKind &XieLv::chartKind()
     return kind;
 }
 
-XieLv::XieLv(QWidget *parent) : ChartControl(chartKind(), new BackXL, parent) {}
+XieLv::XieLv(QWidget *parent) : ChartControl(chartKind(), new BackXL, parent)
+{
+    connect(Back1, &tapestra::SheetPanel::MouseDown, this, &XieLv::Back1_MouseDown);
+    connect(Back1, &tapestra::SheetPanel::MouseMove, this, &XieLv::Back1_MouseMove);
+    connect(Back1, &tapestra::SheetPanel::MouseUp, this, &XieLv::Back1_MouseUp);
+    showCursor(101);
+}
 
 XieLv::~XieLv() = default;
 
@@ -58,6 +65,11 @@ void XieLv::clearSelection()
 {
     LineSelected = false;
     CurPointID = -1;
+}
+
+void XieLv::pageRedrawn()
+{
+    LineSelected = false;
 }
 
 void XieLv::MoveHor()
@@ -74,22 +86,59 @@ void XieLv::MoveVer()
 
 void XieLv::Clear()
 {
-    notBuiltYet(u"Clear"_s);
+    lines().Clear();
+    ForceRefresh();
+    Q_EMIT Change();
+}
+
+std::shared_ptr<AllP> XieLv::selectedLine() const
+{
+    return CurID > 0 && AllPs ? AllPs->Item(CurID) : nullptr;
 }
 
 void XieLv::DeleteLine()
 {
-    notBuiltYet(u"DeleteLine"_s);
+    if (!selectedLine()) return;
+    AllPs->Remove(CurID);
+    ForceRefresh();
+    Q_EMIT Change();
 }
 
 bool XieLv::Copy()
 {
-    notBuiltYet(u"Copy"_s);
+    const auto line = selectedLine();
+    if (!line) return false;
+    if (!BePastedAllP) BePastedAllP = std::make_shared<slopix::AllP>();
+    charts::cPs &copied = *BePastedAllP->cPs;
+    copied.Clear();
+    for (const auto &vertex : *line->cPs)
+        copied.Add(vertex->X, vertex->Y);
+    BePastedAllP->crColor = line->crColor;
+    BePastedAllP->DisMM = line->DisMM;
+    BePastedAllP->LenthMM = line->LenthMM;
+    BePastedAllP->nPenStyle = line->nPenStyle;
+    BePastedAllP->PenWidthMM = line->PenWidthMM;
+    BePastedAllP->XieLvClass = line->XieLvClass;
+    return true;
 }
 
 void XieLv::Paste()
 {
-    notBuiltYet(u"Paste"_s);
+    const auto clip = BePastedAllP;
+    if (!clip || clip->cPs->Count() < 2) return;
+    AllCount += 1;
+    lines();
+    const auto line = AllPs->Add(AllCount, clip->XieLvClass, clip->nPenStyle, clip->PenWidthMM, clip->crColor,
+                                  clip->DisMM, clip->LenthMM);
+    const auto first = clip->cPs->Item(1);
+    const vb::Single dx = LastUpX / ZoomFactor() - first->X;
+    const vb::Single dy = LastUpY / ZoomFactor() - first->Y;
+    for (const auto &vertex : *clip->cPs)
+        line->cPs->Add(vertex->X + dx, vertex->Y + dy);
+    Back1->setDrawMode(13);
+    DrawAllP(*line, *Back1, PixPerMMX(), PixPerMMY(), ZoomFactor());
+    Back1->Refresh();
+    Q_EMIT Change();
 }
 
 void XieLv::SetLineProperty()

@@ -94,7 +94,7 @@ TEST(XieLvInterface, MembersNotBuiltYetRaise438)
 {
     NewControl c;
     for (const QString &name :
-         {u"Clear"_s, u"DeleteLine"_s, u"Copy"_s, u"Paste"_s, u"SetLineProperty"_s, u"SetBackProperty"_s})
+         {u"SetLineProperty"_s, u"SetBackProperty"_s})
         EXPECT_EQ(errorOf([&] { automation::callMethod(*c, xieLv(), name); }),
                   vb::ErrorNumber::MemberNotFound)
             << name.toStdString();

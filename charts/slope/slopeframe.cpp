@@ -1,0 +1,176 @@
+// The slope diagram's frame: title, contract-section line, the three header rows, the percent scale and grid,
+// the month columns and the legend of the nine work classes.
+#include "charts/slope/xielv.h"
+
+#include "charts/common/drawtarget.h"
+#include "charts/slope/workclassstyle.h"
+#include "platform/codepage/codepage.h"
+#include "platform/vb/error.h"
+
+using namespace Qt::StringLiterals;
+
+namespace slopix {
+
+namespace {
+
+namespace flag = gdi::TextFlag;
+constexpr int centred = flag::SingleLine | flag::VCenter | flag::Center;
+// The width of a full-width character per point of the font, in millimetres.
+constexpr vb::Single millimetresPerPoint = 0.35273f;
+constexpr int legendPitches = 22;
+
+int nearest(double value)
+{
+    return int(vb::roundHalfEven(value));
+}
+
+void text(gdi::DrawingContext &dc, const QString &value, int left, int top, int right, int bottom, int flags)
+{
+    gdi::Rect box{left, top, right, bottom};
+    dc.DrawText(value, box, flags);
+}
+
+void line(gdi::DrawingContext &dc, int x1, int y1, int x2, int y2)
+{
+    dc.MoveTo(x1, y1);
+    dc.LineTo(x2, y2);
+}
+
+struct LegendRow
+{
+    flexara::LineStyleConstant style;
+    float dis;   // mm
+    float lenth; // mm
+    float above; // mm above the text
+};
+
+LegendRow legendRow(int workClass)
+{
+    switch (workClass) {
+    case XieLvFangHu: return {flexara::OrvanSolid, 2.8f, 3, 1.5f};
+    case XieLvTongDao: return {flexara::OrvanDash, 1.5f, 0, 1.5f};
+    case XieLvQiaoLiangXiaBu: return {flexara::OrvanSolid, 2.5f, 2, 2.5f};
+    case XieLvQiaoLiangShangBu: return {flexara::OrvanSolid, 2.5f, 2, 1.5f};
+    default: return {flexara::OrvanSolid, 1.5f, 0, 1.5f};
+    }
+}
+
+} // namespace
+
+void XieLv::DrawBack(QObject &target, vb::Single sx, vb::Single sy, vb::Single z)
+{
+    try {
+        drawFrame(target, sx, sy, z);
+    } catch (const std::exception &error) {
+        charts::showTrappedError(u"DrawBack"_s, error);
+    }
+}
+
+void XieLv::drawFrame(QObject &target, vb::Single sx, vb::Single sy, vb::Single z)
+{
+    charts::DrawTarget surface(target);
+    gdi::DrawingContext &dc = surface.hdc();
+    const auto across = [&](vb::Single mm) { return nearest(mm * z * sx); };
+    const auto down = [&](vb::Single mm) { return nearest(mm * z * sy); };
+
+    const int L = across(OffsetL());
+    const int T = down(OffsetT());
+    const int R = L + across(TuLiWidth() + MainWidth());
+    const int G = L + across(TuLiWidth());
+    const int titleBottom = T + down(TitleHeight());
+    const int yearTop = titleBottom + down(SubHeight());
+    const auto headerLine = [&](int rows) { return yearTop + down(HeadHeight() * vb::Single(rows)); };
+    const int quarterTop = headerLine(1);
+    const int monthTop = headerLine(2);
+    const int mainTop = headerLine(3);
+    const int mainBottom = mainTop + down(MainHeight());
+
+    dc.setBrush(gdi::Brush{gdi::BrushStyle::Hollow, 0});
+
+    dc.setTextColor(TitleTextColor());
+    surface.applyFont(*titleFont(), z);
+    text(dc, Title(), L, T, R, titleBottom, flag::Center);
+
+    dc.setTextColor(SubTextColor());
+    surface.applyFont(*subFont(), z);
+    int subLeft = R - across(35);
+    const int subRight = R - across(5);
+    const int subBottom = yearTop;
+    text(dc, u"第"_s + QString(codepage::byteLength(HeTongDuan()) + 2, u' ') + u"合同段"_s, subLeft, titleBottom,
+         subRight, subBottom, 0);
+    surface.setUnderline(true);
+    subLeft += nearest(vb::Single(subFont()->Size()) * millimetresPerPoint * z * sx);
+    text(dc, u" "_s + HeTongDuan() + u" "_s, subLeft, titleBottom, subRight, subBottom, 0);
+
+    dc.setTextColor(MainTextColor());
+    dc.setPen(gdi::Pen{gdi::PenStyle::Solid, across(BorderLineWidth()), LineColor()});
+    dc.Rectangle(L, yearTop, R, mainBottom);
+    dc.setBrush(gdi::Brush{});
+
+    surface.applyFont(*mainFont(), z);
+    text(dc, u"年   度"_s, L, yearTop, G, quarterTop, centred);
+    text(dc, u"季   度"_s, L, quarterTop, G, monthTop, centred);
+    text(dc, u"月   份"_s, L, monthTop, G, mainTop, centred);
+
+    dc.setPen(gdi::Pen{gdi::PenStyle::Solid, across(InsideLineWidth()), LineColor()});
+    for (int row = 1; row <= 3; ++row)
+        line(dc, L, headerLine(row), R, headerLine(row));
+    line(dc, G, yearTop, G, mainBottom);
+
+    const vb::Single tenth = MainHeight() / 10;
+    text(dc, u"（%）100"_s, L, mainTop, G - across(0.8f), mainTop + down(tenth), flag::SingleLine | flag::Right);
+    for (int i = 1; i <= 9; ++i) {
+        const vb::Single middle = tenth * vb::Single(i);
+        text(dc, QString::number(100 - 10 * i), L, mainTop + down(middle - tenth / 2), G - across(0.8f),
+             mainTop + down(middle + tenth / 2), flag::SingleLine | flag::VCenter | flag::Right);
+        line(dc, G, mainTop + down(middle), R, mainTop + down(middle));
+    }
+
+    if (GongQi() == 0) throw vb::RuntimeError(vb::ErrorNumber::DivisionByZero);
+    const vb::Single w = MainWidth() / vb::Single(GongQi());
+    const auto monthX = [&](vb::Long k) { return G + across(vb::Single(k) * w); };
+    const int first = BeginYear() * 12 + BeginMonth() - 1;
+    const auto yearOf = [&](vb::Long k) { return (first + k) / 12; };
+    const auto monthOf = [&](vb::Long k) { return (first + k) % 12 + 1; };
+    int quarterStart = G;
+    int yearStart = G;
+    for (vb::Long k = 0; k < GongQi(); ++k) {
+        const int x = monthX(k);
+        if (k < GongQi() - 1) line(dc, monthX(k + 1), monthTop, monthX(k + 1), mainBottom);
+        text(dc, QString::number(monthOf(k)), x, monthTop, monthX(k + 1), mainTop, centred);
+        const QString previousQuarter = charts::QuarterName(k == 0 ? BeginMonth() : monthOf(k - 1));
+        if (charts::QuarterName(monthOf(k)) != previousQuarter) {
+            line(dc, x, quarterTop, x, monthTop);
+            text(dc, previousQuarter, quarterStart, quarterTop, x, monthTop, centred);
+            quarterStart = x;
+        }
+        const int previousYear = k == 0 ? BeginYear() : yearOf(k - 1);
+        if (yearOf(k) != previousYear) {
+            line(dc, x, yearTop, x, quarterTop);
+            text(dc, QString::number(previousYear), yearStart, yearTop, x, quarterTop, centred);
+            yearStart = x;
+        }
+    }
+    dc.setPen(gdi::Pen{});
+    text(dc, charts::QuarterName(EndMonth()), quarterStart, quarterTop, R, monthTop, centred);
+    text(dc, QString::number(EndYear()), yearStart, yearTop, R, quarterTop, centred);
+
+    const vb::Single pitch = MainHeight() / legendPitches * z * sy;
+    const int E = L + across(3);
+    surface.setUnderline(true);
+    text(dc, u"图例:"_s, E, mainTop + nearest(pitch), G, mainTop + nearest(pitch * 2), 0);
+    surface.setUnderline(false);
+    const qint32 sampleWidth = across(0.2f);
+    int top = mainTop + nearest(pitch * 3);
+    for (int k = 0; k < workClassCount; ++k) {
+        if (k > 0) top = nearest(vb::Single(top) + pitch * 2);
+        const LegendRow row = legendRow(k);
+        const vb::Single y = vb::Single(top) - row.above * z * sy;
+        const vb::Single x = vb::Single(E);
+        drawWorkClass(dc, k, {x, x + 40 * z * sx}, {y, y}, row.style, sampleWidth, LineColor(), row.dis * z * sx,
+                      row.lenth * z * sx);
+        text(dc, legendText(k), E, top, G, nearest(vb::Single(top) + pitch * 2), 0);
+    }
+}
+
+} // namespace slopix
