@@ -21,6 +21,15 @@ struct Member
     int vtableEntries = 0;
 };
 
+// Table entries by kind. A public field or a property takes two entries (get and put; an object field get and
+// put-reference), a Variant field three (get, put and put-reference); a method one; an event none.
+inline Member propertyMember(const QString &name, qint32 dispId, int vtableEntries = 2)
+{
+    return {name, dispId, MemberKind::Property, vtableEntries};
+}
+inline Member methodMember(const QString &name, qint32 dispId) { return {name, dispId, MemberKind::Method, 1}; }
+inline Member eventMember(const QString &name, qint32 number) { return {name, number, MemberKind::Event, 0}; }
+
 class Interface
 {
 public:

@@ -1,0 +1,123 @@
+#include "platform/print/printer.h"
+
+#include "platform/gdi/paintercontext.h"
+#include "platform/vb/error.h"
+
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinterInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace print {
+
+namespace {
+
+constexpr int printerError = 482;
+
+std::unique_ptr<Printer> &installed()
+{
+    static std::unique_ptr<Printer> printer;
+    return printer;
+}
+
+} // namespace
+
+QStringList Printer::printerNames()
+{
+    return QPrinterInfo::availablePrinterNames();
+}
+
+QString Printer::defaultPrinterName()
+{
+    return QPrinterInfo::defaultPrinterName();
+}
+
+Printer::Printer(QPrinter::PrinterMode mode) : m_printer(mode) {}
+
+Printer::~Printer()
+{
+    KillDoc();
+}
+
+std::unique_ptr<Printer> Printer::system(const QString &printerName)
+{
+    std::unique_ptr<Printer> printer(new Printer(QPrinter::HighResolution));
+    printer->m_printer.setOutputFormat(QPrinter::NativeFormat);
+    printer->m_printer.setPrinterName(printerName);
+    return printer;
+}
+
+std::unique_ptr<Printer> Printer::pdfFile(const QString &path, int dpi)
+{
+    std::unique_ptr<Printer> printer(new Printer(QPrinter::ScreenResolution));
+    printer->m_printer.setOutputFormat(QPrinter::PdfFormat);
+    printer->m_printer.setOutputFileName(path);
+    printer->m_printer.setResolution(dpi);
+    printer->m_printer.setFullPage(true);
+    return printer;
+}
+
+QString Printer::DeviceName() const
+{
+    if (m_printer.outputFormat() == QPrinter::PdfFormat)
+        return m_printer.outputFileName();
+    return m_printer.printerName();
+}
+
+void Printer::setPaperSizeMm(QSizeF size)
+{
+    const bool landscape = size.width() > size.height();
+    const QSizeF portrait = landscape ? size.transposed() : size;
+    m_printer.setPageSize(QPageSize(portrait, QPageSize::Millimeter));
+    m_printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+gdi::DrawingContext &Printer::hdc()
+{
+    if (!m_context) {
+        auto painter = std::make_unique<QPainter>();
+        if (!painter->begin(&m_printer))
+            throw vb::RuntimeError(printerError, u"打印机错误"_s, DeviceName());
+        m_painter = std::move(painter);
+        m_context = std::make_unique<gdi::PainterContext>(*m_painter, dpi());
+    }
+    return *m_context;
+}
+
+void Printer::NewPage()
+{
+    hdc();
+    m_printer.newPage();
+}
+
+void Printer::EndDoc()
+{
+    if (!m_context)
+        return;
+    m_context.reset();
+    m_painter->end();
+    m_painter.reset();
+}
+
+void Printer::KillDoc()
+{
+    if (!m_context)
+        return;
+    m_printer.abort();
+    EndDoc();
+}
+
+Printer &currentPrinter()
+{
+    if (!installed())
+        installed() = Printer::system(Printer::defaultPrinterName());
+    return *installed();
+}
+
+void setCurrentPrinter(std::unique_ptr<Printer> printer)
+{
+    installed() = std::move(printer);
+}
+
+} // namespace print

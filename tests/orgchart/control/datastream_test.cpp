@@ -1,0 +1,225 @@
+#include "orgchart/control/orvantextbox.h"
+#include "platform/codepage/codepage.h"
+#include "platform/ui/scriptedservice.h"
+#include "samplechart.h"
+#include "tests/support/testpaths.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+using namespace scrivo;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Builds the bytes of a stream by hand, as its layout lists them.
+struct Bytes
+{
+    QByteArray data;
+    Bytes &l(qint32 v) { return raw(&v, 4); }
+    Bytes &i(qint16 v) { return raw(&v, 2); }
+    Bytes &s(float v) { return raw(&v, 4); }
+    Bytes &b(bool v) { return i(v ? -1 : 0); }
+    Bytes &t(const QString &text)
+    {
+        const QByteArray gbk = codepage::toGbk(text);
+        i(qint16(gbk.size()));
+        data += gbk;
+        return *this;
+    }
+    Bytes &raw(const void *p, int n)
+    {
+        data.append(static_cast<const char *>(p), n); // the test machine is little-endian
+        return *this;
+    }
+    Bytes &font(const QString &name, float size) { return t(name).s(size).b(false).b(false).b(false).b(false); }
+};
+
+// An empty page: page record, layout record, three fonts, no objects.
+Bytes emptyPage(qint32 lastObjID = 0, float width = 210, float height = 297, float zoom = 1)
+{
+    Bytes out;
+    out.l(gdi::rgb(102, 102, 102)).l(0xFFFFFF).l(0).l(0).s(width).s(height).i(1).l(0).i(0).s(zoom);
+    out.l(lastObjID).s(20).s(25).t({}).s(8).t({}).s(6).s(158).s(80).s(170).l(0).s(0.4f).s(0.1f).l(0).l(0).l(0).t({});
+    out.font(u"隶书"_s, 18).font(u"黑体"_s, 12).font(u"宋体"_s, 12);
+    return out;
+}
+
+QString hostFile(const QString &name, const QByteArray &streamAt200 = {})
+{
+    const QString path = testpaths::outputFile(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(QByteArray(199, 'H')); // the host's own bytes before the stream
+    file.write(streamAt200);
+    file.write(QByteArray(50, 'T')); // and after it
+    return path;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+} // namespace
+
+TEST(ChartStream, EmptyChartMatchesTheHandBuiltBytes)
+{
+    samplechart::PlacedChart p;
+    p.chart.setTitle({});
+    p.chart.setHeTongDuan({});
+    p.chart.setTip({});
+    const QString path = hostFile(u"chart-empty.bin"_s, QByteArray(300, 'T'));
+    EXPECT_EQ(p.chart.SaveData(path, 200), 357);
+    const QByteArray bytes = fileBytes(path);
+    const QByteArray expected = emptyPage().l(0).data;
+    ASSERT_EQ(expected.size(), 156);
+    EXPECT_EQ(bytes.mid(199, 156), expected);
+    EXPECT_EQ(bytes.left(199), QByteArray(199, 'H'));
+    EXPECT_EQ(bytes.mid(355), QByteArray(194, 'T')); // the host's bytes after it stay
+}
+
+TEST(ChartStream, BoxAndLineRecords)
+{
+    samplechart::PlacedChart p;
+    p.chart.setTitle({});
+    p.chart.setHeTongDuan({});
+    p.chart.setTip({});
+    auto box = samplechart::addBox(p.chart, 4, u"AB"_s, 10, 20, 30, 40);
+    box->FontName = u"宋体"_s;
+    auto line = samplechart::addLine(p.chart, 9, 1, 2, 3, 4, true);
+    line->Tag = vb::Variant(vb::Integer(7));
+    const QString path = hostFile(u"chart-objects.bin"_s);
+    EXPECT_EQ(p.chart.SaveData(path, 200), 357 + 76 + 42);
+
+    Bytes expected = emptyPage();
+    expected.l(2);
+    expected.l(4).i(1).s(10).s(20).s(30).s(40).i(0).i(1).t(u"AB"_s).i(0).s(0.3f).l(0).l(1).l(0).l(0xFFFFFF);
+    expected.t(u"宋体"_s).s(10.5f).b(false).b(false).b(false).b(false).i(0).b(true).b(false);
+    expected.l(9).i(2).s(1).s(2).s(3).s(4).s(0.3f).l(0).i(0).s(2.5f).i(2).i(7).b(false);
+    EXPECT_EQ(fileBytes(path).mid(199, expected.data.size()), expected.data);
+}
+
+TEST(ChartStream, RoundTripKeepsOrderIdsAndLastObjID)
+{
+    samplechart::PlacedChart p;
+    samplechart::build(p.chart);
+    p.chart.MixedObjs->Add(100, 1, false); // drawn first
+    p.chart.TableTag = vb::Variant(u"第3页"_s);
+    p.chart.setZoomFactor(1.25f);
+    const QString path = hostFile(u"chart-roundtrip.bin"_s);
+    const qint32 next = p.chart.SaveData(path, 200);
+    ASSERT_GT(next, 0);
+
+    samplechart::PlacedChart q;
+    EXPECT_EQ(q.chart.LoadData(path, 200), next);
+    std::vector<vb::Long> before, after;
+    for (const auto &o : *p.chart.MixedObjs)
+        before.push_back(o->ID);
+    for (const auto &o : *q.chart.MixedObjs)
+        after.push_back(o->ID);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(q.chart.LastObjID(), 100); // never below the largest loaded ID
+    EXPECT_EQ(q.chart.CurObjID, -1);
+    EXPECT_EQ(q.chart.TableTag, p.chart.TableTag);
+    EXPECT_EQ(q.chart.ZoomFactor(), 1.25f);
+    EXPECT_EQ(asTextCap(q.chart.MixedObjs->Item(2))->Text, u"总工程师"_s);
+    EXPECT_EQ(asTextCap(q.chart.MixedObjs->Item(2))->Style, 1);
+    EXPECT_TRUE(q.chart.PaintMe);
+    EXPECT_TRUE(q.ui.boxes().isEmpty());
+
+    // Saved again, the stream differs only in LastObjID; saved once more, not at all.
+    const QString again = hostFile(u"chart-roundtrip-again.bin"_s);
+    EXPECT_EQ(q.chart.SaveData(again, 200), next);
+    QByteArray patched = fileBytes(path);
+    const qint32 lastObjID = 100;
+    patched.replace(199 + 36 + 7, 4, // after the page record with its text tag of 5 bytes
+                     QByteArray(reinterpret_cast<const char *>(&lastObjID), 4));
+    EXPECT_EQ(fileBytes(again), patched);
+    samplechart::PlacedChart r;
+    ASSERT_EQ(r.chart.LoadData(again, 200), next);
+    const QString third = hostFile(u"chart-roundtrip-third.bin"_s);
+    r.chart.SaveData(third, 200);
+    EXPECT_EQ(fileBytes(third), fileBytes(again));
+}
+
+TEST(ChartStream, LoadAppliesSidesAndCapsTheZoom)
+{
+    Bytes stream = emptyPage(3, 297, 210, 5);
+    stream.l(0);
+    samplechart::PlacedChart p;
+    const QString path = hostFile(u"chart-landscape.bin"_s, stream.data);
+    EXPECT_EQ(p.chart.LoadData(path, 200), 357);
+    EXPECT_EQ(p.chart.Orientation, 2);
+    EXPECT_EQ(p.chart.ZoomFactor(), 3);
+    EXPECT_EQ(p.chart.LastObjID(), 3);
+}
+
+TEST(ChartStream, AStoredSideOutOfRangeIsRefusedAndTheLoadGoesOn)
+{
+    Bytes stream = emptyPage(0, 700, 297);
+    stream.l(0);
+    samplechart::PlacedChart p;
+    const QString path = hostFile(u"chart-wide.bin"_s, stream.data);
+    EXPECT_EQ(p.chart.LoadData(path, 200), 357);
+    EXPECT_EQ(p.chart.PageWidth(), 210);
+    EXPECT_EQ(p.chart.MixedObjs->Count(), 0);
+    ASSERT_EQ(p.ui.boxes().size(), 1);
+    EXPECT_EQ(p.ui.boxes()[0].text, u"页面宽度太大，要求不大于 600 毫米！"_s);
+}
+
+TEST(ChartStream, DamagedStreamsAreRefusedAndChangeNothing)
+{
+    Bytes duplicate = emptyPage();
+    duplicate.l(2).l(5).i(3).l(5).i(3); // two headers of class 3 (no body) with one ID
+    Bytes truncated = emptyPage();
+    truncated.l(1).l(5).i(1).s(10);
+    Bytes tooMany = emptyPage();
+    tooMany.l(1000000);
+    Bytes badTag = emptyPage();
+    badTag.data[30] = 99; // the tag's type code
+    Bytes zeroZoom = emptyPage(0, 210, 297, 0);
+    zeroZoom.l(0);
+
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {{"duplicate", duplicate.data},
+                          {"truncated", truncated.data},
+                          {"tooMany", tooMany.data},
+                          {"badTag", badTag.data},
+                          {"zeroZoom", zeroZoom.data}};
+    for (const Case &c : cases) {
+        samplechart::PlacedChart p;
+        samplechart::build(p.chart);
+        p.chart.setTitle(u"原标题"_s);
+        p.chart.CurObjID = 2;
+        const int count = p.chart.MixedObjs->Count();
+        const QString path = hostFile(u"chart-%1.bin"_s.arg(QLatin1StringView(c.name)), c.bytes);
+        p.ui.clearBoxes();
+        EXPECT_EQ(p.chart.LoadData(path, 200), -1) << c.name;
+        EXPECT_EQ(p.chart.MixedObjs->Count(), count) << c.name;
+        EXPECT_EQ(p.chart.Title(), u"原标题"_s);
+        EXPECT_EQ(p.chart.CurObjID, 2);
+        EXPECT_TRUE(p.chart.PaintMe);
+        ASSERT_EQ(p.ui.boxes().size(), 1) << c.name;
+        EXPECT_EQ(p.ui.boxes()[0].title, u"Errer Code:LoadData"_s);
+        EXPECT_TRUE(p.ui.boxes()[0].text.startsWith(u"部件发生异常！\r\n"_s));
+        EXPECT_TRUE(p.ui.boxes()[0].text.endsWith(u"不能打开文件，未知的文件格式或文件已经被损坏！"_s));
+    }
+}
+
+TEST(ChartStream, MissingOrUnwritableFiles)
+{
+    samplechart::PlacedChart p;
+    EXPECT_EQ(p.chart.LoadData(testpaths::outputFile(u"no-such-chart.bin"_s), 1), -1);
+    EXPECT_EQ(p.chart.SaveData(u"/proc/no-such-dir/chart.bin"_s, 1), 0);
+    ASSERT_EQ(p.ui.boxes().size(), 2);
+    EXPECT_EQ(p.ui.boxes()[1].title, u"Errer Code:SaveData"_s);
+}

@@ -1,0 +1,243 @@
+#include "orgchart/control/orvantextbox.h"
+#include "controls/background/commonback.h"
+#include "platform/automation/dispatch.h"
+#include "platform/ui/scriptedservice.h"
+#include "samplechart.h"
+
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace scrivo;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The names the control reported as changed, in order.
+struct Reports
+{
+    QStringList names;
+    explicit Reports(OrvanTextBox &chart)
+    {
+        QObject::connect(&chart, &OrvanTextBox::propertyChanged, [this](const QString &name) { names << name; });
+    }
+    int count() const { return int(names.size()); }
+};
+
+} // namespace
+
+TEST(ChartProperties, NewPlacementValues)
+{
+    samplechart::PlacedChart p;
+    EXPECT_TRUE(p.chart.PaintMe);
+    EXPECT_EQ(p.chart.PageWidth(), 210);
+    EXPECT_EQ(p.chart.PageHeight(), 297);
+    EXPECT_EQ(p.chart.Orientation, 1);
+    EXPECT_EQ(p.chart.OffsetT(), 25);
+    EXPECT_FLOAT_EQ(p.chart.BorderLineWidth(), 0.4f);
+    EXPECT_EQ(p.chart.BackColorBK(), gdi::rgb(102, 102, 102));
+    EXPECT_EQ(p.chart.Title(), u"表1  拟为本合同工程设立的组织机构框图"_s);
+    EXPECT_EQ(p.chart.Tip(), u"说明：\r\n    "_s);
+    EXPECT_EQ(p.chart.TitleFont->Name(), u"隶书"_s);
+    EXPECT_EQ(p.chart.TitleFont->Size(), 18);
+    EXPECT_EQ(p.chart.SubFont->Name(), u"黑体"_s);
+    EXPECT_EQ(p.chart.TipFont->Name(), u"宋体"_s);
+    EXPECT_EQ(p.chart.CurTextFontName, u"宋体"_s);
+    EXPECT_FLOAT_EQ(p.chart.CurLineArrowSize, 2.5f);
+    EXPECT_TRUE(p.ui.boxes().isEmpty());
+}
+
+TEST(ChartProperties, PageSidesAreCheckedAndSetTheOrientation)
+{
+    struct Case
+    {
+        bool height;
+        float value;
+        QString refusal; // empty: accepted
+    };
+    const Case cases[] = {
+        {true, 600, {}},
+        {true, 600.5f, u"页面高度太大，要求不大于 600 毫米！"_s},
+        {true, 0, u"页面高度值应为正数！"_s},
+        {true, -5, u"页面高度值应为正数！"_s},
+        {true, NAN, u"页面高度值应为正数！"_s},
+        {false, 600, {}},
+        {false, 601, u"页面宽度太大，要求不大于 600 毫米！"_s},
+        {false, 0, u"页面宽度值应为正数！"_s},
+    };
+    for (const Case &c : cases) {
+        samplechart::PlacedChart p;
+        Reports reports(p.chart);
+        c.height ? p.chart.setPageHeight(c.value) : p.chart.setPageWidth(c.value);
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(c.height ? p.chart.PageHeight() : p.chart.PageWidth(), c.value);
+            EXPECT_TRUE(p.ui.boxes().isEmpty());
+            EXPECT_EQ(reports.count(), 1);
+        } else {
+            EXPECT_EQ(p.chart.PageHeight(), 297);
+            EXPECT_EQ(p.chart.PageWidth(), 210);
+            EXPECT_EQ(p.chart.Orientation, 1);
+            EXPECT_EQ(reports.count(), 0);
+            ASSERT_EQ(p.ui.boxes().size(), 1);
+            EXPECT_EQ(p.ui.boxes()[0].text, c.refusal);
+            EXPECT_EQ(p.ui.boxes()[0].title, u"无效属性值"_s);
+            EXPECT_EQ(p.ui.boxes()[0].icon, ui::Icon::Critical);
+        }
+    }
+
+    samplechart::PlacedChart p;
+    p.chart.setPageWidth(297);
+    p.chart.setPageHeight(210);
+    EXPECT_EQ(p.chart.Orientation, 2);
+    p.chart.setPageWidth(210);
+    EXPECT_EQ(p.chart.Orientation, 1); // a square page is portrait
+}
+
+TEST(ChartProperties, OffsetsAndRowHeightsCarryTheObjects)
+{
+    samplechart::PlacedChart p;
+    samplechart::build(p.chart);
+    const auto box = asTextCap(p.chart.MixedObjs->Item(1));
+    const auto line = asLineObj(p.chart.MixedObjs->Item(3));
+    const vb::Single x = box->X, y = box->Y, x1 = line->X1, x2 = line->X2, y1 = line->Y1;
+
+    p.chart.setOffsetL(20); // unchanged: nothing moves
+    EXPECT_EQ(box->X, x);
+    p.chart.setOffsetL(30);
+    EXPECT_FLOAT_EQ(box->X, x + 10 * p.chart.PixelsPerMMX());
+    EXPECT_FLOAT_EQ(line->X1, x1 + 10 * p.chart.PixelsPerMMX());
+    EXPECT_FLOAT_EQ(line->X2, x2 + 10 * p.chart.PixelsPerMMX());
+    EXPECT_EQ(box->Y, y);
+
+    p.chart.setTitleHeight(10);
+    EXPECT_FLOAT_EQ(box->Y, y + 2 * p.chart.PixelsPerMMY());
+    EXPECT_FLOAT_EQ(line->Y1, y1 + 2 * p.chart.PixelsPerMMY());
+
+    const vb::Single moved = box->Y;
+    p.chart.setTipHeight(60);
+    p.chart.setMainHeight(100);
+    p.chart.setMainWidth(150);
+    EXPECT_EQ(box->Y, moved);
+}
+
+TEST(ChartProperties, PaintMeOffStoresAndReportsWithoutRepainting)
+{
+    samplechart::PlacedChart p;
+    p.chart.ForceRefresh();
+    const QImage before = p.chart.paper().image().copy();
+    p.chart.PaintMe = false;
+    Reports reports(p.chart);
+    p.chart.setTitle(u"另一个标题"_s);
+    EXPECT_EQ(p.chart.Title(), u"另一个标题"_s);
+    EXPECT_EQ(reports.names, QStringList{u"Title"_s});
+    EXPECT_EQ(p.chart.paper().image(), before);
+    p.chart.PaintMe = true;
+    p.chart.setTitle(u"表1"_s);
+    EXPECT_NE(p.chart.paper().image(), before);
+}
+
+TEST(ChartProperties, FontChangeRaisesChangeWithoutRepainting)
+{
+    samplechart::PlacedChart p;
+    p.chart.ForceRefresh();
+    const QImage before = p.chart.paper().image().copy();
+    int changes = 0;
+    QObject::connect(&p.chart, &OrvanTextBox::Change, [&] { ++changes; });
+    p.chart.TitleFont->setBold(true);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(p.chart.paper().image(), before);
+}
+
+TEST(ChartProperties, ZoomIsCappedAndMustBePositive)
+{
+    samplechart::PlacedChart p;
+    p.chart.setZoomFactor(5);
+    EXPECT_EQ(p.chart.ZoomFactor(), 3);
+    for (const float bad : {0.0f, -1.0f, float(NAN)}) {
+        p.ui.clearBoxes();
+        Reports reports(p.chart);
+        p.chart.setZoomFactor(bad);
+        EXPECT_EQ(p.chart.ZoomFactor(), 3);
+        EXPECT_EQ(reports.count(), 0);
+        ASSERT_EQ(p.ui.boxes().size(), 1);
+        EXPECT_EQ(p.ui.boxes()[0], (ui::MessageBox{u"请输入正数！"_s, ui::Icon::Critical, ui::Buttons::Ok, u"无效属性值"_s}));
+    }
+}
+
+TEST(ChartPropertyBag, SavedSettingsComeBackAndDefaultsStayOut)
+{
+    samplechart::PlacedChart p;
+    automation::PropertyBag bag;
+    p.chart.UserControl_WriteProperties(bag);
+    // A placed page differs from the bag's defaults in OffsetT and BorderLineWidth only.
+    EXPECT_EQ(bag.keys(), (QStringList{u"OffsetT"_s, u"BorderLineWidth"_s}));
+
+    p.chart.setTitle(u"组织机构图"_s);
+    p.chart.setPageWidth(297);
+    p.chart.setPageHeight(210);
+    p.chart.SubFont->setItalic(true);
+    p.chart.setZoomFactor(1.5f);
+    p.chart.UserControl_WriteProperties(bag);
+
+    OrvanTextBox restored;
+    restored.UserControl_ReadProperties(bag);
+    EXPECT_EQ(restored.OffsetT(), 25);
+    EXPECT_FLOAT_EQ(restored.BorderLineWidth(), 0.4f);
+    EXPECT_EQ(restored.Title(), u"组织机构图"_s);
+    EXPECT_EQ(restored.PageWidth(), 297);
+    EXPECT_EQ(restored.Orientation, 2);
+    EXPECT_TRUE(restored.SubFont->Italic());
+    EXPECT_EQ(restored.ZoomFactor(), 1.5f);
+    EXPECT_EQ(restored.TitleFont->Name(), u"隶书"_s);
+    EXPECT_TRUE(p.ui.boxes().isEmpty());
+}
+
+TEST(ChartPropertyBag, RestoreStoresWithoutChecks)
+{
+    ui::ScriptedService ui;
+    automation::PropertyBag bag;
+    bag.WriteProperty(u"PageWidth"_s, 700.0f);
+    bag.WriteProperty(u"Orientation"_s, vb::Integer(1));
+    OrvanTextBox chart;
+    chart.UserControl_ReadProperties(bag);
+    EXPECT_EQ(chart.PageWidth(), 700);
+    EXPECT_EQ(chart.Orientation, 1); // as stored, not recomputed
+    EXPECT_EQ(chart.OffsetT(), 20);  // a bag without the key
+    EXPECT_FLOAT_EQ(chart.BorderLineWidth(), 0.3f);
+    EXPECT_TRUE(ui.boxes().isEmpty());
+
+    automation::PropertyBag wrong;
+    wrong.WriteProperty(u"PageHeight"_s, u"高"_s);
+    chart.UserControl_ReadProperties(wrong);
+    ASSERT_EQ(ui.boxes().size(), 1);
+    EXPECT_EQ(ui.boxes()[0].title, u"Errer Code:UserControl_ReadProperties"_s);
+}
+
+TEST(ChartInterface, MembersByNameAndDispatchIdentifier)
+{
+    samplechart::PlacedChart p;
+    const automation::Interface &iface = OrvanTextBox::dispatchInterface();
+    EXPECT_EQ(iface.members().size(), 77);
+    // Early binding: after the seven standard entries, 28 fields of two entries and TableTag of three.
+    EXPECT_EQ(iface.vtableEntry(u"DrawTextCap"_s), 7 + 59);
+    EXPECT_EQ(iface.vtableEntry(u"BackColor"_s), 7 + 59 + 4);
+    EXPECT_EQ(automation::getProperty(p.chart, iface, 0x68030010).toFloat(), 210);
+    automation::putProperty(p.chart, iface, u"PageHeight"_s, 250);
+    EXPECT_EQ(p.chart.PageHeight(), 250);
+    automation::putProperty(p.chart, iface, 0x40030000, 12);
+    EXPECT_EQ(p.chart.TableID, 12);
+    EXPECT_EQ(automation::getProperty(p.chart, iface, u"Title"_s).toString(), p.chart.Title());
+    automation::callMethod(p.chart, iface, 0x6003005E);
+
+    for (const QString &later : {u"SetObjProperty"_s, u"Delete"_s, u"Copy"_s, u"SetBackProperty"_s}) {
+        try {
+            automation::callMethod(p.chart, iface, later);
+            ADD_FAILURE() << later.toStdString();
+        } catch (const vb::RuntimeError &error) {
+            EXPECT_EQ(error.number(), vb::ErrorNumber::MemberNotFound);
+        }
+    }
+    const automation::Interface &events = OrvanTextBox::eventInterface();
+    EXPECT_EQ(events.find(u"DrawingDone"_s)->dispId, 6);
+}

@@ -1,0 +1,78 @@
+#include "platform/print/picturebox.h"
+#include "platform/print/printer.h"
+#include "platform/print/printtarget.h"
+#include "platform/ui/scriptedservice.h"
+#include "tests/support/testpaths.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+TEST(PrintTarget, PictureBoxIsDrawnInItsOwnPixels)
+{
+    ui::ScriptedService ui;
+    print::PictureBox box;
+    const auto target = print::printTarget(&box);
+    ASSERT_TRUE(target);
+    EXPECT_FALSE(target->printer);
+    EXPECT_EQ(target->dc, &box.hdc());
+    EXPECT_NEAR(target->pixelsPerMmX(), 96 / 25.4, 1e-9);
+    EXPECT_NEAR(target->pixelsPerMmY(), 96 / 25.4, 1e-9);
+    EXPECT_EQ(box.ScaleMode(), 3);
+    EXPECT_TRUE(ui.boxes().isEmpty());
+}
+
+TEST(PrintTarget, PrinterUsesFiftySixPointSevenTwipsToTheMillimetre)
+{
+    ui::ScriptedService ui;
+    const QString path = testpaths::outputFile(u"print-target.pdf"_s);
+    QFile::remove(path);
+    auto printer = print::Printer::pdfFile(path, 600);
+    const auto target = print::printTarget(printer.get());
+    ASSERT_TRUE(target);
+    EXPECT_TRUE(target->printer);
+    EXPECT_TRUE(printer->isPrinting());
+    EXPECT_FLOAT_EQ(printer->TwipsPerPixelX(), 2.4f);
+    EXPECT_NEAR(target->pixelsPerMmX(), 56.7 / 2.4, 1e-6);
+    target->dc->Rectangle(100, 100, 600, 400);
+    printer->EndDoc();
+    EXPECT_FALSE(printer->isPrinting());
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+}
+
+TEST(PrintTarget, AnyOtherObjectIsRefusedWithTheOutputObjectBox)
+{
+    ui::ScriptedService ui;
+    QObject other;
+    for (QObject *object : {&other, static_cast<QObject *>(nullptr)}) {
+        ui.clearBoxes();
+        EXPECT_FALSE(print::printTarget(object));
+        ASSERT_EQ(ui.boxes().size(), 1);
+        EXPECT_EQ(ui.boxes()[0].text, u"无效的输出对象，有效的输出对象为图片框或打印机！"_s);
+        EXPECT_EQ(ui.boxes()[0].title, u"输出对象错误"_s);
+        EXPECT_EQ(ui.boxes()[0].icon, ui::Icon::Critical);
+    }
+}
+
+TEST(Printer, KillDocEndsTheJobWithoutAPage)
+{
+    auto printer = print::Printer::pdfFile(testpaths::outputFile(u"print-killed.pdf"_s));
+    printer->hdc();
+    printer->KillDoc();
+    EXPECT_FALSE(printer->isPrinting());
+}
+
+TEST(Printer, TheCurrentPrinterIsTheOneAHostChose)
+{
+    const QString path = testpaths::outputFile(u"print-current.pdf"_s);
+    auto pdf = print::Printer::pdfFile(path);
+    print::Printer *chosen = pdf.get();
+    print::setCurrentPrinter(std::move(pdf));
+    EXPECT_EQ(&print::currentPrinter(), chosen);
+    EXPECT_EQ(print::currentPrinter().DeviceName(), path);
+    print::setCurrentPrinter(nullptr);
+}
