@@ -153,6 +153,11 @@ public:
     // The smaller of the two fits; on equal fits the height fit.
     Q_INVOKABLE void MoveFitPage();
 
+    // The line commands the charts share; both repaint in full and raise Change. Clear removes every line
+    // (AllCount keeps its value, so IDs are not reused); DeleteLine the line CurID, when CurID names one.
+    Q_INVOKABLE void Clear();
+    Q_INVOKABLE void DeleteLine();
+
     // Private routines, public for the tests and the other parts of the control.
     vb::Long GongQi() const { return m_gongQi; }
     // Sets the month count and rescales every stored X about the main area's left edge by old / new count
@@ -210,6 +215,13 @@ protected:
     virtual void clearSelection() {}
     // Every full redraw wipes the selection handles off the paper; the control forgets that they show.
     virtual void pageRedrawn() {}
+
+    // The line CurID names (CurID above 0), or none.
+    std::shared_ptr<AllP> selectedLine();
+    // What Copy does in every chart: the clipboard line gets the selected line's vertices (numbered anew) and
+    // its colour, pen style and pen width; ID and tags are not copied. False, the clipboard untouched, when
+    // no line is selected.
+    bool copySelectedLine(AllP &clipboard);
 
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;

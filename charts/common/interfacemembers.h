@@ -24,4 +24,18 @@ inline automation::Member event(const QString &name, qint32 number)
     return {name, number, automation::MemberKind::Event, 0};
 }
 
+// The six events every chart control raises, under the control's own event interface name.
+inline automation::Interface chartEvents(const QString &interfaceName)
+{
+    using namespace Qt::StringLiterals;
+    return automation::Interface(interfaceName, {
+                                                    event(u"MouseUp"_s, 1),
+                                                    event(u"LineMouseUp"_s, 2),
+                                                    event(u"LineMouseDown"_s, 3),
+                                                    event(u"Change"_s, 4),
+                                                    event(u"DrawingDone"_s, 5),
+                                                    event(u"OutOfMemory"_s, 6),
+                                                });
+}
+
 } // namespace charts::members

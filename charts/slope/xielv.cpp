@@ -84,24 +84,9 @@ void XieLv::MoveVer()
     Q_EMIT Change();
 }
 
-void XieLv::Clear()
-{
-    lines().Clear();
-    ForceRefresh();
-    Q_EMIT Change();
-}
-
 std::shared_ptr<AllP> XieLv::selectedLine() const
 {
     return CurID > 0 && AllPs ? AllPs->Item(CurID) : nullptr;
-}
-
-void XieLv::DeleteLine()
-{
-    if (!selectedLine()) return;
-    AllPs->Remove(CurID);
-    ForceRefresh();
-    Q_EMIT Change();
 }
 
 bool XieLv::Copy()
@@ -109,15 +94,9 @@ bool XieLv::Copy()
     const auto line = selectedLine();
     if (!line) return false;
     if (!BePastedAllP) BePastedAllP = std::make_shared<slopix::AllP>();
-    charts::cPs &copied = *BePastedAllP->cPs;
-    copied.Clear();
-    for (const auto &vertex : *line->cPs)
-        copied.Add(vertex->X, vertex->Y);
-    BePastedAllP->crColor = line->crColor;
+    copySelectedLine(*BePastedAllP);
     BePastedAllP->DisMM = line->DisMM;
     BePastedAllP->LenthMM = line->LenthMM;
-    BePastedAllP->nPenStyle = line->nPenStyle;
-    BePastedAllP->PenWidthMM = line->PenWidthMM;
     BePastedAllP->XieLvClass = line->XieLvClass;
     return true;
 }

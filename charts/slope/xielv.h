@@ -121,10 +121,7 @@ public:
     Q_INVOKABLE void MoveHor();
     Q_INVOKABLE void MoveVer();
 
-    // Removes every line (IDs go on from AllCount), repaints, raises Change.
-    Q_INVOKABLE void Clear();
-    // Removes the selected line, repaints, raises Change; without a selection nothing happens.
-    Q_INVOKABLE void DeleteLine();
+    // Clear and DeleteLine are the framework's.
     // Copies the selected line's vertices and settings into BePastedAllP; False without a selection.
     Q_INVOKABLE bool Copy();
     // Adds a copy of BePastedAllP with a new ID, its first vertex at the last release point, draws it and

@@ -1,0 +1,136 @@
+#include "charts/curve/managecurve.h"
+
+#include "charts/curve/backgl.h"
+#include "platform/vb/error.h"
+
+using namespace Qt::StringLiterals;
+
+namespace curvana {
+
+namespace {
+
+// The height of each of the two text rows under the frame: 0.35273 mm per point of the main font, plus 2 mm.
+double textRowHeight(double points)
+{
+    return 0.35273 * points + 2;
+}
+
+charts::ChartKind makeKind()
+{
+    const QString title = u"表3  Curvella"_s;
+    charts::ChartKind kind;
+    kind.leftColumnName = u"LeftTitleWidth"_s;
+    kind.headerRows = 2;
+    kind.mainWidthIfZero = 140;
+    kind.mainHeightIfZero = 180;
+    kind.createdMainWidth = 140;
+    kind.createdMainHeight = 180;
+
+    charts::PageValues &fresh = kind.newControl;
+    fresh.zoomFactor = 0.75f;
+    fresh.pageWidth = 210;
+    fresh.pageHeight = 297;
+    fresh.offsetL = 20;
+    fresh.offsetT = 30;
+    fresh.leftColumnWidth = 30;
+    fresh.titleHeight = 8;
+    fresh.subHeight = 6;
+    fresh.headHeight = 12;
+    fresh.mainWidth = 140;
+    fresh.mainHeight = 180;
+    fresh.borderLineWidth = 0.4;
+    fresh.insideLineWidth = 0.2;
+    fresh.title = title;
+    fresh.orientation = 1;
+
+    charts::PageValues &bag = kind.bagDefaults;
+    bag.pageWidth = 210;
+    bag.pageHeight = 297;
+    bag.leftColumnWidth = 60;
+    bag.mainWidth = 140;
+    bag.mainHeight = 180;
+    bag.titleFont.size = 16;
+    bag.subFont.size = 12;
+    bag.mainFont.size = 10;
+    bag.title = title;
+    return kind;
+}
+
+[[noreturn]] void notBuiltYet(const QString &member)
+{
+    throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound, member);
+}
+
+} // namespace
+
+const charts::ChartKind &ManageCurve::chartKind()
+{
+    static const charts::ChartKind kind = makeKind();
+    return kind;
+}
+
+ManageCurve::ManageCurve(QWidget *parent) : ChartControl(chartKind(), new BackGL, parent) {}
+
+ManageCurve::~ManageCurve() = default;
+
+charts::AllPs &ManageCurve::lines()
+{
+    if (!AllPs) AllPs = std::make_shared<charts::PlainLines>();
+    return *AllPs;
+}
+
+void ManageCurve::clearSelection()
+{
+    LineSelected = false;
+    CurPointID = -1;
+}
+
+void ManageCurve::MoveHor()
+{
+    setOffsetL(centredOffsetL());
+}
+
+void ManageCurve::MoveVer()
+{
+    const double band = double(PageHeight()) - double(TitleHeight()) - double(SubHeight()) -
+                        2 * double(HeadHeight()) - double(MainHeight());
+    setOffsetT(vb::Single((band - 2 * textRowHeight(mainFont()->Size())) / 2));
+}
+
+bool ManageCurve::Copy()
+{
+    if (!BePastedAllP) BePastedAllP = std::make_shared<charts::AllP>();
+    return copySelectedLine(*BePastedAllP);
+}
+
+void ManageCurve::Paste()
+{
+    notBuiltYet(u"Paste"_s);
+}
+
+void ManageCurve::SetLineProperty()
+{
+    notBuiltYet(u"SetLineProperty"_s);
+}
+
+void ManageCurve::SetBackProperty()
+{
+    notBuiltYet(u"SetBackProperty"_s);
+}
+
+void ManageCurve::PrintData(QObject *&, vb::Single)
+{
+    notBuiltYet(u"PrintData"_s);
+}
+
+vb::Long ManageCurve::SaveData(const QString &, vb::Long)
+{
+    notBuiltYet(u"SaveData"_s);
+}
+
+vb::Long ManageCurve::LoadData(const QString &, vb::Long)
+{
+    notBuiltYet(u"LoadData"_s);
+}
+
+} // namespace curvana
