@@ -6,6 +6,7 @@
 #include "controls/background/commonback.h"
 #include "controls/hook/hookwinmsg.h"
 #include "controls/hook/windowmessage.h"
+#include "platform/ui/eventedge.h"
 #include "platform/ui/service.h"
 #include "platform/ui/windowhandle.h"
 #include "platform/vb/error.h"
@@ -77,8 +78,8 @@ ChartControl::ChartControl(const ChartKind &kind, tapestra::CommonBack *paper, Q
         bar->setRange(0, 0);
         bar->hide();
     }
-    connect(HBar, &QScrollBar::valueChanged, this, [this] { HBar_Change(); });
-    connect(VBar, &QScrollBar::valueChanged, this, [this] { VBar_Change(); });
+    connect(HBar, &QScrollBar::valueChanged, this, [this] { ui::atEventEdge(u"HBar_Change"_s, [this] { HBar_Change(); }); });
+    connect(VBar, &QScrollBar::valueChanged, this, [this] { ui::atEventEdge(u"VBar_Change"_s, [this] { VBar_Change(); }); });
     Label1 = new QWidget(this);
     setWindowColor(*Label1, buttonFace);
     moveWidget(*Label1, QRectF(0, 0, placement::barThickness, placement::barThickness));
@@ -245,13 +246,13 @@ void ChartControl::UserControl_Resize()
 void ChartControl::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    UserControl_Resize();
+    ui::atEventEdge(u"UserControl_Resize"_s, [this] { UserControl_Resize(); });
 }
 
 void ChartControl::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous()) UserControl_Paint();
+    if (!event->spontaneous()) ui::atEventEdge(u"UserControl_Paint"_s, [this] { UserControl_Paint(); });
 }
 
 void ChartControl::movePaper()

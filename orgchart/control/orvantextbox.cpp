@@ -11,6 +11,7 @@
 #include "platform/print/picturebox.h"
 #include "platform/print/printer.h"
 #include "platform/print/printtarget.h"
+#include "platform/ui/eventedge.h"
 #include "platform/ui/service.h"
 #include "platform/ui/windowhandle.h"
 #include "platform/vb/error.h"
@@ -117,8 +118,8 @@ OrvanTextBox::OrvanTextBox(QWidget *parent) : QWidget(parent)
     Label1->setAutoFillBackground(true);
     for (QWidget *idle : {static_cast<QWidget *>(HBar), static_cast<QWidget *>(VBar), static_cast<QWidget *>(Label1)})
         idle->hide();
-    connect(HBar, &QScrollBar::valueChanged, this, [this] { HBar_Change(); });
-    connect(VBar, &QScrollBar::valueChanged, this, [this] { VBar_Change(); });
+    connect(HBar, &QScrollBar::valueChanged, this, [this] { ui::atEventEdge(u"HBar_Change"_s, [this] { HBar_Change(); }); });
+    connect(VBar, &QScrollBar::valueChanged, this, [this] { ui::atEventEdge(u"VBar_Change"_s, [this] { VBar_Change(); }); });
 
     HookWinMsg1 = new snarel::HookWinMsg(this);
     HookWinMsg1->setUMsg(snarel::WindowMessage::MouseWheel);
@@ -211,17 +212,13 @@ void OrvanTextBox::UserControl_Paint()
 void OrvanTextBox::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    try {
-        UserControl_Resize();
-    } catch (const std::exception &error) {
-        ui::showControlError(u"UserControl_Resize"_s, error);
-    }
+    ui::atEventEdge(u"UserControl_Resize"_s, [this] { UserControl_Resize(); });
 }
 
 void OrvanTextBox::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    UserControl_Paint();
+    ui::atEventEdge(u"UserControl_Paint"_s, [this] { UserControl_Paint(); });
 }
 
 void OrvanTextBox::UserControl_Resize()
