@@ -65,12 +65,27 @@ void QGrid2::ShowObjText2()
 {
     notBuilt(u"ShowObjText2"_s);
 }
-void QGrid2::DrawLineObject(gdi::DrawingContext &, const lattix::LLine &, vb::Single, vb::Single, vb::Single) {}
-void QGrid2::DrawCircleObject(gdi::DrawingContext &, const lattix::CCircle &, vb::Single, vb::Single, vb::Single) {}
-void QGrid2::DrawTriObject(gdi::DrawingContext &, const lattix::TTriangle &, vb::Single, vb::Single, vb::Single) {}
-void QGrid2::DrawRectObject(gdi::DrawingContext &, const lattix::RRectangle &, vb::Single, vb::Single, vb::Single) {}
+void QGrid2::DrawLineObject(gdi::DrawingContext &, const lattix::LLine &, vb::Single, vb::Single, vb::Single)
+{
+    notBuilt(u"DrawLineObject"_s);
+}
+void QGrid2::DrawCircleObject(gdi::DrawingContext &, const lattix::CCircle &, vb::Single, vb::Single, vb::Single)
+{
+    notBuilt(u"DrawCircleObject"_s);
+}
+void QGrid2::DrawTriObject(gdi::DrawingContext &, const lattix::TTriangle &, vb::Single, vb::Single, vb::Single)
+{
+    notBuilt(u"DrawTriObject"_s);
+}
+void QGrid2::DrawRectObject(gdi::DrawingContext &, const lattix::RRectangle &, vb::Single, vb::Single, vb::Single)
+{
+    notBuilt(u"DrawRectObject"_s);
+}
 void QGrid2::DrawTextObject(vb::Integer, gdi::DrawingContext &, const lattix::TextPot &, vb::Single, vb::Single,
-                            vb::Single, QObject *) {}
+                            vb::Single, QObject *)
+{
+    notBuilt(u"DrawTextObject"_s);
+}
 
 // ---- Filled in with the layout pass and the page painter ----
 void QGrid2::PrintData(QObject *, float &)
@@ -111,7 +126,11 @@ void QGrid2::FaceSilver()
 }
 
 // ---- Filled in with the editing code ----
-void QGrid2::HookWinMsg1_WinMsg(qint32, qint32, qint32, qint32) {}
+// The wheel and input-method text are not handled yet: the hook shows this failure in its "WinMsg" box.
+void QGrid2::HookWinMsg1_WinMsg(qint32, qint32, qint32, qint32)
+{
+    notBuilt(u"HookWinMsg1_WinMsg"_s);
+}
 void QGrid2::GrowSelectionToRanges() {}
 void QGrid2::ShowFocusRect(bool)
 {
