@@ -173,10 +173,6 @@ void ChartControl::ForceRefresh()
     Back1->Refresh();
 }
 
-void ChartControl::DrawBack(QObject &, vb::Single, vb::Single, vb::Single) {}
-
-void ChartControl::DrawAllLines(QObject &, vb::Single, vb::Single, vb::Single) {}
-
 void ChartControl::showBar(QScrollBar &bar, const QRectF &place, const placement::BarFit &fit,
                            vb::Single &factor)
 {

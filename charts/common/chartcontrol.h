@@ -209,8 +209,8 @@ protected:
     virtual charts::AllPs &lines() = 0;
     // The frame and the lines on a target (the paper panel, a picture box or the printer) with its pixels per
     // millimetre and a zoom; each control draws its own. The framework draws neither.
-    virtual void DrawBack(QObject &target, vb::Single sx, vb::Single sy, vb::Single z);
-    virtual void DrawAllLines(QObject &target, vb::Single sx, vb::Single sy, vb::Single z);
+    virtual void DrawBack(QObject &target, vb::Single sx, vb::Single sy, vb::Single z) = 0;
+    virtual void DrawAllLines(QObject &target, vb::Single sx, vb::Single sy, vb::Single z) = 0;
     // ForceRefresh ends any selection and drag: CurID is reset here, the control resets the rest.
     virtual void clearSelection() {}
     // Every full redraw wipes the selection handles off the paper; the control forgets that they show.

@@ -73,6 +73,10 @@ ManageCurve::ManageCurve(QWidget *parent) : ChartControl(chartKind(), new BackGL
 
 ManageCurve::~ManageCurve() = default;
 
+void ManageCurve::DrawBack(QObject &, vb::Single, vb::Single, vb::Single) {}
+
+void ManageCurve::DrawAllLines(QObject &, vb::Single, vb::Single, vb::Single) {}
+
 charts::AllPs &ManageCurve::lines()
 {
     if (!AllPs) AllPs = std::make_shared<charts::PlainLines>();

@@ -69,6 +69,10 @@ public:
 protected:
     charts::AllPs &lines() override;
     void clearSelection() override;
+    // The curve's frame and curves are not drawn yet: every repaint (Clear, DeleteLine, a zoom) draws through
+    // these, so they leave the paper blank instead of failing the command that repainted.
+    void DrawBack(QObject &target, vb::Single sx, vb::Single sy, vb::Single z) override;
+    void DrawAllLines(QObject &target, vb::Single sx, vb::Single sy, vb::Single z) override;
 
 private:
     bool LineSelected = false;
