@@ -5,23 +5,24 @@
 // The entries of the chart libraries' interface tables, by kind of member.
 namespace charts::members {
 
+// Short names for the long tables; the entry counts are the automation layer's rule.
 // A public field or a property with get and let.
 inline automation::Member value(const QString &name, qint32 dispId)
 {
-    return {name, dispId, automation::MemberKind::Property, 2};
+    return automation::propertyMember(name, dispId);
 }
 // A public field that takes an object: get, let or a reserved entry, and set.
 inline automation::Member object(const QString &name, qint32 dispId)
 {
-    return {name, dispId, automation::MemberKind::Property, 3};
+    return automation::propertyMember(name, dispId, 3);
 }
 inline automation::Member method(const QString &name, qint32 dispId)
 {
-    return {name, dispId, automation::MemberKind::Method, 1};
+    return automation::methodMember(name, dispId);
 }
 inline automation::Member event(const QString &name, qint32 number)
 {
-    return {name, number, automation::MemberKind::Event, 0};
+    return automation::eventMember(name, number);
 }
 
 // The six events every chart control raises, under the control's own event interface name.
