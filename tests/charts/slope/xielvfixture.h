@@ -2,20 +2,15 @@
 
 #include "charts/slope/xielv.h"
 #include "platform/ui/scriptedservice.h"
+#include "tests/charts/changes.h"
 #include "tests/charts/errorof.h"
 
-#include <QStringList>
-
-#include <functional>
 #include <memory>
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << text.toStdString();
-}
 
 namespace slopetest {
 
+using chartstest::changeEventsDuring;
+using chartstest::changesDuring;
 using chartstest::errorOf;
 
 // A slope diagram placed as a new control and shown (the first paint places the paper), with every message
@@ -44,24 +39,5 @@ struct NewControl
         return line;
     }
 };
-
-inline QStringList changesDuring(slopix::XieLv &control, const std::function<void()> &action)
-{
-    QStringList names;
-    const auto connection = QObject::connect(&control, &charts::ChartControl::propertyChanged,
-                                             [&](const QString &name) { names << name; });
-    action();
-    QObject::disconnect(connection);
-    return names;
-}
-
-inline int changeEventsDuring(slopix::XieLv &control, const std::function<void()> &action)
-{
-    int count = 0;
-    const auto connection = QObject::connect(&control, &charts::ChartControl::Change, [&] { ++count; });
-    action();
-    QObject::disconnect(connection);
-    return count;
-}
 
 } // namespace slopetest
