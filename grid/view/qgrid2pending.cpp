@@ -242,18 +242,6 @@ vb::Long QGrid2::LoadDataNoPainting(QString &)
 {
     notBuilt(u"LoadDataNoPainting"_s);
 }
-void QGrid2::ReadData(QObject *)
-{
-    notBuilt(u"ReadData"_s);
-}
-void QGrid2::ExportToExcel()
-{
-    notBuilt(u"ExportToExcel"_s);
-}
-void QGrid2::SaveAsExcelFile(const QString &)
-{
-    notBuilt(u"SaveAsExcelFile"_s);
-}
 void QGrid2::setPassword(const QString &)
 {
     notBuilt(u"Password"_s);
