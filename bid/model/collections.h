@@ -14,7 +14,7 @@
 // model objects never share rows by accident (copying content is what the Copy... routines are for).
 namespace bidmodel {
 
-// Items keyed by their ID written in decimal; Item and Remove take the ID, never a position.
+// Items keyed by their ID; Item and Remove take the ID, never a position.
 // Item of a missing ID gives no object; Remove of a missing ID fails (run-time error 5).
 template <typename T>
 class IdCollection
@@ -28,10 +28,10 @@ public:
     IdCollection(IdCollection &&) noexcept = default;
     IdCollection &operator=(IdCollection &&) noexcept = default;
 
-    vb::Long Count() const { return m_items.Count(); }
-    Pointer Item(vb::Long ID) const { return m_items.Item(QString::number(ID)); }
-    void Remove(vb::Long ID) { m_items.Remove(QString::number(ID)); }
-    void Clear() { m_items.Clear(); }
+    vb::Long Count() const { return m_items.count(); }
+    Pointer Item(vb::Long ID) const { return m_items.item(ID); }
+    void Remove(vb::Long ID) { m_items.remove(ID); }
+    void Clear() { m_items.clear(); }
 
     auto begin() const { return m_items.begin(); }
     auto end() const { return m_items.end(); }
@@ -40,12 +40,12 @@ protected:
     // Stores a new item at the end under its ID; a duplicate ID fails (457) and leaves the collection as it was.
     Pointer store(Pointer item)
     {
-        m_items.Add(item, QString::number(item->ID));
+        m_items.add(item->ID, item);
         return item;
     }
 
 private:
-    vb::Collection<T> m_items;
+    vb::KeyedCollection<T, vb::Long> m_items;
 };
 
 // Items addressed by 1-based position (a number) or by key (a text, also when it consists of digits).
