@@ -4,6 +4,7 @@
 #include "grid/model/gridpage.h"
 #include "grid/model/objectref.h"
 #include "grid/view/back.h"
+#include "grid/view/drawingobjectpainter.h"
 #include "grid/view/pagelayout.h"
 #include "platform/gdi/drawingcontext.h"
 #include "platform/gdi/stdfont.h"
@@ -127,6 +128,7 @@ void PagePainter::paint()
         paintBand({object(g.FootCells), object(g.FootRanges), l.footColLeft, l.footRowTop, g.m_footRowHeight,
                    l.FootColWidth, g.m_footShadeColor, g.PrintFootShade, true});
 
+    drawDrawingObjects(m_dc, g, {m_zoom, m_ppx, m_ppy});
     paintPageNumber();
 }
 

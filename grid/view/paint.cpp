@@ -1,11 +1,12 @@
 // The two repaints of the control: DrawRect, the normal one, and DrawRectPaste, the paste command's, which
-// draws no rulers. Both paint onto Back1's image and show it; a failure ends the
+// draws no rulers; and the repaint of one area of the page. Both paint onto Back1's image and show it; a failure ends the
 // painting where it is and is reported in the control's box, with what was drawn left on the surface.
 #include "grid/view/qgrid2.h"
 
 #include "grid/view/back.h"
 #include "grid/view/boxshape.h"
 #include "grid/view/pagepainter.h"
+#include "grid/view/rulerstrip.h"
 #include "grid/view/twips.h"
 #include "platform/ui/service.h"
 #include "platform/vb/error.h"
@@ -54,12 +55,7 @@ void QGrid2::paintScreenPage(gdi::DrawingContext &target)
     if (surface) Back1->Paint();
     Shape1->hide();
     std::vector<RangeSize> sizes;
-    PaintOptions options;
-    options.pixelsPerTwipX = PixelsPerTwipX;
-    options.pixelsPerTwipY = PixelsPerTwipY;
-    options.factor = m_zoomFactor;
-    options.surfaceWidthTwips = widthTwips(*Back1);
-    options.surfaceHeightTwips = heightTwips(*Back1);
+    PaintOptions options = screenPaintOptions();
     options.drawSheet = !surface;
     options.rangeSizes = &sizes;
     const auto publish = qScopeGuard([&] {
@@ -69,6 +65,31 @@ void QGrid2::paintScreenPage(gdi::DrawingContext &target)
         }
     });
     PagePainter(page(), m_screenLayout, target, options).paint();
+}
+
+PaintOptions QGrid2::screenPaintOptions() const
+{
+    PaintOptions options;
+    options.pixelsPerTwipX = PixelsPerTwipX;
+    options.pixelsPerTwipY = PixelsPerTwipY;
+    options.factor = m_zoomFactor;
+    options.surfaceWidthTwips = widthTwips(*Back1);
+    options.surfaceHeightTwips = heightTwips(*Back1);
+    return options;
+}
+
+// The sheet and everything over it, clipped to the area; the cells wholly outside it are skipped.
+void QGrid2::repaintArea(const gdi::Rect &area)
+{
+    gdi::DrawingContext &dc = Back1->hDC();
+    {
+        dc.setClipRect(area);
+        const auto unclip = qScopeGuard([&] { dc.resetClip(); });
+        PaintOptions options = screenPaintOptions();
+        options.visible = area;
+        PagePainter(page(), m_screenLayout, dc, options).paint();
+    }
+    Back1->Refresh();
 }
 
 void QGrid2::DrawRect()
