@@ -49,7 +49,7 @@ void QGrid2::removePicked(ObjectKind kind)
     }
     if (!place) return;
     hideOutline(kind);
-    repaintArea(*place);
+    repaintSurfaceArea(*place);
 }
 
 void QGrid2::DeleteLine() { removePicked(ObjectKind::Line); }

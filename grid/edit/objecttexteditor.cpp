@@ -53,7 +53,10 @@ void QGrid2::connectTextObjectEditor()
     connect(Text2, &QLineEdit::textEdited, this,
             [this] { ui::atEventEdge(u"Text2_Change"_s, [this] { Text2_Change(); }); });
     Text2->installEventFilter(new FocusOutWatcher(Text2, [this] {
-        ui::atEventEdge(u"Text2_Validate"_s, [this] { Text2_Validate(); });
+        ui::atEventEdge(u"Text2_Validate"_s, [this] {
+            bool cancel = false;
+            Text2_Validate(cancel);
+        });
         Text2_LostFocus();
     }));
 }
@@ -84,13 +87,14 @@ void QGrid2::Text2_Change()
     Q_EMIT Changed();
 }
 
-void QGrid2::Text2_Validate()
+// Cancel is never set: the focus always moves on.
+void QGrid2::Text2_Validate(bool &)
 {
     if (CurTextID >= 1) {
         if (const auto o = object(TextPots).Item(CurTextID)) {
             const gdi::Rect place = textObjectArea(*o, {m_zoomFactor, PixelsPerTwipX, PixelsPerTwipY});
             if (Text2->text().isEmpty()) TextPots->Remove(CurTextID);
-            repaintArea(place);
+            repaintSurfaceArea(place);
         }
     }
     CurTextID = -1;

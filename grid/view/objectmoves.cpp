@@ -36,8 +36,8 @@ vb::Single divisor(vb::Single zoom)
 void QGrid2::showMoved(ObjectKind kind, const gdi::Rect &before, const gdi::Rect &after)
 {
     hideOutline(kind);
-    repaintArea(before);
-    repaintArea(after);
+    repaintSurfaceArea(before);
+    repaintSurfaceArea(after);
     Q_EMIT Changed();
 }
 

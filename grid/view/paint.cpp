@@ -1,5 +1,5 @@
 // The two repaints of the control: DrawRect, the normal one, and DrawRectPaste, the paste command's, which
-// draws no rulers; and the repaint of one area of the page. Both paint onto Back1's image and show it; a failure ends the
+// draws no rulers. Both paint onto Back1's image and show it; a failure ends the
 // painting where it is and is reported in the control's box, with what was drawn left on the surface.
 #include "grid/view/qgrid2.h"
 
@@ -42,31 +42,6 @@ Failure failureOf(const std::exception &error)
 
 } // namespace
 
-// The page at the screen layout onto a context of the surface's resolution; the surface's own context has
-// its sheet laid down by the surface. Every merged range drawn takes the size it is drawn at.
-void QGrid2::paintScreenPage(gdi::DrawingContext &target)
-{
-    const ui::BusyPointer busy;
-    Back1->setBackColor(m_backColor);
-    Back1->setBackColorBk(m_backColorBk);
-    Back1->setShadeColor(m_shadeColor);
-    Back1->setBorderColor(m_borderColor);
-    const bool surface = &target == &Back1->hDC();
-    if (surface) Back1->Paint();
-    Shape1->hide();
-    std::vector<RangeSize> sizes;
-    PaintOptions options = screenPaintOptions();
-    options.drawSheet = !surface;
-    options.rangeSizes = &sizes;
-    const auto publish = qScopeGuard([&] {
-        for (const RangeSize &size : sizes) {
-            size.range->RangeWidth = size.width;
-            size.range->RangeHeight = size.height;
-        }
-    });
-    PagePainter(page(), m_screenLayout, target, options).paint();
-}
-
 PaintOptions QGrid2::screenPaintOptions() const
 {
     PaintOptions options;
@@ -78,17 +53,44 @@ PaintOptions QGrid2::screenPaintOptions() const
     return options;
 }
 
-// The sheet and everything over it, clipped to the area; the cells wholly outside it are skipped.
-void QGrid2::repaintArea(const gdi::Rect &area)
+// The page at the screen layout onto a context of the surface's resolution; the surface's own context has
+// its sheet laid down by the surface. Every merged range drawn takes the size it is drawn at. Given an area
+// of the surface, only that area is drawn again, sheet and all, exactly as a whole repaint draws it there.
+void QGrid2::paintScreenPage(gdi::DrawingContext &target, const gdi::Rect &area)
 {
-    gdi::DrawingContext &dc = Back1->hDC();
-    {
-        dc.setClipRect(area);
-        const auto unclip = qScopeGuard([&] { dc.resetClip(); });
-        PaintOptions options = screenPaintOptions();
-        options.visible = area;
-        PagePainter(page(), m_screenLayout, dc, options).paint();
+    const ui::BusyPointer busy;
+    Back1->setBackColor(m_backColor);
+    Back1->setBackColorBk(m_backColorBk);
+    Back1->setShadeColor(m_shadeColor);
+    Back1->setBorderColor(m_borderColor);
+    const bool surface = &target == &Back1->hDC();
+    const bool partial = !area.isEmpty();
+    if (!partial) {
+        if (surface) Back1->Paint();
+        Shape1->hide();
     }
+    std::vector<RangeSize> sizes;
+    PaintOptions options = screenPaintOptions();
+    options.drawSheet = !surface || partial;
+    options.rangeSizes = &sizes;
+    options.visible = area;
+    const auto publish = qScopeGuard([&] {
+        for (const RangeSize &size : sizes) {
+            size.range->RangeWidth = size.width;
+            size.range->RangeHeight = size.height;
+        }
+    });
+    if (partial) target.setClipRect(area);
+    const auto unclip = qScopeGuard([&] {
+        if (partial) target.resetClip();
+    });
+    PagePainter(page(), m_screenLayout, target, options).paint();
+}
+
+void QGrid2::repaintSurfaceArea(const gdi::Rect &area)
+{
+    if (area.isEmpty()) return;
+    paintScreenPage(Back1->hDC(), area);
     Back1->Refresh();
 }
 

@@ -51,7 +51,11 @@ struct QGrid2ObjectAccess
     }
     static std::optional<ObjectKind> pick(QGrid2 &g, float x, float y) { return g.PickDrawingObject(x, y); }
     static void text2Change(QGrid2 &g) { g.Text2_Change(); }
-    static void text2Validate(QGrid2 &g) { g.Text2_Validate(); }
+    static void text2Validate(QGrid2 &g)
+    {
+        bool cancel = false;
+        g.Text2_Validate(cancel);
+    }
     static void text2LostFocus(QGrid2 &g) { g.Text2_LostFocus(); }
     static void commitLine(QGrid2 &g, LLine &o) { g.CommitLineMove(o); }
     static void commitCircle(QGrid2 &g, CCircle &o) { g.CommitCircleMove(o); }
