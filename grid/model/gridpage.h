@@ -53,6 +53,13 @@ struct GridPage
     bool PrintFootShade = false;
     bool PrintPage = false;
     std::shared_ptr<lattix::CellPasswords> CellPasswords; // the signer registry
+    // The last ID given to a new drawing object of each kind; the next one gets the counter raised by one.
+    // Apart from the control's current objects (CurLineID, ...), which name the objects picked.
+    vb::Long LastLineID = 0;
+    vb::Long LastCircleID = 0;
+    vb::Long LastTriID = 0;
+    vb::Long LastRectID = 0;
+    vb::Long LastTextID = 0;
 
     // ---- Property stores ----
     vb::Single m_pageWidth = 0;

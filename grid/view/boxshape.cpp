@@ -1,5 +1,6 @@
 #include "grid/view/boxshape.h"
 
+#include "grid/view/twips.h"
 #include "platform/gdi/paintercontext.h"
 
 #include <QPainter>
@@ -30,6 +31,15 @@ void BoxShape::setBorderWidth(int pixels)
 {
     m_pen.width = std::max(1, pixels);
     update();
+}
+
+void BoxShape::Move(vb::Single left, vb::Single top, vb::Single width, vb::Single height)
+{
+    m_left = left;
+    m_top = top;
+    m_width = width;
+    m_height = height;
+    moveTwips(*this, left, top, width, height);
 }
 
 void BoxShape::paintEvent(QPaintEvent *)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/gdi/types.h"
+#include "platform/vb/numeric.h"
 
 #include <QWidget>
 
@@ -22,12 +23,24 @@ public:
     void setBorderWidth(int pixels);
     int borderWidth() const { return m_pen.width; }
 
+    // The place in twips of the parent, kept exactly as given (the widget itself lies on whole pixels), so
+    // that code stepping or reading the outline works in twips as a shape control does.
+    void Move(vb::Single left, vb::Single top, vb::Single width, vb::Single height);
+    vb::Single Left() const { return m_left; }
+    vb::Single Top() const { return m_top; }
+    vb::Single Width() const { return m_width; }
+    vb::Single Height() const { return m_height; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     Kind m_kind;
     gdi::Pen m_pen;
+    vb::Single m_left = 0;
+    vb::Single m_top = 0;
+    vb::Single m_width = 0;
+    vb::Single m_height = 0;
 };
 
 } // namespace lattix

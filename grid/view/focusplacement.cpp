@@ -215,4 +215,10 @@ void QGrid2::MoveFocus(vb::Long &FromRow, vb::Long &FromCol, vb::Long &ToRow, vb
     }
 }
 
+// Only the frame's visibility changes; a paste and the selection growth read it.
+void QGrid2::ShowFocusRect(bool Flag)
+{
+    FocusRect1->setVisible(Flag);
+}
+
 } // namespace lattix

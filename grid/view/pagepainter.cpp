@@ -4,6 +4,7 @@
 #include "grid/model/gridpage.h"
 #include "grid/model/objectref.h"
 #include "grid/view/back.h"
+#include "grid/view/drawingobjectpainter.h"
 #include "grid/view/pagelayout.h"
 #include "platform/gdi/drawingcontext.h"
 #include "platform/gdi/fonts.h"
@@ -155,6 +156,7 @@ void PagePainter::paint()
         object(g.FootCells).Count() >= 1)
         paintBand(bandValues(Region::Foot));
 
+    drawDrawingObjects(m_dc, g, {m_zoom, m_ppx, m_ppy});
     paintPageNumber();
 }
 

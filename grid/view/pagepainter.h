@@ -51,10 +51,10 @@ struct PaintOptions
 };
 
 // The page painter: draws a page laid out at some zoom onto any drawing context, in the order sheet,
-// highway line, title, sub-title band, main-body fills, outer border, main-body lines and texts, foot band
-// and page number. Every fill of the main body goes down before any line, so no fill covers a neighbour's
-// line. It reads the page and the layout and changes neither; it keeps nothing between calls. Drawing
-// objects and rulers are drawn by their own code.
+// highway line, title, sub-title band, main-body fills, outer border, main-body lines and texts, foot band,
+// the drawing objects over the page and the page number. Every fill of the main body goes down before any
+// line, so no fill covers a neighbour's line. It reads the page and the layout and changes neither; it
+// keeps nothing between calls. The rulers are the control's.
 //
 // Coordinates: a display twip becomes a device pixel by multiplying with the pixels per twip and rounding to
 // the nearest whole pixel, a half to the even one, only where a drawing call takes it. Pens and brushes are

@@ -6,6 +6,7 @@
 #include "grid/view/back.h"
 #include "grid/view/boxshape.h"
 #include "grid/view/pagepainter.h"
+#include "grid/view/rulerstrip.h"
 #include "grid/view/twips.h"
 #include "platform/ui/service.h"
 #include "platform/vb/error.h"

@@ -8,6 +8,7 @@
 #include "grid/view/boxshape.h"
 #include "grid/view/lineshape.h"
 #include "grid/view/pageplacement.h"
+#include "grid/view/rulerstrip.h"
 #include "grid/view/twips.h"
 #include "platform/gdi/types.h"
 

@@ -71,6 +71,9 @@ QGrid2::QGrid2(QWidget *parent, const QDate &today) : QWidget(parent)
         *timers = makeMoveTimers(this);
     HookWinMsg1 = new snarel::HookWinMsg(this);
     createViewControls();
+    connectMoveTimers();
+    connectTextObjectEditor();
+    setFocusPolicy(Qt::StrongFocus); // the keys of the object moves come to the control
 
     UserControl_Initialize(today.isValid() ? today : QDate::currentDate());
 }

@@ -16,8 +16,11 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
+class QFocusEvent;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -35,6 +38,7 @@ class Timer;
 }
 namespace gdi {
 class DrawingContext;
+struct Rect;
 }
 
 namespace lattix {
@@ -42,7 +46,10 @@ namespace lattix {
 class Back;
 class BoxShape;
 class LineShape;
+class RulerStrip;
 struct CellRegion;
+struct PaintOptions;
+enum class ObjectKind;
 
 // The table grid control: shows and edits one printable table page (GridPage, grid/model/gridpage.h) of five
 // regions, top to bottom the highway line, the title line, the sub-title band (SubRows x SubCols cells of equal
@@ -543,11 +550,17 @@ protected:
     // The control's own resize and first paint when it is shown (grid/view/placement.cpp).
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // Ctrl and an arrow key move the picked drawing object; the move ends with the key or with the focus
+    // (grid/edit/keyboardmoves.cpp).
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     friend struct QGrid2Access; // read-only view for the library's tests
     friend struct QGrid2LayoutAccess; // the layout tests' view of the region rectangles (tests/grid/view)
     friend struct QGrid2ViewAccess; // the placement and painting tests' view (tests/grid/view)
+    friend struct QGrid2ObjectAccess; // the drawing-object tests' view (tests/grid/view, tests/grid/edit)
 
     void UserControl_Initialize(const QDate &today);
     void UserControl_Terminate();
@@ -613,6 +626,44 @@ private:
     // Mode 0 sets the object's font on Back1, mode 1 on Target (a picture box or the printer).
     void DrawTextObject(vb::Integer Mode, gdi::DrawingContext &hDC, const lattix::TextPot &Obj, vb::Single Zoom,
                         vb::Single ScaleX, vb::Single ScaleY, QObject *Target);
+
+    // Drawing objects: outlines, move commits, keyboard moves, picking (grid/view/objecthits.cpp,
+    // objectmoves.cpp; grid/edit). Outline coordinates are display twips on Back1.
+    void ShowShapeFeedback(lattix::BoxShape &Outline, vb::Single X0, vb::Single Y0, vb::Single X1, vb::Single Y1);
+    void ShowTriangleFeedback(vb::Single X0, vb::Single Y0, vb::Single X1, vb::Single Y1);
+    void CommitLineMove(lattix::LLine &Obj);
+    void CommitCircleMove(lattix::CCircle &Obj);
+    void CommitTriMove(lattix::TTriangle &Obj);
+    void CommitRectMove(lattix::RRectangle &Obj);
+    void CommitTextMove(lattix::TextPot &Obj);
+    void commitBoxMove(ObjectKind kind, lattix::ShapeObject &Obj, const lattix::BoxShape &Outline);
+    void showMoved(ObjectKind kind, const gdi::Rect &before, const gdi::Rect &after);
+    // The picked object's kind: the first, in painting order, whose current ID is 1 or more.
+    std::optional<ObjectKind> pickedKind() const;
+    vb::Long &currentID(ObjectKind kind);
+    // Commits the move of the picked object of a kind, when its ID still names one.
+    void commitMove(ObjectKind kind);
+    void hideOutline(ObjectKind kind);
+    // Removes the picked object of a kind and repaints the page over its place.
+    void removePicked(ObjectKind kind);
+    // A press on the page in drawing mode: the hit tests in painting order up to the first hit, whose ID
+    // becomes its kind's current ID; every other kind's current ID becomes -1 and its outline is hidden.
+    std::optional<ObjectKind> PickDrawingObject(vb::Single X, vb::Single Y);
+    void connectMoveTimers();
+    std::array<ui::Timer *, 2> &moveTimers(ObjectKind kind, Qt::Orientation axis);
+    // One tick of a move timer: Index 0 steps the kind's outline left (up), 1 right (down).
+    void MoveTimer_Timer(ObjectKind kind, Qt::Orientation axis, int Index);
+    // Ctrl alone and an arrow key start the picked object's timer for that direction; true for every key
+    // with Ctrl alone, which moves no cell.
+    bool ObjectMoveKeyDown(qint16 KeyCode, qint16 Shift);
+    void UserControl_KeyUp(qint16 KeyCode, qint16 Shift);
+    // Stops every move timer; true when one was running.
+    bool stopMoveTimers();
+    // Commits the picked object's move, deselects it and raises Changed.
+    void finishKeyboardMove();
+    void connectTextObjectEditor();
+    void Text2_Change();
+    void Text2_LostFocus();
     void StartHook();
     void StopHook();
     void HookWinMsg1_WinMsg(qint32 hWnd, qint32 uMsg, qint32 wParam, qint32 lParam);
@@ -771,8 +822,8 @@ private:
     QScrollBar *HBar = nullptr; // along the bottom, 250 twips thick
     QScrollBar *VBar = nullptr; // along the right edge
     QWidget *Label1 = nullptr; // the corner box between the two bars
-    QWidget *rH = nullptr; // the rulers, 330 twips thick, above and left of the page
-    QWidget *rV = nullptr;
+    lattix::RulerStrip *rH = nullptr; // the rulers, 330 twips thick, above and left of the page
+    lattix::RulerStrip *rV = nullptr;
     QLabel *imgRuler = nullptr; // the rulers' corner image
     lattix::LineShape *LH1 = nullptr; // guide lines across the control while a ruler is dragged
     lattix::LineShape *LV1 = nullptr;

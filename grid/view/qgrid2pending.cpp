@@ -1,8 +1,7 @@
 // Members of the control that other parts of the library fill in. Each is declared with its final signature
 // and dispatch identifier and, until it is built, raises run-time error 438 (the object does not support the
-// member), so no caller takes it for done. The private routines that built code calls on every message, edit
-// or repaint (the message handler, the selection growth, the painters of the drawing objects) do nothing
-// until their part is built: a page with drawing objects paints without them.
+// member), so no caller takes it for done. The private routines that built code calls on every message or
+// edit (the message handler, the selection growth) do nothing until their part is built.
 #include "grid/view/qgrid2.h"
 
 #include "platform/vb/error.h"
@@ -20,113 +19,14 @@ namespace {
 
 } // namespace
 
-// ---- Filled in with the drawing objects ----
-void QGrid2::DeleteLine()
-{
-    notBuilt(u"DeleteLine"_s);
-}
-void QGrid2::DeleteCircle()
-{
-    notBuilt(u"DeleteCircle"_s);
-}
-void QGrid2::DeleteRect()
-{
-    notBuilt(u"DeleteRect"_s);
-}
-void QGrid2::DeleteTri()
-{
-    notBuilt(u"DeleteTri"_s);
-}
-void QGrid2::DeleteText()
-{
-    notBuilt(u"DeleteText"_s);
-}
-vb::Long QGrid2::GetTextPotID(vb::Single, vb::Single)
-{
-    notBuilt(u"GetTextPotID"_s);
-}
-vb::Long QGrid2::GetLineID(vb::Single, vb::Single)
-{
-    notBuilt(u"GetLineID"_s);
-}
-vb::Long QGrid2::GetCircleID(float &, float &)
-{
-    notBuilt(u"GetCircleID"_s);
-}
-vb::Long QGrid2::GetTriID(vb::Single, vb::Single)
-{
-    notBuilt(u"GetTriID"_s);
-}
-vb::Long QGrid2::GetRectID(vb::Single, vb::Single)
-{
-    notBuilt(u"GetRectID"_s);
-}
-void QGrid2::ShowObjText2()
-{
-    notBuilt(u"ShowObjText2"_s);
-}
-void QGrid2::Text2_Validate(bool &)
-{
-    notBuilt(u"Text2_Validate"_s);
-}
-void QGrid2::DrawLineObject(gdi::DrawingContext &, const lattix::LLine &, vb::Single, vb::Single, vb::Single)
-{
-    notBuilt(u"DrawLineObject"_s);
-}
-void QGrid2::DrawCircleObject(gdi::DrawingContext &, const lattix::CCircle &, vb::Single, vb::Single, vb::Single)
-{
-    notBuilt(u"DrawCircleObject"_s);
-}
-void QGrid2::DrawTriObject(gdi::DrawingContext &, const lattix::TTriangle &, vb::Single, vb::Single, vb::Single)
-{
-    notBuilt(u"DrawTriObject"_s);
-}
-void QGrid2::DrawRectObject(gdi::DrawingContext &, const lattix::RRectangle &, vb::Single, vb::Single, vb::Single)
-{
-    notBuilt(u"DrawRectObject"_s);
-}
-void QGrid2::DrawTextObject(vb::Integer, gdi::DrawingContext &, const lattix::TextPot &, vb::Single, vb::Single,
-                            vb::Single, QObject *)
-{
-    notBuilt(u"DrawTextObject"_s);
-}
-
 // ---- Filled in with the layout pass and the page painter ----
 void QGrid2::PrintData(QObject *, float &)
 {
     notBuilt(u"PrintData"_s);
 }
-void QGrid2::DrawRuler()
-{
-    notBuilt(u"DrawRuler"_s);
-}
 void QGrid2::ShowRuler(bool)
 {
     notBuilt(u"ShowRuler"_s);
-}
-void QGrid2::FaceDefault()
-{
-    notBuilt(u"FaceDefault"_s);
-}
-void QGrid2::FaceGold()
-{
-    notBuilt(u"FaceGold"_s);
-}
-void QGrid2::FaceBlue()
-{
-    notBuilt(u"FaceBlue"_s);
-}
-void QGrid2::FaceOlive()
-{
-    notBuilt(u"FaceOlive"_s);
-}
-void QGrid2::FaceCool()
-{
-    notBuilt(u"FaceCool"_s);
-}
-void QGrid2::FaceSilver()
-{
-    notBuilt(u"FaceSilver"_s);
 }
 
 // ---- Filled in with the editing code ----
@@ -136,10 +36,6 @@ void QGrid2::HookWinMsg1_WinMsg(qint32, qint32, qint32, qint32)
     notBuilt(u"HookWinMsg1_WinMsg"_s);
 }
 void QGrid2::GrowSelectionToRanges() {}
-void QGrid2::ShowFocusRect(bool)
-{
-    notBuilt(u"ShowFocusRect"_s);
-}
 void QGrid2::CopyCell()
 {
     notBuilt(u"CopyCell"_s);

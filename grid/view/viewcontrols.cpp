@@ -8,6 +8,7 @@
 #include "grid/view/lineshape.h"
 #include "grid/view/lockpicture.h"
 #include "grid/view/pageplacement.h"
+#include "grid/view/rulerstrip.h"
 #include "grid/view/twips.h"
 #include "platform/gdi/fonts.h"
 
@@ -78,8 +79,10 @@ void QGrid2::createViewControls()
     corner.setColor(QPalette::Window, corner.color(QPalette::Button)); // a plain box, not the desk
     Label1->setPalette(corner);
     moveTwips(*Label1, 0, 0, placement::barThickness, placement::barThickness);
-    rH = pictureBox(this);
-    rV = pictureBox(this);
+    rH = new RulerStrip(this);
+    rV = new RulerStrip(this);
+    rH->hide();
+    rV->hide();
     imgRuler = new QLabel(this);
     imgRuler->hide();
     LH1 = guideLine(this);

@@ -7,6 +7,7 @@
 #include "grid/view/boxshape.h"
 #include "grid/view/lineshape.h"
 #include "grid/view/pagepainter.h"
+#include "grid/view/rulerstrip.h"
 #include "grid/view/twips.h"
 #include "platform/gdi/recordingcontext.h"
 #include "platform/gdi/stdfont.h"
