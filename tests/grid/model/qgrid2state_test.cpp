@@ -397,7 +397,6 @@ TEST_F(InterfaceTest, MembersNotBuiltYetRaise438)
         {u"DeleteLine"_s, {}}, {u"DeleteCircle"_s, {}}, {u"DeleteRect"_s, {}}, {u"DeleteTri"_s, {}},
         {u"DeleteText"_s, {}}, {u"ShowRuler"_s, {true}}, {u"ShowFocusRect"_s, {true}},
         {u"Text"_s, {u"甲"_s}, true}, {u"PrintData"_s, {QVariant::fromValue<QObject *>(nullptr), 1.0f}},
-        {u"SaveData"_s, {u"a.grd"_s}}, {u"LoadData"_s, {u"a.grd"_s}}, {u"LoadDataNoPainting"_s, {u"a.grd"_s}},
         {u"FaceDefault"_s, {}}, {u"FaceGold"_s, {}}, {u"FaceBlue"_s, {}}, {u"FaceOlive"_s, {}},
         {u"FaceCool"_s, {}}, {u"FaceSilver"_s, {}}, {u"CopyCell"_s, {}}, {u"PasteCell"_s, {}},
         {u"CutCell"_s, {}}, {u"ClearCell"_s, {}}, {u"EditTitle"_s, {}}, {u"EditHighway"_s, {}},
@@ -441,9 +440,6 @@ TEST_F(InterfaceTest, MembersNotBuiltYetRaise438)
         EXPECT_EQ(number, vb::ErrorNumber::MemberNotFound) << qPrintable(member.name);
     }
     EXPECT_EQ(cell->Text(), QString());
-    EXPECT_THROW(grid.UserControl_ReadProperties(automation::PropertyBag()), vb::RuntimeError);
-    automation::PropertyBag bag;
-    EXPECT_THROW(grid.UserControl_WriteProperties(bag), vb::RuntimeError);
 }
 
 // The table file's writer and readers report a Long to their hosts.
