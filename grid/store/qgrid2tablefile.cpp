@@ -63,6 +63,13 @@ vb::Long QGrid2::SaveData(QString &FileName)
     PaintMe = false;
     try {
         Q_EMIT BeginSaveData();
+        // An open editor's text is saved with the page (while a pick list is open it is not committed).
+        if (!Text1->isHidden()) {
+            bool cancel = false;
+            Text1_Validate(cancel);
+            PaintMe = false;
+            Text1->hide();
+        }
         for (QListWidget *list : {lstHege, lstRiQi, lstUnit}) {
             if (!list->isHidden())
                 list->hide();

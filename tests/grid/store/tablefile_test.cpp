@@ -191,7 +191,16 @@ TEST_F(TableFileTest, ALoadedPageDrawsAsTheSavedOne)
     ASSERT_GT(other.LoadData(file), 0);
     const QImage loaded = drawn(other.page());
     EXPECT_TRUE(loaded.save(testpaths::outputFile(u"grid-table-file-loaded.png"_s)));
-    EXPECT_EQ(loaded, drawn(grid.page()));
+    const QImage saved = drawn(grid.page());
+    QRect differing;
+    for (int y = 0; y < saved.height(); ++y) {
+        for (int x = 0; x < saved.width(); ++x) {
+            if (saved.pixel(x, y) != loaded.pixel(x, y))
+                differing |= QRect(x, y, 1, 1);
+        }
+    }
+    EXPECT_TRUE(differing.isNull()) << differing.x() << "," << differing.y() << " " << differing.width() << "x"
+                                    << differing.height();
 }
 
 TEST_F(TableFileTest, BandLineLocksAreWrittenFalse)

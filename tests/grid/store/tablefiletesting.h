@@ -139,8 +139,10 @@ inline QImage samplePhoto()
 // names and a photo.
 inline void fillRichPage(lattix::QGrid2 &grid)
 {
-    grid.setRows(4);
+    // Every body cell made at the final size, so that the edge widths (not stored) follow the edge rule.
+    grid.setRows(0);
     grid.setCols(5);
+    grid.setRows(4);
     grid.setSubRows(2);
     grid.setSubCols(3);
     grid.setFootRows(1);
@@ -153,7 +155,7 @@ inline void fillRichPage(lattix::QGrid2 &grid)
     grid.setTitleColor(vb::rgb(10, 20, 30));
     grid.TitleFont()->setBold(true);
     grid.HighWayFont()->setSize(14);
-    grid.setSubShadeColor(vb::rgb(1, 2, 3));
+    grid.setSubShadeColor(vb::rgb(225, 235, 250));
     grid.setOffsetL(1200);
     for (int c = 1; c <= 5; ++c)
         grid.Cell(1, c)->setText(u"列%1"_s.arg(c));
