@@ -1,62 +1,14 @@
 #include "bid/files/records.h"
 
-#include <type_traits>
+#include "platform/binfile/fieldio.h"
 
 namespace bidfiles {
 
 using binfile::Stream;
+using Writer = binfile::FieldWriter;
+using Reader = binfile::FieldReader;
 
 namespace {
-
-// Each record's fields are listed once, in transfer(): the same list writes the record and reads it, so a field
-// cannot be stored by one side only. Writer moves a field to the stream, Reader from it.
-template <typename T>
-constexpr bool isField = std::is_same_v<T, QString> || std::is_same_v<T, vb::Long> || std::is_same_v<T, vb::Integer>
-                         || std::is_same_v<T, bool> || std::is_same_v<T, vb::Single> || std::is_same_v<T, vb::Variant>;
-
-struct Writer
-{
-    Stream &s;
-    template <typename T>
-    void operator()(const T &value)
-    {
-        static_assert(isField<T>, "not a stored field type");
-        if constexpr (std::is_same_v<T, QString>)
-            s.putString(value);
-        else if constexpr (std::is_same_v<T, vb::Long>)
-            s.putLong(value);
-        else if constexpr (std::is_same_v<T, vb::Integer>)
-            s.putInteger(value);
-        else if constexpr (std::is_same_v<T, bool>)
-            s.putBoolean(value);
-        else if constexpr (std::is_same_v<T, vb::Single>)
-            s.putSingle(value);
-        else
-            s.putVariant(value);
-    }
-};
-
-struct Reader
-{
-    Stream &s;
-    template <typename T>
-    void operator()(T &value)
-    {
-        static_assert(isField<T>, "not a stored field type");
-        if constexpr (std::is_same_v<T, QString>)
-            value = s.getString();
-        else if constexpr (std::is_same_v<T, vb::Long>)
-            value = s.getLong();
-        else if constexpr (std::is_same_v<T, vb::Integer>)
-            value = s.getInteger();
-        else if constexpr (std::is_same_v<T, bool>)
-            value = s.getBoolean();
-        else if constexpr (std::is_same_v<T, vb::Single>)
-            value = s.getSingle();
-        else
-            value = s.getVariant();
-    }
-};
 
 template <typename Io>
 void transfer(Io &io, JingLiRecord &r)

@@ -12,12 +12,22 @@ namespace lattix::bounds {
 constexpr double maxPageSideTwips = 34020;
 constexpr double maxRowHeightTwips = maxPageSideTwips;
 constexpr double maxColWidthTwips = maxPageSideTwips;
+// A character no taller than a page side (34020 twips are 1701 points).
+constexpr double maxFontPoints = maxPageSideTwips / 20;
+// A pen, and a photo at its natural size, no wider than a page side at the screen's 15 twips a pixel.
+constexpr qint32 maxPenWidthPixels = 2268;
+constexpr qint32 maxPhotoSidePixels = 2268;
 
-// A region of rows x cols cells: neither count negative, and every cell key, the last being rows x cols,
-// a Long.
+// The most rows, and the most columns, of one region: one a twip down or across the largest page. Each row
+// and column is an object of its own, made even while the other count is 0.
+constexpr qint64 maxRegionLines = 34020;
+
+// A region of rows x cols cells: neither count negative nor above maxRegionLines, and every cell key, the
+// last being rows x cols, a Long.
 constexpr bool countsFit(qint64 rows, qint64 cols)
 {
-    return rows >= 0 && cols >= 0 && rows * cols <= std::numeric_limits<vb::Long>::max();
+    return rows >= 0 && cols >= 0 && rows <= maxRegionLines && cols <= maxRegionLines
+           && rows * cols <= std::numeric_limits<vb::Long>::max();
 }
 
 } // namespace lattix::bounds

@@ -43,6 +43,9 @@ struct Rect;
 
 namespace lattix {
 
+namespace tablefile {
+struct Content;
+}
 class Back;
 class BoxShape;
 class LineShape;
@@ -753,6 +756,13 @@ private:
     void spreadFont(const QString &handler, const gdi::StdFont &font,
                     const std::shared_ptr<lattix::Cells> &cells,
                     const std::shared_ptr<lattix::MergedRanges> *ranges = nullptr);
+
+    // The table file (grid/store): the one reader behind LoadData and LoadDataNoPainting; Paint runs the paint
+    // handler at the end, otherwise the layout pass.
+    vb::Long LoadTableFile(const QString &FileName, bool Paint);
+    // Puts a page read from a table file in place of the shown one, with what the file holds beside it.
+    void showTableFile(tablefile::Content &content);
+    bool LoadingData = false; // a load runs; a second one is refused
 
     // Photo.
     // Draws the photo onto a print target at Factor (page twips x Factor at the target's resolution).

@@ -118,26 +118,6 @@ void QGrid2::SetCommon()
 }
 
 // ---- Filled in with the persistence, protection and export code ----
-void QGrid2::UserControl_ReadProperties(const automation::PropertyBag &)
-{
-    notBuilt(u"UserControl_ReadProperties"_s);
-}
-void QGrid2::UserControl_WriteProperties(automation::PropertyBag &)
-{
-    notBuilt(u"UserControl_WriteProperties"_s);
-}
-vb::Long QGrid2::SaveData(QString &)
-{
-    notBuilt(u"SaveData"_s);
-}
-vb::Long QGrid2::LoadData(QString &)
-{
-    notBuilt(u"LoadData"_s);
-}
-vb::Long QGrid2::LoadDataNoPainting(QString &)
-{
-    notBuilt(u"LoadDataNoPainting"_s);
-}
 void QGrid2::setPassword(const QString &)
 {
     notBuilt(u"Password"_s);

@@ -1,6 +1,8 @@
 #include "platform/automation/propertybag.h"
 
 #include "platform/automation/coercion.h"
+#include "platform/vb/numeric.h"
+#include "platform/vb/variant.h"
 
 namespace automation {
 
@@ -38,18 +40,45 @@ QStringList PropertyBag::keys() const
     return names;
 }
 
-qint32 toLong(const QVariant &value)
+namespace {
+
+template <typename T>
+T coerced(const QVariant &value)
 {
     QVariant converted = value;
-    coerce(converted, QMetaType::fromType<qint32>());
-    return converted.value<qint32>();
+    coerce(converted, QMetaType::fromType<T>());
+    return converted.value<T>();
 }
 
-bool toBoolean(const QVariant &value)
+} // namespace
+
+qint32 toLong(const QVariant &value) { return coerced<qint32>(value); }
+bool toBoolean(const QVariant &value) { return coerced<bool>(value); }
+float toSingle(const QVariant &value) { return coerced<float>(value); }
+QString toText(const QVariant &value) { return coerced<QString>(value); }
+
+QVariant fontSizeValue(double points)
 {
-    QVariant converted = value;
-    coerce(converted, QMetaType::fromType<bool>());
-    return converted.toBool();
+    return QVariant::fromValue(vb::Variant::currency(qint64(vb::roundHalfEven(points * 10000))));
+}
+
+double fontSizeOf(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<vb::Variant>()) {
+        const vb::Variant variant = value.value<vb::Variant>();
+        switch (variant.type()) {
+        case vb::VarType::Currency:
+            return double(variant.wholeValue()) / 10000;
+        case vb::VarType::String:
+            return fontSizeOf(QVariant(variant.textValue()));
+        case vb::VarType::Single:
+        case vb::VarType::Double:
+            return variant.realValue();
+        default:
+            return double(variant.wholeValue());
+        }
+    }
+    return coerced<double>(value);
 }
 
 } // namespace automation

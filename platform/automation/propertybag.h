@@ -34,5 +34,13 @@ private:
 // number outside the Long range error 6.
 qint32 toLong(const QVariant &value);
 bool toBoolean(const QVariant &value);
+// The same for a Single and a text.
+float toSingle(const QVariant &value);
+QString toText(const QVariant &value);
+
+// A font size as bags keep it: Currency, four decimal places. Reading also takes a plain number or a text
+// that reads as one.
+QVariant fontSizeValue(double points);
+double fontSizeOf(const QVariant &value);
 
 } // namespace automation

@@ -31,6 +31,8 @@ public:
 
     const QString &fileName() const { return m_fileName; }
     Stream &stream() { return *m_stream; }
+    // The whole content as read (and as written so far).
+    const QByteArray &bytes() const { return *m_bytes; }
 
     // Writes the whole content back and closes; writers call it before reporting success. A file opened for
     // writing and destroyed without close() writes nothing.

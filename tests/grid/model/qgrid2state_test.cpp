@@ -394,7 +394,6 @@ TEST_F(InterfaceTest, MembersNotBuiltYetRaise438)
     } notBuilt[] = {
         {u"ShowRuler"_s, {true}},
         {u"PrintData"_s, {QVariant::fromValue<QObject *>(nullptr), 1.0f}},
-        {u"SaveData"_s, {u"a.grd"_s}}, {u"LoadData"_s, {u"a.grd"_s}}, {u"LoadDataNoPainting"_s, {u"a.grd"_s}},
         {u"CopyCell"_s, {}}, {u"PasteCell"_s, {}},
         {u"CutCell"_s, {}}, {u"ClearCell"_s, {}},
         {u"Copy"_s, {}}, {u"Cut"_s, {}}, {u"Paste"_s, {}},
@@ -428,9 +427,6 @@ TEST_F(InterfaceTest, MembersNotBuiltYetRaise438)
         EXPECT_EQ(number, vb::ErrorNumber::MemberNotFound) << qPrintable(member.name);
     }
     EXPECT_EQ(cell->Text(), QString());
-    EXPECT_THROW(grid.UserControl_ReadProperties(automation::PropertyBag()), vb::RuntimeError);
-    automation::PropertyBag bag;
-    EXPECT_THROW(grid.UserControl_WriteProperties(bag), vb::RuntimeError);
 }
 
 // The table file's writer and readers report a Long to their hosts.
