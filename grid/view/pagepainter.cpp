@@ -6,6 +6,7 @@
 #include "grid/view/back.h"
 #include "grid/view/pagelayout.h"
 #include "platform/gdi/drawingcontext.h"
+#include "platform/gdi/fonts.h"
 #include "platform/gdi/stdfont.h"
 #include "platform/ui/service.h"
 
@@ -23,6 +24,7 @@ constexpr vb::Single pageNumberBoxWidth = 2721.6f; // 48 mm
 constexpr vb::Single pageNumberTop = 1020.6f;      // 18 mm above the page's bottom edge
 constexpr vb::Single pageNumberBottom = 680.4f;    // 12 mm
 constexpr double footSlackTwips = 333;
+constexpr double printTitleBoxTwips = 567; // 10 mm, whatever the title line's height
 
 // Stored alignments are drawing flags; whatever else a stored value holds, "&" stays a plain character.
 int textFlags(vb::Long alignment)
@@ -81,6 +83,12 @@ int PagePainter::px(double pixels) const
     return vb::cLng(pixels);
 }
 
+// A pen as wide as the page's line width at the factor and the target's multiplier; 0 draws one pixel.
+int PagePainter::penWidth(vb::Long lineWidth) const
+{
+    return px(double(m_zoom) * lineWidth * m_options.penMultiplier);
+}
+
 int PagePainter::pxX(double displayTwips) const
 {
     return px(displayTwips * m_ppx);
@@ -93,6 +101,7 @@ int PagePainter::pxY(double displayTwips) const
 
 bool PagePainter::seen(const gdi::Rect &rect) const
 {
+    if (m_options.printout) return true;
     const gdi::Rect &v = m_options.visible;
     return rect.left <= v.right && rect.right >= v.left && rect.top <= v.bottom && rect.bottom >= v.top;
 }
@@ -103,27 +112,19 @@ void PagePainter::paint()
     const GridPage &g = m_page;
     const PageLayout &l = m_layout;
     if (m_options.drawSheet) paintSheet();
+    paintLines();
 
-    const double z = m_zoom;
-    if (g.m_highWayHeight > 0)
-        paintLine(g.m_highWayTitle, g.m_highWayFont, g.m_highWayColor,
-                  vb::Single((l.SubTop - (double(g.m_titleHeight) + g.m_highWayHeight) * z) * m_ppy),
-                  vb::Single((l.SubTop - double(g.m_titleHeight) * z) * m_ppy));
-    if (g.m_titleHeight > 0)
-        paintLine(g.m_title, g.m_titleFont, g.m_titleColor,
-                  vb::Single((l.SubTop - double(g.m_titleHeight) * z) * m_ppy),
-                  vb::Single(double(l.SubTop) * m_ppy));
-
+    const bool printout = m_options.printout;
     m_dc.setTextColor(g.m_subTitleColor);
-    if (g.m_subRowHeight > 0 && object(g.SubCells).Count() >= 1)
+    if (printout || (g.m_subRowHeight > 0 && object(g.SubCells).Count() >= 1))
         paintBand({object(g.SubCells), object(g.SubRanges), l.subColLeft, l.subRowTop, g.m_subRowHeight,
                    l.SubColWidth, g.m_subShadeColor, g.PrintSubShade, false});
 
     paintBody();
 
     m_dc.setTextColor(g.m_footColor);
-    if (m_options.surfaceHeightTwips + footSlackTwips > l.BodyBottom && g.m_footRowHeight != 0 &&
-        object(g.FootCells).Count() >= 1)
+    if (printout || (m_options.surfaceHeightTwips + footSlackTwips > l.BodyBottom && g.m_footRowHeight != 0 &&
+                     object(g.FootCells).Count() >= 1))
         paintBand({object(g.FootCells), object(g.FootRanges), l.footColLeft, l.footRowTop, g.m_footRowHeight,
                    l.FootColWidth, g.m_footShadeColor, g.PrintFootShade, true});
 
@@ -150,9 +151,11 @@ vb::Single PagePainter::setFont(const QString &name, double size, bool bold, boo
     m_font->setItalic(italic);
     m_font->setUnderline(underline);
     m_font->setStrikethrough(strikethrough);
-    m_dc.setFont(gdi::Font{m_font->Name(), m_font->Size(), m_font->Bold(), m_font->Italic(),
-                           m_font->Underline(), m_font->Strikethrough()});
-    return vb::Single(m_font->Size());
+    // A printout's font is realised by its own device, at its resolution.
+    const double selected = m_options.printout ? size : m_font->Size();
+    m_dc.setFont(gdi::Font{m_font->Name(), selected, m_font->Bold(), m_font->Italic(), m_font->Underline(),
+                           m_font->Strikethrough()});
+    return vb::Single(m_options.printout ? gdi::realisedPointSize(size, m_dc.dpi()) : m_font->Size());
 }
 
 void PagePainter::drawText(const QString &text, gdi::Rect rect, int flags)
@@ -160,16 +163,43 @@ void PagePainter::drawText(const QString &text, gdi::Rect rect, int flags)
     m_dc.DrawText(text, rect, flags);
 }
 
-// The highway line and the title: one line each, centred both ways across the main body's width.
-void PagePainter::paintLine(const QString &text, const gdi::Font &font, vb::Long color, vb::Single top,
-                            vb::Single bottom)
+// The highway line and the title across the main body's width.
+void PagePainter::paintLines()
+{
+    const GridPage &g = m_page;
+    const PageLayout &l = m_layout;
+    const double z = m_zoom;
+    if (m_options.printout) {
+        const double bandTop = double(g.m_offsetT) - double(g.m_subRowHeight) * g.m_subRows;
+        const int left = px(double(g.m_offsetL) * m_ppx * z);
+        const int right = px(left + (double(l.BodyRight) - l.BodyLeft) * m_ppx);
+        const int titleTop = px((bandTop - g.m_titleHeight) * m_ppy * z);
+        paintLine(g.m_highWayTitle, g.m_highWayFont, g.m_highWayColor,
+                  {left, px((bandTop - (double(g.m_highWayHeight) + g.m_titleHeight)) * m_ppy * z), right,
+                   titleTop});
+        paintLine(g.m_title, g.m_titleFont, g.m_titleColor,
+                  {left, titleTop, right, px(titleTop + printTitleBoxTwips * m_ppy * z)});
+        return;
+    }
+    const int left = px(vb::Single(double(l.BodyLeft) * m_ppx));
+    const int right = px(vb::Single(double(l.BodyRight) * m_ppx));
+    const auto pixelY = [&](double displayTwips) { return px(vb::Single(displayTwips * m_ppy)); };
+    if (g.m_highWayHeight > 0)
+        paintLine(g.m_highWayTitle, g.m_highWayFont, g.m_highWayColor,
+                  {left, pixelY(l.SubTop - (double(g.m_titleHeight) + g.m_highWayHeight) * z), right,
+                   pixelY(l.SubTop - double(g.m_titleHeight) * z)});
+    if (g.m_titleHeight > 0)
+        paintLine(g.m_title, g.m_titleFont, g.m_titleColor,
+                  {left, pixelY(l.SubTop - double(g.m_titleHeight) * z), right, pixelY(l.SubTop)});
+}
+
+// One line, centred both ways in its box.
+void PagePainter::paintLine(const QString &text, const gdi::Font &font, vb::Long color, const gdi::Rect &box)
 {
     setFont(font.name, double(vb::Single(font.size * m_zoom)), font.bold, font.italic, font.underline,
             font.strikethrough);
     m_dc.setTextColor(color);
-    const vb::Single left = vb::Single(double(m_layout.BodyLeft) * m_ppx);
-    const vb::Single right = vb::Single(double(m_layout.BodyRight) * m_ppx);
-    drawText(text, {px(left), px(top), px(right), px(bottom)}, lineFlags);
+    drawText(text, box, lineFlags);
 }
 
 // The outer border goes round the main body over the cells' fills, which are inset from it.
@@ -177,7 +207,7 @@ void PagePainter::paintBorder()
 {
     const GridPage &g = m_page;
     const PageLayout &l = m_layout;
-    const gdi::SelectedPen pen(m_dc, gdi::Pen{gdi::PenStyle::Solid, px(double(m_zoom) * g.m_borderLineWidth),
+    const gdi::SelectedPen pen(m_dc, gdi::Pen{gdi::PenStyle::Solid, penWidth(g.m_borderLineWidth),
                                               gdi::Color(g.m_gridColor)});
     if (g.m_rows <= 0 || g.m_cols <= 0) return;
     const int left = px(vb::Single(double(l.BodyLeft) * m_ppx));
@@ -197,6 +227,7 @@ void PagePainter::paintBand(const BandValues &band)
     const gdi::SelectedBrush brush(m_dc, gdi::Brush{gdi::BrushStyle::Solid, gdi::Color(band.shadeColor)});
     const gdi::SelectedPen pen(m_dc, gdi::Pen{gdi::PenStyle::Solid, 1, white});
     const double z = m_zoom;
+    const bool printout = m_options.printout;
     const double rowPixels = double(band.rowHeight) * m_ppy * z;
     const auto position = [](const std::vector<vb::Single> &positions, vb::Long number) {
         if (number < 1 || size_t(number) > positions.size())
@@ -212,18 +243,21 @@ void PagePainter::paintBand(const BandValues &band)
         const vb::Single rowTop = position(band.rowTop, cell.Row);
         const int left = px(double(colLeft) * m_ppx);
         const int top = px((rowPixels - th) / 2 + double(m_ppy) * rowTop);
-        const int right = band.foot ? px((double(colLeft) + band.colWidth) * m_ppx)
-                                    : px(double(band.colWidth) * m_ppx + left);
+        const int right = band.foot && !printout ? px((double(colLeft) + band.colWidth) * m_ppx)
+                                                 : px(double(band.colWidth) * m_ppx + left);
         const int bottom = px(double(th) + top);
         if (band.shade) m_dc.Rectangle(left - 1, top - 1, right + 1, bottom + 1);
         if (cell.Text().isEmpty()) continue;
-        setFont(cell.FontName(), double(vb::Single(cell.FontSize() * m_zoom)), cell.FontBold(),
-                cell.FontItalic(), cell.FontUnderline(), cell.FontStrikethru());
+        const vb::Single reported = setFont(cell.FontName(), double(vb::Single(cell.FontSize() * m_zoom)),
+                                            cell.FontBold(), cell.FontItalic(), cell.FontUnderline(),
+                                            cell.FontStrikethru());
+        // A printout's lines are as tall as the font the device really uses.
+        const vb::Single lineH = printout ? vb::Single(double(reported) * 20 * m_ppy) : th;
         m_dc.setTextColor(cell.ForeColor());
-        vb::Single y = vb::Single((rowPixels - double(th) * lineCount(cell)) / 2 + double(m_ppy) * rowTop);
+        vb::Single y = vb::Single((rowPixels - double(lineH) * lineCount(cell)) / 2 + double(m_ppy) * rowTop);
         for (const std::shared_ptr<nText> &line : *cell.nTexts()) {
-            drawText(line->Text, {left, px(y), right, px(double(y) + th)}, textFlags(cell.AlignMent()));
-            y = vb::Single(double(y) + th);
+            drawText(line->Text, {left, px(y), right, px(double(y) + lineH)}, textFlags(cell.AlignMent()));
+            y = vb::Single(double(y) + lineH);
         }
     }
 
@@ -236,9 +270,17 @@ void PagePainter::paintBand(const BandValues &band)
                  vb::Single(double(band.rowHeight) * (double(range.EndRow) - range.BeginRow + 1))});
         const vb::Single th = vb::Single(double(range.FontSize()) * 20 * m_ppy * z);
         const int left = px(double(position(band.colLeft, range.BeginCol)) * m_ppx);
-        const int top = px((rowPixels - th) / 2 + double(m_ppy) * position(band.rowTop, range.BeginRow));
-        const int right = px((double(position(band.colLeft, range.EndCol)) + band.colWidth) * m_ppx);
-        const int bottom = px((rowPixels + th) / 2 + double(m_ppy) * position(band.rowTop, range.EndRow));
+        const double rowTop = double(m_ppy) * position(band.rowTop, range.BeginRow);
+        int top, right, bottom;
+        if (printout) { // one line centred over all of the range's rows
+            top = px(rowTop + (rowPixels * (double(range.EndRow) - range.BeginRow + 1) - th) / 2);
+            right = px(left + double(band.colWidth) * (double(range.EndCol) - range.BeginCol + 1) * m_ppx);
+            bottom = px(double(top) + th);
+        } else {
+            top = px((rowPixels - th) / 2 + rowTop);
+            right = px((double(position(band.colLeft, range.EndCol)) + band.colWidth) * m_ppx);
+            bottom = px((rowPixels + th) / 2 + double(m_ppy) * position(band.rowTop, range.EndRow));
+        }
         if (band.shade) m_dc.Rectangle(left - 1, top - 1, right + 1, bottom + 1);
         if (range.Text().isEmpty()) continue;
         setFont(range.FontName(), double(vb::Single(range.FontSize() * m_zoom)), range.FontBold(),
@@ -255,6 +297,7 @@ void PagePainter::paintBody()
     const GridPage &g = m_page;
     const PageLayout &l = m_layout;
     const double z = m_zoom;
+    const double cellFillInset = m_options.printout ? z : 1.0;
 
     // A cell or range of the body: its first and last column, its display edges, its last row and column.
     struct Block
@@ -277,7 +320,7 @@ void PagePainter::paintBody()
         const vb::Single left = l.bodyColLeft(cell.Col);
         const vb::Single top = l.bodyRowTop(cell.Row);
         blocks.push_back({&cell, row.Height, &col, &col, left, top, double(col.Width) * z + left,
-                          double(row.Height) * z + top, cell.Row, cell.Col, 1.0});
+                          double(row.Height) * z + top, cell.Row, cell.Col, cellFillInset});
     }
     for (const std::shared_ptr<MergedRange> &rangePointer : object(g.MergedRanges)) {
         const MergedRange &range = object(rangePointer);
@@ -315,7 +358,7 @@ void PagePainter::paintBody()
     paintBorder();
     {
         const gdi::SelectedPen pen(
-            m_dc, gdi::Pen{gdi::PenStyle::Solid, px(z * g.m_insideLineWidth), gdi::Color(g.m_gridColor)});
+            m_dc, gdi::Pen{gdi::PenStyle::Solid, penWidth(g.m_insideLineWidth), gdi::Color(g.m_gridColor)});
         for (const Block &b : blocks) {
             if (!b.item->BottomLineLocked() && b.endRow < g.m_rows) {
                 const int y = pxY(l.bodyRowTop(b.endRow + 1));
@@ -378,7 +421,10 @@ void PagePainter::paintPageNumber()
                         px((double(g.m_pageHeight) - pageNumberTop) * z * m_ppy),
                         px(z * g.m_pageWidth * m_ppx),
                         px((double(g.m_pageHeight) - pageNumberBottom) * z * m_ppy)};
-    if (!g.PrintPage || !(g.m_pageWidth > pageNumberBoxWidth) || !(g.m_pageHeight > pageNumberBottom)) return;
+    const bool fits = m_options.printout
+        ? g.m_pageWidth >= pageNumberBoxWidth && g.m_pageHeight >= pageNumberBottom
+        : g.m_pageWidth > pageNumberBoxWidth && g.m_pageHeight > pageNumberBottom;
+    if (!g.PrintPage || !fits) return;
     m_dc.setTextColor(0);
     setFont(u"宋体"_s, double(vb::Single(m_zoom * 11)), m_font->Bold(), m_font->Italic(), m_font->Underline(),
             m_font->Strikethrough());

@@ -19,7 +19,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPainter;
 class QPlainTextEdit;
 class QResizeEvent;
 class QScrollBar;
@@ -685,7 +684,7 @@ private:
 
     // Photo.
     // Draws the photo onto a print target at Factor (page twips x Factor at the target's resolution).
-    void PaintPhoto(QPainter &Target, vb::Single Factor);
+    void PaintPhoto(gdi::DrawingContext &Target, vb::Single Factor);
     void placePhoto();
     QSizeF photoSizeTwips() const; // the picture's natural size
 

@@ -88,10 +88,6 @@ void QGrid2::DrawTextObject(vb::Integer, gdi::DrawingContext &, const lattix::Te
 }
 
 // ---- Filled in with the layout pass and the page painter ----
-void QGrid2::PrintData(QObject *, float &)
-{
-    notBuilt(u"PrintData"_s);
-}
 void QGrid2::DrawRuler()
 {
     notBuilt(u"DrawRuler"_s);

@@ -396,7 +396,7 @@ TEST_F(InterfaceTest, MembersNotBuiltYetRaise438)
     } notBuilt[] = {
         {u"DeleteLine"_s, {}}, {u"DeleteCircle"_s, {}}, {u"DeleteRect"_s, {}}, {u"DeleteTri"_s, {}},
         {u"DeleteText"_s, {}}, {u"ShowRuler"_s, {true}}, {u"ShowFocusRect"_s, {true}},
-        {u"Text"_s, {u"甲"_s}, true}, {u"PrintData"_s, {QVariant::fromValue<QObject *>(nullptr), 1.0f}},
+        {u"Text"_s, {u"甲"_s}, true},
         {u"SaveData"_s, {u"a.grd"_s}}, {u"LoadData"_s, {u"a.grd"_s}}, {u"LoadDataNoPainting"_s, {u"a.grd"_s}},
         {u"FaceDefault"_s, {}}, {u"FaceGold"_s, {}}, {u"FaceBlue"_s, {}}, {u"FaceOlive"_s, {}},
         {u"FaceCool"_s, {}}, {u"FaceSilver"_s, {}}, {u"CopyCell"_s, {}}, {u"PasteCell"_s, {}},
