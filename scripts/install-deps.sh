@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-pdf-dev
   libxlsxwriter-dev libsodium-dev
   fonts-noto-cjk
   python3-openpyxl

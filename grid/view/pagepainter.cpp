@@ -25,6 +25,7 @@ constexpr vb::Single pageNumberBoxWidth = 2721.6f; // 48 mm
 constexpr vb::Single pageNumberTop = 1020.6f;      // 18 mm above the page's bottom edge
 constexpr vb::Single pageNumberBottom = 680.4f;    // 12 mm
 constexpr double footSlackTwips = 333;
+constexpr double printTitleBoxTwips = 567; // 10 mm, whatever the title line's height
 
 // Stored alignments are drawing flags; whatever else a stored value holds, "&" stays a plain character.
 int textFlags(vb::Long alignment)
@@ -113,6 +114,12 @@ int PagePainter::px(double pixels) const
     return vb::cLng(pixels);
 }
 
+// A pen as wide as the page's line width at the factor and the target's multiplier; 0 draws one pixel.
+int PagePainter::penWidth(vb::Long lineWidth) const
+{
+    return px(double(m_zoom) * lineWidth * m_options.penMultiplier);
+}
+
 int PagePainter::pxX(double displayTwips) const
 {
     return px(displayTwips * m_ppx);
@@ -125,6 +132,7 @@ int PagePainter::pxY(double displayTwips) const
 
 bool PagePainter::seen(const gdi::Rect &rect) const
 {
+    if (m_options.printout) return true;
     const gdi::Rect &v = m_options.visible;
     return rect.left <= v.right && rect.right >= v.left && rect.top <= v.bottom && rect.bottom >= v.top;
 }
@@ -135,25 +143,18 @@ void PagePainter::paint()
     const GridPage &g = m_page;
     const PageLayout &l = m_layout;
     if (m_options.drawSheet) paintSheet();
+    paintLines();
 
-    const double z = m_zoom;
-    if (g.m_highWayHeight > 0)
-        paintLine(g.m_highWayTitle, g.m_highWayFont, g.m_highWayColor,
-                  vb::Single((l.SubTop - (double(g.m_titleHeight) + g.m_highWayHeight) * z) * m_ppy),
-                  vb::Single((l.SubTop - double(g.m_titleHeight) * z) * m_ppy));
-    if (g.m_titleHeight > 0)
-        paintLine(g.m_title, g.m_titleFont, g.m_titleColor,
-                  vb::Single((l.SubTop - double(g.m_titleHeight) * z) * m_ppy),
-                  vb::Single(double(l.SubTop) * m_ppy));
-
+    const bool printout = m_options.printout;
     m_dc.setTextColor(g.m_subTitleColor);
-    if (g.m_subRowHeight > 0 && object(g.SubCells).Count() >= 1) paintBand(bandValues(Region::SubTitle));
+    if (printout || (g.m_subRowHeight > 0 && object(g.SubCells).Count() >= 1))
+        paintBand(bandValues(Region::SubTitle));
 
     paintBody();
 
     m_dc.setTextColor(g.m_footColor);
-    if (m_options.surfaceHeightTwips + footSlackTwips > l.BodyBottom && g.m_footRowHeight != 0 &&
-        object(g.FootCells).Count() >= 1)
+    if (printout || (m_options.surfaceHeightTwips + footSlackTwips > l.BodyBottom && g.m_footRowHeight != 0 &&
+                     object(g.FootCells).Count() >= 1))
         paintBand(bandValues(Region::Foot));
 
     drawDrawingObjects(m_dc, g, {m_zoom, m_ppx, m_ppy});
@@ -180,9 +181,17 @@ vb::Single PagePainter::setFont(const QString &name, double size, bool bold, boo
     m_font->setItalic(italic);
     m_font->setUnderline(underline);
     m_font->setStrikethrough(strikethrough);
-    m_dc.setFont(gdi::Font{m_font->Name(), m_font->Size(), m_font->Bold(), m_font->Italic(),
-                           m_font->Underline(), m_font->Strikethrough()});
-    return vb::Single(m_font->Size());
+    // A printout's font is realised by its own device, at its resolution.
+    const double selected = m_options.printout ? size : m_font->Size();
+    m_dc.setFont(gdi::Font{m_font->Name(), selected, m_font->Bold(), m_font->Italic(), m_font->Underline(),
+                           m_font->Strikethrough()});
+    return vb::Single(realisedSize(size));
+}
+
+// The size a font of these points takes on the target: the screen's for the screen, the device's for a printout.
+double PagePainter::realisedSize(double points) const
+{
+    return gdi::realisedPointSize(points, m_options.printout ? m_dc.dpi() : gdi::screenDpi);
 }
 
 void PagePainter::drawText(const QString &text, gdi::Rect rect, int flags)
@@ -190,16 +199,43 @@ void PagePainter::drawText(const QString &text, gdi::Rect rect, int flags)
     m_dc.DrawText(text, rect, flags);
 }
 
-// The highway line and the title: one line each, centred both ways across the main body's width.
-void PagePainter::paintLine(const QString &text, const gdi::Font &font, vb::Long color, vb::Single top,
-                            vb::Single bottom)
+// The highway line and the title across the main body's width.
+void PagePainter::paintLines()
+{
+    const GridPage &g = m_page;
+    const PageLayout &l = m_layout;
+    const double z = m_zoom;
+    if (m_options.printout) {
+        const double bandTop = double(g.m_offsetT) - double(g.m_subRowHeight) * g.m_subRows;
+        const int left = px(double(g.m_offsetL) * m_ppx * z);
+        const int right = px(left + (double(l.BodyRight) - l.BodyLeft) * m_ppx);
+        const int titleTop = px((bandTop - g.m_titleHeight) * m_ppy * z);
+        paintLine(g.m_highWayTitle, g.m_highWayFont, g.m_highWayColor,
+                  {left, px((bandTop - (double(g.m_highWayHeight) + g.m_titleHeight)) * m_ppy * z), right,
+                   titleTop});
+        paintLine(g.m_title, g.m_titleFont, g.m_titleColor,
+                  {left, titleTop, right, px(titleTop + printTitleBoxTwips * m_ppy * z)});
+        return;
+    }
+    const int left = px(vb::Single(double(l.BodyLeft) * m_ppx));
+    const int right = px(vb::Single(double(l.BodyRight) * m_ppx));
+    const auto pixelY = [&](double displayTwips) { return px(vb::Single(displayTwips * m_ppy)); };
+    if (g.m_highWayHeight > 0)
+        paintLine(g.m_highWayTitle, g.m_highWayFont, g.m_highWayColor,
+                  {left, pixelY(l.SubTop - (double(g.m_titleHeight) + g.m_highWayHeight) * z), right,
+                   pixelY(l.SubTop - double(g.m_titleHeight) * z)});
+    if (g.m_titleHeight > 0)
+        paintLine(g.m_title, g.m_titleFont, g.m_titleColor,
+                  {left, pixelY(l.SubTop - double(g.m_titleHeight) * z), right, pixelY(l.SubTop)});
+}
+
+// One line, centred both ways in its box.
+void PagePainter::paintLine(const QString &text, const gdi::Font &font, vb::Long color, const gdi::Rect &box)
 {
     setFont(font.name, double(vb::Single(font.size * m_zoom)), font.bold, font.italic, font.underline,
             font.strikethrough);
     m_dc.setTextColor(color);
-    const vb::Single left = vb::Single(double(m_layout.BodyLeft) * m_ppx);
-    const vb::Single right = vb::Single(double(m_layout.BodyRight) * m_ppx);
-    drawText(text, {px(left), px(top), px(right), px(bottom)}, lineFlags);
+    drawText(text, box, lineFlags);
 }
 
 // The outer border goes round the main body over the cells' fills, which are inset from it.
@@ -207,7 +243,7 @@ void PagePainter::paintBorder()
 {
     const GridPage &g = m_page;
     const PageLayout &l = m_layout;
-    const gdi::SelectedPen pen(m_dc, gdi::Pen{gdi::PenStyle::Solid, px(double(m_zoom) * g.m_borderLineWidth),
+    const gdi::SelectedPen pen(m_dc, gdi::Pen{gdi::PenStyle::Solid, penWidth(g.m_borderLineWidth),
                                               gdi::Color(g.m_gridColor)});
     if (g.m_rows <= 0 || g.m_cols <= 0) return;
     const int left = px(vb::Single(double(l.BodyLeft) * m_ppx));
@@ -240,17 +276,28 @@ PagePainter::Strip PagePainter::bandStrip(const BandValues &band, const CellBase
             throw vb::RuntimeError(vb::ErrorNumber::ObjectNotSet, u"Lattix"_s);
         return positions[size_t(number) - 1];
     };
+    const bool printout = m_options.printout;
     const vb::Single th = vb::Single(double(item.FontSize()) * 20 * m_ppy * m_zoom);
     if (const auto *cell = dynamic_cast<const Cell *>(&item)) {
         const vb::Single colLeft = position(band.colLeft, cell->Col);
         const vb::Single rowTop = position(band.rowTop, cell->Row);
         const int left = px(double(colLeft) * m_ppx);
         const int top = px((rowPixels - th) / 2 + double(m_ppy) * rowTop);
-        const int right = band.foot ? px((double(colLeft) + band.colWidth) * m_ppx)
-                                    : px(double(band.colWidth) * m_ppx + left);
-        return {left, top, right, px(double(th) + top), th};
+        const int right = band.foot && !printout ? px((double(colLeft) + band.colWidth) * m_ppx)
+                                                 : px(double(band.colWidth) * m_ppx + left);
+        // A printout's lines are as tall as the font the device really uses.
+        const vb::Single lineH =
+            printout ? vb::Single(realisedSize(double(vb::Single(item.FontSize() * m_zoom))) * 20 * m_ppy) : th;
+        return {left, top, right, px(double(th) + top), lineH};
     }
     const auto &range = static_cast<const MergedRange &>(item);
+    if (printout) { // one line centred over all of the range's rows, as wide as its columns
+        const int left = px(double(position(band.colLeft, range.BeginCol)) * m_ppx);
+        const int top = px(double(m_ppy) * position(band.rowTop, range.BeginRow) +
+                           (rowPixels * (double(range.EndRow) - range.BeginRow + 1) - th) / 2);
+        return {left, top, px(left + double(band.colWidth) * (double(range.EndCol) - range.BeginCol + 1) * m_ppx),
+                px(double(top) + th), th};
+    }
     return {px(double(position(band.colLeft, range.BeginCol)) * m_ppx),
             px((rowPixels - th) / 2 + double(m_ppy) * position(band.rowTop, range.BeginRow)),
             px((double(position(band.colLeft, range.EndCol)) + band.colWidth) * m_ppx),
@@ -330,7 +377,7 @@ PagePainter::Block PagePainter::blockOf(const CellBase &item) const
         const vb::Single left = l.bodyColLeft(cell->Col);
         const vb::Single top = l.bodyRowTop(cell->Row);
         return {cell, row.Height, &col, &col, left, top, double(col.Width) * z + left,
-                double(row.Height) * z + top, cell->Row, cell->Col, 1.0, 0};
+                double(row.Height) * z + top, cell->Row, cell->Col, m_options.printout ? z : 1.0, 0};
     }
     const auto &range = static_cast<const MergedRange &>(item);
     const Col &firstCol = colOf(g.ColList, range.BeginCol);
@@ -372,7 +419,6 @@ void PagePainter::paintBody()
 {
     const GridPage &g = m_page;
     const PageLayout &l = m_layout;
-    const double z = m_zoom;
 
     std::vector<Block> blocks;
     for (const std::shared_ptr<Cell> &cellPointer : object(g.Cells)) {
@@ -400,7 +446,7 @@ void PagePainter::paintBody()
     paintBorder();
     {
         const gdi::SelectedPen pen(
-            m_dc, gdi::Pen{gdi::PenStyle::Solid, px(z * g.m_insideLineWidth), gdi::Color(g.m_gridColor)});
+            m_dc, gdi::Pen{gdi::PenStyle::Solid, penWidth(g.m_insideLineWidth), gdi::Color(g.m_gridColor)});
         for (const Block &b : blocks) {
             if (!b.item->BottomLineLocked() && b.endRow < g.m_rows) {
                 const int y = pxY(l.bodyRowTop(b.endRow + 1));
@@ -426,8 +472,7 @@ PagePainter::TextPlacement PagePainter::placeBodyText(const Block &b) const
 {
     const CellBase &item = *b.item;
     const double z = m_zoom;
-    const vb::Single reported =
-        vb::Single(gdi::realisedPointSize(double(vb::Single(item.FontSize() * m_zoom))));
+    const vb::Single reported = vb::Single(realisedSize(double(vb::Single(item.FontSize() * m_zoom))));
     const vb::Long n = lineCount(item);
     const vb::Single lineH = vb::Single(double(reported) * 20 * m_ppy);
     const vb::Long alignment = item.AlignMent();
@@ -488,7 +533,10 @@ void PagePainter::paintPageNumber()
                         px((double(g.m_pageHeight) - pageNumberTop) * z * m_ppy),
                         px(z * g.m_pageWidth * m_ppx),
                         px((double(g.m_pageHeight) - pageNumberBottom) * z * m_ppy)};
-    if (!g.PrintPage || !(g.m_pageWidth > pageNumberBoxWidth) || !(g.m_pageHeight > pageNumberBottom)) return;
+    const bool fits = m_options.printout
+        ? g.m_pageWidth >= pageNumberBoxWidth && g.m_pageHeight >= pageNumberBottom
+        : g.m_pageWidth > pageNumberBoxWidth && g.m_pageHeight > pageNumberBottom;
+    if (!g.PrintPage || !fits) return;
     m_dc.setTextColor(0);
     setFont(u"宋体"_s, double(vb::Single(m_zoom * 11)), m_font->Bold(), m_font->Italic(), m_font->Underline(),
             m_font->Strikethrough());

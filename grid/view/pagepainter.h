@@ -48,6 +48,13 @@ struct PaintOptions
     // When given, the painter lists here the size of every merged range of the regions it draws, seen or
     // not: page twips in the body, the band's display column width in the bands.
     std::vector<RangeSize> *rangeSizes = nullptr;
+    // Pens are this many times as wide as the page's line widths say (4 on a printer, whose pixels are finer).
+    int penMultiplier = 1;
+    // A printout or preview page rather than the screen: every part is drawn, none culled; the highway and title
+    // lines stand above the top margin as if the sub-title band were there, drawn whatever their heights, the
+    // title in a box 10 mm tall; a band's merged range is centred over its whole height; cell fills keep clear
+    // of their lines at the factor; the page number needs the page only as large as its box.
+    bool printout = false;
 };
 
 // The page painter: draws a page laid out at some zoom onto any drawing context, in the order sheet,
@@ -94,8 +101,8 @@ private:
     gdi::Rect blockExtent(const Block &block) const;
     TextPlacement placeBodyText(const Block &block) const;
     void paintSheet();
-    void paintLine(const QString &text, const gdi::Font &font, vb::Long color, vb::Single top,
-                   vb::Single bottom);
+    void paintLines();
+    void paintLine(const QString &text, const gdi::Font &font, vb::Long color, const gdi::Rect &box);
     void paintBorder();
     void paintBand(const BandValues &band);
     void paintBody();
@@ -107,6 +114,8 @@ private:
                        bool strikethrough);
     void drawText(const QString &text, gdi::Rect rect, int flags);
     int px(double pixels) const;
+    int penWidth(vb::Long lineWidth) const;
+    double realisedSize(double points) const;
     int pxX(double displayTwips) const;
     int pxY(double displayTwips) const;
 

@@ -24,7 +24,6 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPainter;
 class QPlainTextEdit;
 class QResizeEvent;
 class QScrollBar;
@@ -766,7 +765,7 @@ private:
 
     // Photo.
     // Draws the photo onto a print target at Factor (page twips x Factor at the target's resolution).
-    void PaintPhoto(QPainter &Target, vb::Single Factor);
+    void PaintPhoto(gdi::DrawingContext &Target, vb::Single Factor);
     void placePhoto();
     QSizeF photoSizeTwips() const; // the picture's natural size
 

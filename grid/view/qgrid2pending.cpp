@@ -20,10 +20,6 @@ namespace {
 } // namespace
 
 // ---- Filled in with the layout pass and the page painter ----
-void QGrid2::PrintData(QObject *, float &)
-{
-    notBuilt(u"PrintData"_s);
-}
 void QGrid2::ShowRuler(bool)
 {
     notBuilt(u"ShowRuler"_s);

@@ -5,11 +5,11 @@
 #include "grid/model/pagebounds.h"
 #include "grid/view/qgrid2.h"
 
+#include "platform/gdi/drawingcontext.h"
 #include "platform/gdi/types.h"
 #include "platform/ui/service.h"
 
 #include <QLabel>
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -130,19 +130,16 @@ void QGrid2::AlignPhoto(vb::Long iBeginRow, vb::Long iBeginCol, vb::Long iEndRow
     setPhotoY(photoTop);
 }
 
-void QGrid2::PaintPhoto(QPainter &Target, vb::Single Factor)
+void QGrid2::PaintPhoto(gdi::DrawingContext &Target, vb::Single Factor)
 {
     // Destination in the target's device pixels: page twips x Factor at the device's resolution.
-    const QPaintDevice *device = Target.device();
-    const double pixelsPerTwipX = double(device->logicalDpiX()) / gdi::twipsPerInch;
-    const double pixelsPerTwipY = double(device->logicalDpiY()) / gdi::twipsPerInch;
+    const double pixelsPerTwip = double(Target.dpi()) / gdi::twipsPerInch;
     const QSizeF size = photoSizeTwips();
-    const QRectF destination(m_photoX * Factor * pixelsPerTwipX, m_photoY * Factor * pixelsPerTwipY,
-                             size.width() * Factor * pixelsPerTwipX, size.height() * Factor * pixelsPerTwipY);
-    const QPainter::CompositionMode previous = Target.compositionMode();
-    Target.setCompositionMode(QPainter::CompositionMode_Source);
-    Target.drawImage(destination, m_photoPicture);
-    Target.setCompositionMode(previous);
+    const double left = double(m_photoX) * Factor * pixelsPerTwip;
+    const double top = double(m_photoY) * Factor * pixelsPerTwip;
+    Target.PaintPicture(m_photoPicture, {vb::cLng(left), vb::cLng(top),
+                                         vb::cLng(left + size.width() * Factor * pixelsPerTwip),
+                                         vb::cLng(top + size.height() * Factor * pixelsPerTwip)});
 }
 
 } // namespace lattix

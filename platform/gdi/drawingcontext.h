@@ -3,6 +3,7 @@
 #include "platform/gdi/rect.h"
 #include "platform/gdi/types.h"
 
+#include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QSize>
@@ -50,6 +51,8 @@ public:
     // Connected lines through the points, the last point left out as LineTo does.
     virtual void Polyline(const QList<QPoint> &points) = 0;
     virtual void SetPixel(int x, int y, Color color) = 0;
+    // Copies a whole picture into the destination, scaled to it, replacing what lies there.
+    virtual void PaintPicture(const QImage &picture, const Rect &destination) = 0;
 
     // Draws text in the selected font and text colour with TextFlag flags. byteCount limits the text to that
     // many GBK bytes (-1: all of it). With TextFlag::CalcRect nothing is drawn and rect keeps its left and top

@@ -124,6 +124,11 @@ public:
         if (sync())
             m_inner->SetPixel(x, y, color);
     }
+    void PaintPicture(const QImage &picture, const Rect &destination) override
+    {
+        if (sync())
+            m_inner->PaintPicture(picture, destination);
+    }
     int DrawText(const QString &text, Rect &rect, int flags, int byteCount) override
     {
         if (!sync()) {

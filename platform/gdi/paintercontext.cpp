@@ -171,6 +171,16 @@ void PainterContext::FillRect(const Rect &rect, const Brush &brush)
     m_painter.fillRect(rect.toQRect(), qtBrush(brush));
 }
 
+void PainterContext::PaintPicture(const QImage &picture, const Rect &destination)
+{
+    if (destination.isEmpty() || picture.isNull())
+        return;
+    const QPainter::CompositionMode previous = m_painter.compositionMode();
+    m_painter.setCompositionMode(QPainter::CompositionMode_Source);
+    m_painter.drawImage(destination.toQRect(), picture);
+    m_painter.setCompositionMode(previous);
+}
+
 void PainterContext::FrameRect(const Rect &rect, const Brush &brush)
 {
     if (rect.isEmpty())

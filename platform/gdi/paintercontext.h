@@ -24,6 +24,7 @@ public:
     void Polygon(const QList<QPoint> &points, FillMode mode = FillMode::Winding) override;
     void Polyline(const QList<QPoint> &points) override;
     void SetPixel(int x, int y, Color color) override;
+    void PaintPicture(const QImage &picture, const Rect &destination) override;
     int DrawText(const QString &text, Rect &rect, int flags, int byteCount = -1) override;
     void setClipRect(const Rect &rect) override;
     void resetClip() override;

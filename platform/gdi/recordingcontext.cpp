@@ -44,6 +44,14 @@ void RecordingContext::Rectangle(int left, int top, int right, int bottom)
     m_calls.append(call);
 }
 
+void RecordingContext::PaintPicture(const QImage &picture, const Rect &destination)
+{
+    DrawCall call = stateCall(DrawCall::Op::PaintPicture);
+    call.rect = destination;
+    call.pictureSize = picture.size();
+    m_calls.append(call);
+}
+
 void RecordingContext::FillRect(const Rect &rect, const Brush &brush)
 {
     DrawCall call = stateCall(DrawCall::Op::FillRect);

@@ -9,18 +9,19 @@ namespace gdi {
 // One call made on a RecordingContext, with the pen, brush, font and text colour in force at the time.
 struct DrawCall
 {
-    enum class Op { LineTo, Rectangle, FillRect, FrameRect, Ellipse, Polygon, Polyline, SetPixel, DrawText, Clip, ResetClip };
+    enum class Op { LineTo, Rectangle, FillRect, FrameRect, Ellipse, Polygon, Polyline, SetPixel, DrawText, Clip, ResetClip, PaintPicture };
 
     Op op = Op::LineTo;
     QPoint from;              // LineTo: the current position before the call
     QPoint to;                // LineTo, SetPixel: the point given
-    Rect rect;                // the rectangle given (DrawText: as passed in)
+    Rect rect;                // the rectangle given (DrawText: as passed in; PaintPicture: the destination)
     QList<QPoint> points;     // Polygon, Polyline
     Pen pen;
     Brush brush;              // FillRect, FrameRect: the brush passed; otherwise the selected one
     Font font;
     Color color = 0;          // SetPixel: the colour given; DrawText: the text colour
     QString text;             // DrawText: the text as drawn (after the byte limit)
+    QSize pictureSize;        // PaintPicture: the picture's size in pixels
     int flags = 0;
 };
 
@@ -43,6 +44,7 @@ public:
     void Polygon(const QList<QPoint> &points, FillMode mode = FillMode::Winding) override;
     void Polyline(const QList<QPoint> &points) override;
     void SetPixel(int x, int y, Color color) override;
+    void PaintPicture(const QImage &picture, const Rect &destination) override;
     int DrawText(const QString &text, Rect &rect, int flags, int byteCount = -1) override;
     void setClipRect(const Rect &rect) override;
     void resetClip() override;

@@ -77,7 +77,10 @@ struct QGrid2Access
         QGrid2::MaxOf(a, b, result);
         return result;
     }
-    static void paintPhoto(QGrid2 &grid, QPainter &target, vb::Single factor) { grid.PaintPhoto(target, factor); }
+    static void paintPhoto(QGrid2 &grid, gdi::DrawingContext &target, vb::Single factor)
+    {
+        grid.PaintPhoto(target, factor);
+    }
     static QSizeF photoSizeTwips(const QGrid2 &grid) { return grid.photoSizeTwips(); }
 };
 

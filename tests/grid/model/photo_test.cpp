@@ -1,6 +1,8 @@
 // The page photo: shown, placed and aligned at any zoom to the same place on the page, and printed there.
 #include "gridtesting.h"
 
+#include "platform/gdi/paintercontext.h"
+
 using namespace Qt::StringLiterals;
 using lattix::QGrid2Access;
 
@@ -121,7 +123,8 @@ TEST_F(PhotoTest, PaintedAtThePhotoPlaceTimesTheFactor)
     target.fill(Qt::white);
     {
         QPainter painter(&target);
-        QGrid2Access::paintPhoto(grid, painter, 0.5f);
+        gdi::PainterContext context(painter, 144);
+        QGrid2Access::paintPhoto(grid, context, 0.5f);
     }
     QRect painted;
     for (int y = 0; y < target.height(); ++y) {
