@@ -139,10 +139,6 @@ void XieLv::SetBackProperty()
     notBuiltYet(u"SetBackProperty"_s);
 }
 
-void XieLv::PrintData(QObject *&, vb::Single)
-{
-    notBuiltYet(u"PrintData"_s);
-}
 
 
 } // namespace slopix

@@ -98,8 +98,6 @@ TEST(XieLvInterface, MembersNotBuiltYetRaise438)
         EXPECT_EQ(errorOf([&] { automation::callMethod(*c, xieLv(), name); }),
                   vb::ErrorNumber::MemberNotFound)
             << name.toStdString();
-    QObject *target = nullptr;
-    EXPECT_EQ(errorOf([&] { c->PrintData(target, 1); }), vb::ErrorNumber::MemberNotFound);
 }
 
 TEST(XieLvInterface, RaisesItsSixEventsToALateBoundHost)
