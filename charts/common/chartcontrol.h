@@ -169,6 +169,12 @@ public:
     Q_INVOKABLE vb::Long SaveData(const QString &FileName, vb::Long Offset);
     Q_INVOKABLE vb::Long LoadData(const QString &FileName, vb::Long Offset);
 
+    // Draws the frame and the lines onto a print::PictureBox or a print::Printer at iFactor, a page position of
+    // p mm landing at p x the target's pixels per mm x iFactor; the paper's surround, shadow and background are
+    // not drawn, and the target is neither cleared nor paged. Any other target is refused with the
+    // "输出对象错误" box and nothing is drawn. Errors reach the caller.
+    Q_INVOKABLE void PrintData(QObject *&Obj, vb::Single iFactor);
+
     // Private routines, public for the tests and the other parts of the control.
     vb::Long GongQi() const { return m_gongQi; }
     // Sets the month count and rescales every stored X about the main area's left edge by old / new count

@@ -1,6 +1,8 @@
 #include "charts/common/drawtarget.h"
 
 #include "controls/background/commonback.h"
+#include "platform/print/picturebox.h"
+#include "platform/print/printer.h"
 #include "platform/ui/service.h"
 #include "platform/vb/error.h"
 
@@ -27,6 +29,14 @@ DrawTarget::DrawTarget(QObject &target) : m_target(target)
     }
     if (auto *panel = qobject_cast<tapestra::CommonBack *>(&target)) {
         m_hdc = &panel->hdc();
+        return;
+    }
+    if (auto *box = qobject_cast<print::PictureBox *>(&target)) {
+        m_hdc = &box->hdc();
+        return;
+    }
+    if (auto *printer = qobject_cast<print::Printer *>(&target)) {
+        m_hdc = &printer->hdc();
         return;
     }
     throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound, u"hdc"_s);

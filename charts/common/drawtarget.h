@@ -10,7 +10,7 @@
 
 namespace charts {
 
-// A target that is not a paper panel (a picture box, the printer, a test's recorder) offers its context so.
+// Any other target (a test's recorder) offers its context so.
 class DrawingSurface
 {
 public:
@@ -18,8 +18,9 @@ public:
     virtual gdi::DrawingContext &surfaceContext() = 0;
 };
 
-// What the frame and line drawing need of a target (the paper panel, a picture box or the printer): its
-// drawing context and its six font members, set by name. A target without them is run-time error 438.
+// What the frame and line drawing need of a target (the paper panel, a print::PictureBox, a print::Printer,
+// whose job this starts, or a DrawingSurface): its drawing context and its six font members, set by name. A
+// target without them is run-time error 438.
 class DrawTarget
 {
 public:

@@ -33,11 +33,6 @@ charts::ChartKind makeKind()
     return kind;
 }
 
-[[noreturn]] void notBuiltYet(const QString &member)
-{
-    throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound, member);
-}
-
 } // namespace
 
 const charts::ChartKind &XieLv::chartKind()
@@ -129,20 +124,7 @@ void XieLv::Paste()
     Q_EMIT Change();
 }
 
-void XieLv::SetLineProperty()
-{
-    notBuiltYet(u"SetLineProperty"_s);
-}
 
-void XieLv::SetBackProperty()
-{
-    notBuiltYet(u"SetBackProperty"_s);
-}
-
-void XieLv::PrintData(QObject *&, vb::Single)
-{
-    notBuiltYet(u"PrintData"_s);
-}
 
 
 } // namespace slopix

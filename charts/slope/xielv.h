@@ -13,8 +13,6 @@ namespace slopix {
 // charts::ChartControl; this class adds the slope diagram's values (chartKind()), its lines with their work
 // classes, the per-class defaults for new lines, the nine drawing arms and its dispatch table.
 //
-// Members whose behaviour is not built yet (the two dialogs and printing) raise run-time error 438, so that
-// no caller takes them for done.
 class XieLv : public charts::ChartControl
 {
     Q_OBJECT
@@ -128,11 +126,15 @@ public:
     // raises Change; fewer than two vertices in the clipboard do nothing.
     Q_INVOKABLE void Paste();
 
-    // Not built yet: run-time error 438.
+    // The line dialog for the selected line (none selected: nothing). On OK the line takes the dialog's colour,
+    // lengths, width and class, which also become the defaults of new lines of that class; edited vertex dates
+    // and percentages move every vertex to its whole day and tenth of a percent. Then a full repaint and Change.
     Q_INVOKABLE void SetLineProperty();
+    // The settings dialog. On OK its fonts are already the control's; the frame sizes, colours, margins and
+    // period are applied through the setters (the lines keep their place and their dates), then a full repaint
+    // and Change.
     Q_INVOKABLE void SetBackProperty();
-    Q_INVOKABLE void PrintData(QObject *&Obj, vb::Single iFactor);
-    // SaveData and LoadData are the framework's, with the slope diagram's line record.
+    // SaveData, LoadData and PrintData are the framework's; the stream has the slope diagram's line record.
 
     // The handlers of the paper panel's mouse events: drawing a new line of the armed class, selecting a line,
     // dragging a vertex or the whole line, and the right-button protocol of the hosts' menus. Each traps its
@@ -184,6 +186,8 @@ private:
     void clearDrawing();
     void keepDrawnLine();
     void trapMouseError(const QString &handler, const std::exception &error);
+    // The line's width, colour and lengths as the defaults of new lines of its class, as far as the class has them.
+    void storeClassDefaults(const slopix::AllP &line);
 
     bool LineSelected = false;
     vb::Long CurPointID = -1;

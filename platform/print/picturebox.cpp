@@ -1,5 +1,7 @@
 #include "platform/print/picturebox.h"
 
+#include "platform/print/targetfont.h"
+
 #include <QPainter>
 
 namespace print {
@@ -12,7 +14,49 @@ gdi::DrawingContext &PictureBox::hdc()
 {
     m_surface.resize(size().expandedTo(QSize(1, 1)));
     update();
+    m_surface.context().setFont(m_font);
     return m_surface.context();
+}
+
+void PictureBox::selectFont()
+{
+    m_surface.context().setFont(m_font);
+}
+
+void PictureBox::setFontName(const QString &name)
+{
+    m_font.name = name;
+    selectFont();
+}
+
+void PictureBox::setFontSize(float points)
+{
+    m_font.size = realisedFontSize(points, m_dpi);
+    selectFont();
+}
+
+void PictureBox::setFontBold(bool on)
+{
+    m_font.bold = on;
+    selectFont();
+}
+
+void PictureBox::setFontItalic(bool on)
+{
+    m_font.italic = on;
+    selectFont();
+}
+
+void PictureBox::setFontStrikethru(bool on)
+{
+    m_font.strikethrough = on;
+    selectFont();
+}
+
+void PictureBox::setFontUnderline(bool on)
+{
+    m_font.underline = on;
+    selectFont();
 }
 
 void PictureBox::setBackColor(gdi::Color color)

@@ -26,15 +26,32 @@ public:
     // 3 pixels, 1 twips, 6 millimetres; drawing is in pixels whatever the mode.
     Q_INVOKABLE qint16 ScaleMode() const { return m_scaleMode; }
     Q_INVOKABLE void setScaleMode(qint16 mode) { m_scaleMode = mode; }
+    // The font of the text drawn on hdc(), as the six font members set it; the size reads back as the
+    // target's resolution realises it, and 0 or less is run-time error 380.
+    Q_INVOKABLE QString FontName() const { return m_font.name; }
+    Q_INVOKABLE void setFontName(const QString &name);
+    Q_INVOKABLE float FontSize() const { return float(m_font.size); }
+    Q_INVOKABLE void setFontSize(float points);
+    Q_INVOKABLE bool FontBold() const { return m_font.bold; }
+    Q_INVOKABLE void setFontBold(bool on);
+    Q_INVOKABLE bool FontItalic() const { return m_font.italic; }
+    Q_INVOKABLE void setFontItalic(bool on);
+    Q_INVOKABLE bool FontStrikethru() const { return m_font.strikethrough; }
+    Q_INVOKABLE void setFontStrikethru(bool on);
+    Q_INVOKABLE bool FontUnderline() const { return m_font.underline; }
+    Q_INVOKABLE void setFontUnderline(bool on);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void selectFont();
+
     int m_dpi;
     gdi::ImageSurface m_surface;
     qint16 m_scaleMode = 1;
+    gdi::Font m_font;
 };
 
 } // namespace print

@@ -1,6 +1,7 @@
 #include "platform/print/printer.h"
 
 #include "platform/gdi/paintercontext.h"
+#include "platform/print/targetfont.h"
 #include "platform/vb/error.h"
 
 #include <QPageSize>
@@ -81,8 +82,50 @@ gdi::DrawingContext &Printer::hdc()
             throw vb::RuntimeError(printerError, u"打印机错误"_s, DeviceName());
         m_painter = std::move(painter);
         m_context = std::make_unique<gdi::PainterContext>(*m_painter, dpi());
+        m_context->setFont(m_font);
     }
     return *m_context;
+}
+
+void Printer::selectFont()
+{
+    if (m_context) m_context->setFont(m_font);
+}
+
+void Printer::setFontName(const QString &name)
+{
+    m_font.name = name;
+    selectFont();
+}
+
+void Printer::setFontSize(float points)
+{
+    m_font.size = realisedFontSize(points, dpi());
+    selectFont();
+}
+
+void Printer::setFontBold(bool on)
+{
+    m_font.bold = on;
+    selectFont();
+}
+
+void Printer::setFontItalic(bool on)
+{
+    m_font.italic = on;
+    selectFont();
+}
+
+void Printer::setFontStrikethru(bool on)
+{
+    m_font.strikethrough = on;
+    selectFont();
+}
+
+void Printer::setFontUnderline(bool on)
+{
+    m_font.underline = on;
+    selectFont();
 }
 
 void Printer::NewPage()

@@ -35,6 +35,20 @@ public:
     // 1 twips, 3 pixels; drawing is in pixels whatever the mode.
     Q_INVOKABLE qint16 ScaleMode() const { return m_scaleMode; }
     Q_INVOKABLE void setScaleMode(qint16 mode) { m_scaleMode = mode; }
+    // The font of the text drawn on hdc(), as the six font members set it; the size reads back as the
+    // target's resolution realises it, and 0 or less is run-time error 380.
+    Q_INVOKABLE QString FontName() const { return m_font.name; }
+    Q_INVOKABLE void setFontName(const QString &name);
+    Q_INVOKABLE float FontSize() const { return float(m_font.size); }
+    Q_INVOKABLE void setFontSize(float points);
+    Q_INVOKABLE bool FontBold() const { return m_font.bold; }
+    Q_INVOKABLE void setFontBold(bool on);
+    Q_INVOKABLE bool FontItalic() const { return m_font.italic; }
+    Q_INVOKABLE void setFontItalic(bool on);
+    Q_INVOKABLE bool FontStrikethru() const { return m_font.strikethrough; }
+    Q_INVOKABLE void setFontStrikethru(bool on);
+    Q_INVOKABLE bool FontUnderline() const { return m_font.underline; }
+    Q_INVOKABLE void setFontUnderline(bool on);
     // Paper size in millimetres, portrait or landscape as the sides say; before the job starts.
     void setPaperSizeMm(QSizeF size);
 
@@ -47,11 +61,13 @@ public:
 
 private:
     explicit Printer(QPrinter::PrinterMode mode);
+    void selectFont();
 
     QPrinter m_printer;
     std::unique_ptr<QPainter> m_painter;
     std::unique_ptr<gdi::DrawingContext> m_context;
     qint16 m_scaleMode = 1;
+    gdi::Font m_font;
 };
 
 // The printer in force for the programs (the system's default until a host chooses another).

@@ -90,18 +90,6 @@ TEST(XieLvInterface, TheWheelTakesItsFlagByReference)
     EXPECT_GT(c->VBar->value(), 0);
 }
 
-TEST(XieLvInterface, MembersNotBuiltYetRaise438)
-{
-    NewControl c;
-    for (const QString &name :
-         {u"SetLineProperty"_s, u"SetBackProperty"_s})
-        EXPECT_EQ(errorOf([&] { automation::callMethod(*c, xieLv(), name); }),
-                  vb::ErrorNumber::MemberNotFound)
-            << name.toStdString();
-    QObject *target = nullptr;
-    EXPECT_EQ(errorOf([&] { c->PrintData(target, 1); }), vb::ErrorNumber::MemberNotFound);
-}
-
 TEST(XieLvInterface, RaisesItsSixEventsToALateBoundHost)
 {
     NewControl c;

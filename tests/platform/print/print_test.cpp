@@ -2,6 +2,7 @@
 #include "platform/print/printer.h"
 #include "platform/print/printtarget.h"
 #include "platform/ui/scriptedservice.h"
+#include "platform/vb/error.h"
 #include "tests/support/testpaths.h"
 
 #include <QFile>
@@ -75,4 +76,27 @@ TEST(Printer, TheCurrentPrinterIsTheOneAHostChose)
     EXPECT_EQ(&print::currentPrinter(), chosen);
     EXPECT_EQ(print::currentPrinter().DeviceName(), path);
     print::setCurrentPrinter(nullptr);
+}
+
+TEST(PrintTarget, TheFontMembersSetTheFontOfTheDrawingContext)
+{
+    ui::ScriptedService ui;
+    print::PictureBox box;
+    const QString path = testpaths::outputFile(u"print-font.pdf"_s);
+    auto printer = print::Printer::pdfFile(path, 600);
+    for (QObject *target : {static_cast<QObject *>(&box), static_cast<QObject *>(printer.get())}) {
+        for (const auto &[member, value] :
+             {std::pair{"setFontName", QVariant(u"黑体"_s)}, {"setFontSize", QVariant(10.0f)},
+              {"setFontBold", QVariant(true)}, {"setFontItalic", QVariant(true)},
+              {"setFontStrikethru", QVariant(true)}, {"setFontUnderline", QVariant(true)}})
+            ASSERT_TRUE(QMetaObject::invokeMethod(target, member, QGenericArgument(value.typeName(), value.constData())))
+                << member;
+    }
+    // 10 points realise as 13 pixels on the 96-dpi box (9.75 points) and 83 on the 600-dpi printer (9.96).
+    EXPECT_EQ(box.hdc().font(), (gdi::Font{u"黑体"_s, 9.75, true, true, true, true}));
+    EXPECT_EQ(box.FontSize(), 9.75f);
+    EXPECT_EQ(printer->hdc().font(), (gdi::Font{u"黑体"_s, 83 * 72.0 / 600, true, true, true, true}));
+    printer->EndDoc();
+    EXPECT_THROW(box.setFontSize(0), vb::RuntimeError);
+    EXPECT_EQ(box.FontSize(), 9.75f);
 }

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/widgets/commondialog.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTabBar;
+
+namespace gdi {
+class StdFont;
+}
+
+namespace slopix {
+
+// "Inclina设置": the slope diagram's page frame in three tabs (title and section row; table sizes, lines and
+// the main font; margins and the construction period), lengths in tenths of a millimetre. The caller hands
+// over its three font objects (changed in place on OK) and the values, runs the dialog and reads the fields
+// back when OK is True. SubTitle is only shown.
+class frmBackProperty : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmBackProperty(QWidget *parent = nullptr);
+    ~frmBackProperty() override;
+
+    QString HeTongDuan;
+    QString Title;
+    float TitleHeight = 0; // mm
+    qint32 TitleTextColor = 0;
+    QString SubTitle;
+    float SubHeight = 0;
+    qint32 SubTextColor = 0;
+    float HeadHeight = 0;
+    float TuLiWidth = 0;
+    float MainWidth = 0;
+    float MainHeight = 0;
+    qint32 MainTextColor = 0;
+    gdi::StdFont *TitleFont = nullptr;
+    gdi::StdFont *SubFont = nullptr;
+    gdi::StdFont *MainFont = nullptr;
+    float BorderWidth = 0;
+    float InsideWidth = 0;
+    qint32 GridColor = 0;
+    float OffsetL = 0;
+    float OffsetT = 0;
+    qint16 BeginYear = 0;
+    qint16 BeginMonth = 0;
+    qint16 EndYear = 0;
+    qint16 EndMonth = 0;
+    bool OK = false;
+
+    // Form_Load, then the modal loop.
+    int exec() override;
+
+    // The handlers, public so that tests drive the dialog without showing it.
+    void Form_Load();
+    // Refuses an end month before the begin month ("完工日期不能在开工日期之前，请重新设置！") and stays open.
+    void cmdOK_Click();
+    void cmdCancel_Click();
+    void TabStrip1_Click(int selected);
+
+    QTabBar *TabStrip1 = nullptr;
+    QWidget *Frame1[3] = {};
+    QLineEdit *txtTitleName = nullptr;
+    QComboBox *cboHeTongDuan = nullptr;
+    QLineEdit *txtSubName = nullptr;
+    QLineEdit *txtTitleHeight = nullptr;
+    QLineEdit *txtSubHeight = nullptr;
+    QLineEdit *txtHeadHeight = nullptr;
+    QLineEdit *txtTuLiWidth = nullptr;
+    QLineEdit *txtMainHeight = nullptr;
+    QLineEdit *txtMainWidth = nullptr;
+    QLineEdit *txtBorderWidth = nullptr;
+    QLineEdit *txtInsideWidth = nullptr;
+    QLabel *lblGridColor = nullptr;
+    QLineEdit *txtMainFont = nullptr;
+    QLineEdit *txtOffsetL = nullptr;
+    QLineEdit *txtOffsetT = nullptr;
+    QComboBox *cboBeginYear = nullptr;
+    QComboBox *cboBeginMonth = nullptr;
+    QComboBox *cboEndYear = nullptr;
+    QComboBox *cboEndMonth = nullptr;
+    widgets::CommonDialog CommonDialog1;
+
+private:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    int m_tab = 1;
+};
+
+// OK's reading of the period lists. A year: a whole number below 100 becomes 100; one beyond 9999, or any
+// text that is no number, keeps current. A month: clamped to 1 to 12; one beyond the 16-bit range, or no
+// number, keeps current.
+qint16 periodYear(const QString &text, qint16 current);
+qint16 periodMonth(const QString &text, qint16 current);
+
+} // namespace slopix
