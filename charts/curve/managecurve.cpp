@@ -69,24 +69,20 @@ const charts::ChartKind &ManageCurve::chartKind()
     return kind;
 }
 
-ManageCurve::ManageCurve(QWidget *parent) : ChartControl(chartKind(), new BackGL, parent) {}
+// The curve's editing differs from the slope diagram's in two rules: a right release away from the press on a
+// curve goes on to end a drawing, and Change comes before the repaint.
+ManageCurve::ManageCurve(QWidget *parent)
+    : EditableChart(chartKind(), new BackGL, EditingRules{.rightReleaseAwayEndsDrawing = true, .changeBeforeRepaint = true},
+                    parent)
+{
+}
 
 ManageCurve::~ManageCurve() = default;
-
-void ManageCurve::DrawBack(QObject &, vb::Single, vb::Single, vb::Single) {}
-
-void ManageCurve::DrawAllLines(QObject &, vb::Single, vb::Single, vb::Single) {}
 
 charts::AllPs &ManageCurve::lines()
 {
     if (!AllPs) AllPs = std::make_shared<charts::PlainLines>();
     return *AllPs;
-}
-
-void ManageCurve::clearSelection()
-{
-    LineSelected = false;
-    CurPointID = -1;
 }
 
 void ManageCurve::MoveHor()
@@ -105,11 +101,6 @@ bool ManageCurve::Copy()
 {
     if (!BePastedAllP) BePastedAllP = std::make_shared<charts::AllP>();
     return copySelectedLine(*BePastedAllP);
-}
-
-void ManageCurve::Paste()
-{
-    notBuiltYet(u"Paste"_s);
 }
 
 void ManageCurve::SetLineProperty()

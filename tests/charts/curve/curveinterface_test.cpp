@@ -90,7 +90,7 @@ TEST(ManageCurveInterface, TheWheelTakesItsFlagByReference)
 TEST(ManageCurveInterface, MembersNotBuiltYetRaise438)
 {
     NewControl c;
-    for (const QString &name : {u"Paste"_s, u"SetLineProperty"_s, u"SetBackProperty"_s})
+    for (const QString &name : {u"SetLineProperty"_s, u"SetBackProperty"_s})
         EXPECT_EQ(errorOf([&] { automation::callMethod(*c, manageCurve(), name); }),
                   vb::ErrorNumber::MemberNotFound)
             << name.toStdString();
