@@ -1,0 +1,115 @@
+#include "platform/widgets/commondialog.h"
+
+#include "platform/gdi/types.h"
+#include "platform/vb/error.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFontDialog>
+
+namespace widgets {
+
+namespace {
+
+class QtPicker : public Picker
+{
+public:
+    std::optional<qint32> pickColor(qint32 initial, qint32) override
+    {
+        const QColor chosen = QColorDialog::getColor(gdi::toQColor(initial), QApplication::activeWindow());
+        if (!chosen.isValid())
+            return std::nullopt;
+        return gdi::fromQColor(chosen);
+    }
+
+    // Qt's font dialog has no colour: the colour comes back as it went in.
+    std::optional<FontChoice> pickFont(const FontChoice &initial, qint32) override
+    {
+        QFont font(initial.name);
+        font.setPointSizeF(initial.size > 0 ? initial.size : 9);
+        font.setBold(initial.bold);
+        font.setItalic(initial.italic);
+        font.setStrikeOut(initial.strikethrough);
+        font.setUnderline(initial.underline);
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, font, QApplication::activeWindow());
+        if (!ok)
+            return std::nullopt;
+        FontChoice result = initial;
+        result.name = chosen.family();
+        result.size = chosen.pointSizeF();
+        result.bold = chosen.bold();
+        result.italic = chosen.italic();
+        result.strikethrough = chosen.strikeOut();
+        result.underline = chosen.underline();
+        return result;
+    }
+};
+
+Picker *&installed()
+{
+    static Picker *picker = nullptr;
+    return picker;
+}
+
+Picker &picker()
+{
+    static QtPicker qtPicker;
+    Picker *current = installed();
+    return current ? *current : qtPicker;
+}
+
+} // namespace
+
+void setPicker(Picker *picker)
+{
+    installed() = picker;
+}
+
+void CommonDialog::ShowColor()
+{
+    if (const std::optional<qint32> chosen = picker().pickColor(Color, Flags))
+        Color = *chosen;
+    else if (CancelError)
+        throw vb::RuntimeError(vb::ErrorNumber::DialogCancelled);
+}
+
+void CommonDialog::ShowFont()
+{
+    if (const std::optional<FontChoice> chosen = picker().pickFont(Font, Flags))
+        Font = *chosen;
+    else if (CancelError)
+        throw vb::RuntimeError(vb::ErrorNumber::DialogCancelled);
+}
+
+ScriptedPicker::ScriptedPicker() : m_previous(installed())
+{
+    setPicker(this);
+}
+
+ScriptedPicker::~ScriptedPicker()
+{
+    setPicker(m_previous);
+}
+
+std::optional<qint32> ScriptedPicker::pickColor(qint32 initial, qint32 flags)
+{
+    m_shown.append({false, flags, initial, {}});
+    if (m_colors.empty())
+        return std::nullopt;
+    const std::optional<qint32> answer = m_colors.front();
+    m_colors.pop_front();
+    return answer;
+}
+
+std::optional<FontChoice> ScriptedPicker::pickFont(const FontChoice &initial, qint32 flags)
+{
+    m_shown.append({true, flags, initial.color, initial});
+    if (m_fonts.empty())
+        return std::nullopt;
+    const std::optional<FontChoice> answer = m_fonts.front();
+    m_fonts.pop_front();
+    return answer;
+}
+
+} // namespace widgets
