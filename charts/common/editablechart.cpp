@@ -35,6 +35,8 @@ void EditableChart::clearSelection()
 {
     LineSelected = false;
     CurPointID = -1;
+    MovingPoint = false;
+    MovingLine = false;
 }
 
 void EditableChart::pageRedrawn()

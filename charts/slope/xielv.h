@@ -9,11 +9,12 @@ namespace slopix {
 // title row, a contract-section row, three header rows (year, quarter, month) and a main area with the time
 // axis across and 0 to 100 % down; the left column (TuLiWidth) carries the row headings, the percent scale
 // and the legend of the nine work classes. Everything the three chart controls share comes from
-// charts::ChartControl and the mouse editing from charts::EditableChart; this class adds the slope diagram's values (chartKind()), its lines with their work
-// classes, the per-class defaults for new lines, the nine drawing arms and its dispatch table.
+// charts::ChartControl and the mouse editing from charts::EditableChart; this class adds the slope diagram's
+// values (chartKind()), its lines with their work classes, the per-class defaults for new lines, the nine
+// drawing arms and its dispatch table.
 //
-// Members whose behaviour is not built yet (the two dialogs, the data stream and printing) raise run-time
-// error 438, so that no caller takes them for done.
+// Members whose behaviour is not built yet (the two dialogs and printing) raise run-time error 438, so that
+// no caller takes them for done.
 class XieLv : public charts::EditableChart
 {
     Q_OBJECT
@@ -131,8 +132,7 @@ public:
     Q_INVOKABLE void SetLineProperty();
     Q_INVOKABLE void SetBackProperty();
     Q_INVOKABLE void PrintData(QObject *&Obj, vb::Single iFactor);
-    Q_INVOKABLE vb::Long SaveData(const QString &FileName, vb::Long Offset);
-    Q_INVOKABLE vb::Long LoadData(const QString &FileName, vb::Long Offset);
+    // SaveData and LoadData are the framework's, with the slope diagram's line record.
 
     // The frame (traps its errors) and every line, on a target with its pixels per millimetre and a zoom.
     void DrawBack(QObject &target, vb::Single sx, vb::Single sy, vb::Single z) override;
@@ -143,6 +143,7 @@ public:
     void DrawLineXorThin(const slopix::AllP &line, QObject &target, vb::Single sx, vb::Single sy, vb::Single z);
 protected:
     charts::AllPs &lines() override;
+    const charts::LineRecord &lineRecord() const override;
     vb::Single distanceToLine(vb::Single X, vb::Single Y, const charts::AllP &line) override;
     void drawLineOnPanel(const charts::AllP &line) override;
     void drawTraceOnPanel(const charts::AllP &line) override;
