@@ -1,5 +1,6 @@
 #include "charts/curve/managecurve.h"
 
+#include "charts/common/plainlinerecord.h"
 #include "charts/curve/backgl.h"
 #include "platform/vb/error.h"
 
@@ -85,6 +86,12 @@ charts::AllPs &ManageCurve::lines()
     return *AllPs;
 }
 
+const charts::LineRecord &ManageCurve::lineRecord() const
+{
+    static const charts::PlainLineRecord record;
+    return record;
+}
+
 void ManageCurve::MoveHor()
 {
     setOffsetL(centredOffsetL());
@@ -116,16 +123,6 @@ void ManageCurve::SetBackProperty()
 void ManageCurve::PrintData(QObject *&, vb::Single)
 {
     notBuiltYet(u"PrintData"_s);
-}
-
-vb::Long ManageCurve::SaveData(const QString &, vb::Long)
-{
-    notBuiltYet(u"SaveData"_s);
-}
-
-vb::Long ManageCurve::LoadData(const QString &, vb::Long)
-{
-    notBuiltYet(u"LoadData"_s);
 }
 
 } // namespace curvana

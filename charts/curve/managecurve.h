@@ -14,8 +14,8 @@ namespace curvana {
 // samples), its one drawing arm and the pen of new curves, its centring and its dispatch table. Its curves
 // are the line form without work class (charts::PlainLines).
 //
-// Members whose behaviour is not built yet (the two dialogs, the data stream and printing) raise run-time
-// error 438, so that no caller takes them for done.
+// Members whose behaviour is not built yet (the two dialogs and printing) raise run-time error 438, so that no
+// caller takes them for done.
 class ManageCurve : public charts::EditableChart
 {
     Q_OBJECT
@@ -67,8 +67,7 @@ public:
     Q_INVOKABLE void SetLineProperty();
     Q_INVOKABLE void SetBackProperty();
     Q_INVOKABLE void PrintData(QObject *&Obj, vb::Single iFactor);
-    Q_INVOKABLE vb::Long SaveData(const QString &FileName, vb::Long Offset);
-    Q_INVOKABLE vb::Long LoadData(const QString &FileName, vb::Long Offset);
+    // SaveData and LoadData are the framework's, with the short line record of the lines without work class.
 
     // The frame (traps nothing: an error ends it and reaches the caller) and every curve, on a target with its
     // pixels per millimetre and a zoom.
@@ -86,6 +85,7 @@ public:
 
 protected:
     charts::AllPs &lines() override;
+    const charts::LineRecord &lineRecord() const override;
     vb::Single distanceToLine(vb::Single X, vb::Single Y, const charts::AllP &line) override;
     void drawLineOnPanel(const charts::AllP &line) override;
     void drawTraceOnPanel(const charts::AllP &line) override;
