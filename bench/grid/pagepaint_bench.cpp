@@ -1,5 +1,5 @@
-// The grid's page: painting the whole page, the layout pass (computing the layout value) and a change of the
-// column count.
+// The grid's page: painting the whole page, the layout pass (computing the layout value), a change of the
+// column count and a host filling the page cell by cell.
 #include "grid/view/pagelayout.h"
 #include "grid/view/pagepainter.h"
 #include "grid/view/qgrid2.h"
@@ -69,5 +69,21 @@ void colsChange(benchmark::State &state)
     }
 }
 BENCHMARK(colsChange)->Unit(benchmark::kMicrosecond);
+
+// A host writing every cell of the filled page through CellText, each write a change that is drawn at once.
+void hostFill(benchmark::State &state)
+{
+    lattix::QGrid2 grid;
+    setUp(grid, true, 1);
+    bool second = false;
+    for (auto _ : state) {
+        const QString text = second ? u"乙"_s : u"甲"_s;
+        for (vb::Long r = 1; r <= 36; ++r)
+            for (vb::Long c = 1; c <= 8; ++c)
+                grid.setCellText(r, c, text);
+        second = !second;
+    }
+}
+BENCHMARK(hostFill)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -10,8 +10,6 @@
 #include "grid/view/cellregion.h"
 #include "platform/ui/service.h"
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace lattix {
@@ -75,8 +73,7 @@ void QGrid2::refreshItemText(const QString &label, Region region, CellBase *item
         const gdi::Rect before = painter.extent(region, target);
         target.setText(text);
         const gdi::Rect after = painter.extent(region, target);
-        repaintSurfaceArea({std::min(before.left, after.left), std::min(before.top, after.top),
-                            std::max(before.right, after.right), std::max(before.bottom, after.bottom)});
+        repaintSurfaceArea(before.united(after));
     } catch (const std::exception &error) {
         ui::showControlError(label, error);
     }

@@ -1,9 +1,13 @@
 // The commit of the in-place editor: the typed text goes through Text to the cell, range or line the editor
 // was opened on, with repainting off around it and back on afterwards whatever it was. While a pick list is
-// open the list's own choice commits, so the commit waits.
+// open the list's own choice commits, so the commit waits. The part of the page under the editor and the
+// item's old and new text is drawn again from the page, so the committed text shows without a repaint.
 #include "grid/view/qgrid2.h"
 
+#include "grid/model/objectref.h"
+#include "grid/view/back.h"
 #include "grid/view/boxshape.h"
+#include "grid/view/cellregion.h"
 #include "platform/ui/service.h"
 
 #include <QListWidget>
@@ -16,12 +20,37 @@ namespace lattix {
 
 namespace {
 
+using Region = PagePainter::Region;
+
 // The editor's text with its line breaks as the grid stores them (CR LF).
 QString editorText(const QPlainTextEdit &editor)
 {
     QString text = editor.toPlainText();
     text.replace(u'\n', u"\r\n"_s);
     return text;
+}
+
+struct FocusedItem
+{
+    Region region;
+    const CellBase *item;
+};
+
+// The cell or range that Text writes, when a region's current cell has the focus.
+std::optional<FocusedItem> focusedItem(QGrid2 &grid)
+{
+    const std::optional<CellRegion> region = focusedRegion(grid);
+    if (!region) return std::nullopt;
+    const auto [row, col] = region->kind == CellRegion::Body  ? std::pair(grid.CurrentRow(), grid.CurrentCol())
+                            : region->kind == CellRegion::Sub ? std::pair(grid.SubCurrentRow, grid.SubCurrentCol)
+                                                              : std::pair(grid.FootCurrentRow, grid.FootCurrentCol);
+    if (row == 0 || col == 0) return std::nullopt;
+    const Region painted = region->kind == CellRegion::Body  ? Region::Body
+                           : region->kind == CellRegion::Sub ? Region::SubTitle
+                                                             : Region::Foot;
+    const lattix::Cell &cell = region->cell(row, col);
+    if (cell.MergedRangeID != 0) return FocusedItem{painted, &object(region->ranges.Item(cell.MergedRangeID))};
+    return FocusedItem{painted, &cell};
 }
 
 } // namespace
@@ -37,7 +66,33 @@ void QGrid2::Text1_Validate(bool &)
         PaintMe = false;
         const auto paintAgain = qScopeGuard([this] { PaintMe = true; });
         EditCommitted = true;
+
+        // What the commit changes on the surface; a failure to tell costs the picture, never the text.
+        PagePainter painter(page(), m_screenLayout, Back1->hDC(), screenPaintOptions());
+        gdi::Rect area = gdi::Rect::fromQRect(Text1->geometry());
+        bool known = !LayoutDirty;
+        if (TitleGotFocus || HighwayGotFocus) {
+            const PageLayout &l = m_screenLayout;
+            const double z = m_zoomFactor;
+            const double bottom = TitleGotFocus ? l.SubTop : l.SubTop - double(m_titleHeight) * z;
+            const double top = bottom - double(TitleGotFocus ? m_titleHeight : m_highWayHeight) * z;
+            area = area.united({vb::cLng(double(l.BodyLeft) * PixelsPerTwipX), vb::cLng(top * PixelsPerTwipY),
+                                vb::cLng(double(l.BodyRight) * PixelsPerTwipX) + 1,
+                                vb::cLng(bottom * PixelsPerTwipY) + 1});
+        }
+        const auto takeItem = [&] {
+            try {
+                if (const std::optional<FocusedItem> item = focusedItem(*this); item && known)
+                    area = area.united(painter.extent(item->region, *item->item));
+            } catch (const std::exception &) {
+                known = false;
+            }
+        };
+        takeItem();
         setText(editorText(*Text1));
+        takeItem();
+        if (known) repaintSurfaceArea(area);
+
         if (GotFocus) {
             FocusRect1->show();
             placeFocusRect();

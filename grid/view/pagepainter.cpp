@@ -10,8 +10,6 @@
 #include "platform/gdi/stdfont.h"
 #include "platform/ui/service.h"
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace lattix {
@@ -41,12 +39,6 @@ const Row &rowOf(const std::shared_ptr<Rows> &rows, vb::Long number)
 const Col &colOf(const std::shared_ptr<Cols> &cols, vb::Long number)
 {
     return object(object(cols).Item(number));
-}
-
-gdi::Rect united(const gdi::Rect &a, const gdi::Rect &b)
-{
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
 }
 
 vb::Long lineCount(const CellBase &item)
@@ -296,7 +288,7 @@ gdi::Rect PagePainter::bandExtent(const BandValues &band, const CellBase &item) 
     gdi::Rect extent{strip.left - 1, strip.top - 1, strip.right + 1, strip.bottom + 1};
     if (!item.Text().isEmpty())
         forBandLines(band, item, strip,
-                     [&](const QString &, const gdi::Rect &rect) { extent = united(extent, rect); });
+                     [&](const QString &, const gdi::Rect &rect) { extent = extent.united(rect); });
     return extent;
 }
 
@@ -366,7 +358,7 @@ gdi::Rect PagePainter::blockExtent(const Block &b) const
     const TextPlacement text = placeBodyText(b);
     vb::Single y = text.y;
     for (vb::Long i = 0; i < b.item->nTexts()->Count(); ++i) {
-        extent = united(extent, {text.left, px(y), text.right, px(double(y) + text.lineH)});
+        extent = extent.united({text.left, px(y), text.right, px(double(y) + text.lineH)});
         y = vb::Single(double(y) + text.lineH);
     }
     return extent;

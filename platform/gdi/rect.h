@@ -15,6 +15,12 @@ struct Rect
     int width() const { return right - left; }
     int height() const { return bottom - top; }
     bool isEmpty() const { return right <= left || bottom <= top; }
+    // The smallest rectangle holding both.
+    Rect united(const Rect &other) const
+    {
+        return {left < other.left ? left : other.left, top < other.top ? top : other.top,
+                right > other.right ? right : other.right, bottom > other.bottom ? bottom : other.bottom};
+    }
     QRect toQRect() const { return QRect(left, top, width(), height()); }
     static Rect fromQRect(const QRect &rect) { return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()}; }
     bool operator==(const Rect &) const = default;

@@ -98,6 +98,27 @@ TEST_F(LineEditing, EditTitleFirstCommitsTheEditorWhereItWasOpened)
     EXPECT_EQ(editor().textCursor().selectedText(), before);
 }
 
+// A commit draws what it changed from the page: the surface is what a whole repaint leaves.
+TEST_F(LineEditing, ACommitShowsTheCommittedText)
+{
+    const auto surface = [&] { return QGrid2ViewAccess::back1(grid).image(); };
+    grid.Cell(4, 2)->setText(u"原来很长的文字"_s);
+    grid.Cell(4, 2)->setBackColor(0xC0FFFF);
+    QGrid2ViewAccess::paint(grid);
+    typeIntoCell(4, 2, u"改"_s);
+    grid.EditTitle();
+    const QImage committed = surface();
+    QGrid2ViewAccess::paint(grid);
+    EXPECT_EQ(committed, surface());
+
+    editor().setPlainText(u"新的表名"_s);
+    grid.EditTitle();
+    EXPECT_EQ(grid.Title(), u"新的表名"_s);
+    const QImage titled = surface();
+    QGrid2ViewAccess::paint(grid);
+    EXPECT_EQ(titled, surface());
+}
+
 // ---- Text, through which the editor commits ----
 
 TEST_F(LineEditing, TextWritesWhatHasTheFocus)
