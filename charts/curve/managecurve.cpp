@@ -1,5 +1,6 @@
 #include "charts/curve/managecurve.h"
 
+#include "charts/common/plainlinerecord.h"
 #include "charts/curve/backgl.h"
 #include "platform/vb/error.h"
 
@@ -69,13 +70,15 @@ const charts::ChartKind &ManageCurve::chartKind()
     return kind;
 }
 
-ManageCurve::ManageCurve(QWidget *parent) : ChartControl(chartKind(), new BackGL, parent) {}
+// The curve's editing differs from the slope diagram's in two rules: a right release away from the press on a
+// curve goes on to end a drawing, and Change comes before the repaint.
+ManageCurve::ManageCurve(QWidget *parent)
+    : EditableChart(chartKind(), new BackGL, EditingRules{.rightReleaseAwayEndsDrawing = true, .changeBeforeRepaint = true},
+                    parent)
+{
+}
 
 ManageCurve::~ManageCurve() = default;
-
-void ManageCurve::DrawBack(QObject &, vb::Single, vb::Single, vb::Single) {}
-
-void ManageCurve::DrawAllLines(QObject &, vb::Single, vb::Single, vb::Single) {}
 
 charts::AllPs &ManageCurve::lines()
 {
@@ -83,10 +86,10 @@ charts::AllPs &ManageCurve::lines()
     return *AllPs;
 }
 
-void ManageCurve::clearSelection()
+const charts::LineRecord &ManageCurve::lineRecord() const
 {
-    LineSelected = false;
-    CurPointID = -1;
+    static const charts::PlainLineRecord record;
+    return record;
 }
 
 void ManageCurve::MoveHor()
@@ -107,11 +110,6 @@ bool ManageCurve::Copy()
     return copySelectedLine(*BePastedAllP);
 }
 
-void ManageCurve::Paste()
-{
-    notBuiltYet(u"Paste"_s);
-}
-
 void ManageCurve::SetLineProperty()
 {
     notBuiltYet(u"SetLineProperty"_s);
@@ -120,21 +118,6 @@ void ManageCurve::SetLineProperty()
 void ManageCurve::SetBackProperty()
 {
     notBuiltYet(u"SetBackProperty"_s);
-}
-
-void ManageCurve::PrintData(QObject *&, vb::Single)
-{
-    notBuiltYet(u"PrintData"_s);
-}
-
-vb::Long ManageCurve::SaveData(const QString &, vb::Long)
-{
-    notBuiltYet(u"SaveData"_s);
-}
-
-vb::Long ManageCurve::LoadData(const QString &, vb::Long)
-{
-    notBuiltYet(u"LoadData"_s);
 }
 
 } // namespace curvana

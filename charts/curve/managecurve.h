@@ -1,6 +1,6 @@
 #pragma once
 
-#include "charts/common/chartcontrol.h"
+#include "charts/common/editablechart.h"
 #include "charts/common/plainlines.h"
 
 namespace curvana {
@@ -8,13 +8,15 @@ namespace curvana {
 // The management curve control: the planned percentage of the work done over the construction period, on one
 // A4 portrait page. Its page has a title row, a contract-section row, two header rows (years, quarters), a
 // left title column (LeftTitleWidth) carrying the percent-of-work scale, and a chart area with the time axis
-// across and 0 to 100 % down. Everything the three chart controls share comes from charts::ChartControl; this
-// class adds the curve's values (chartKind()), its one drawing arm and the pen of new curves, its centring
-// and its dispatch table. Its curves are the line form without work class (charts::PlainLines).
+// across and 0 to 100 % down, under a 5 % grid both ways. Everything the three chart controls share comes from
+// charts::ChartControl and the mouse editing from charts::EditableChart; this class adds the curve's values
+// (chartKind()), its frame, its curves (splines through the vertices, hit by the distance to the spline's
+// samples), its one drawing arm and the pen of new curves, its centring and its dispatch table. Its curves
+// are the line form without work class (charts::PlainLines).
 //
-// Members whose behaviour is not built yet (pasting, the two dialogs, the data stream and printing) raise
-// run-time error 438, so that no caller takes them for done.
-class ManageCurve : public charts::ChartControl
+// Members whose behaviour is not built yet (the two dialogs and printing) raise run-time error 438, so that no
+// caller takes them for done.
+class ManageCurve : public charts::EditableChart
 {
     Q_OBJECT
     Q_PROPERTY(std::shared_ptr<charts::PlainLines> AllPs MEMBER AllPs)
@@ -57,26 +59,42 @@ public:
 
     // Copies the selected curve into BePastedAllP; false, the clipboard untouched, when none is selected.
     Q_INVOKABLE bool Copy();
+    // Adds a copy of BePastedAllP with a new ID, its first vertex at the last release point, draws it and
+    // raises Change; fewer than two vertices in the clipboard do nothing.
+    Q_INVOKABLE void Paste();
 
     // Not built yet: run-time error 438.
-    Q_INVOKABLE void Paste();
     Q_INVOKABLE void SetLineProperty();
     Q_INVOKABLE void SetBackProperty();
-    Q_INVOKABLE void PrintData(QObject *&Obj, vb::Single iFactor);
-    Q_INVOKABLE vb::Long SaveData(const QString &FileName, vb::Long Offset);
-    Q_INVOKABLE vb::Long LoadData(const QString &FileName, vb::Long Offset);
+    // SaveData, LoadData and PrintData are the framework's; the stream has the short line record of the lines
+    // without work class.
+
+    // The frame (traps nothing: an error ends it and reaches the caller) and every curve, on a target with its
+    // pixels per millimetre and a zoom.
+    void DrawBack(QObject &target, vb::Single sx, vb::Single sy, vb::Single z) override;
+    void DrawAllLines(QObject &target, vb::Single sx, vb::Single sy, vb::Single z) override;
+    // Drawing routines, public for the tests. DrawAllP traps its errors; a curve of fewer than two vertices
+    // draws nothing. DrawLineXorThin is the dotted one-pixel trace of a dragged curve in crColor Xor BackColor.
+    void DrawAllP(const charts::AllP &curve, QObject &target, vb::Single sx, vb::Single sy, vb::Single z);
+    void DrawLineXorThin(const charts::AllP &curve, QObject &target, vb::Single sx, vb::Single sy, vb::Single z);
+    // The distance of a display point from the curve at the current zoom: the nearest of the spline's samples
+    // (every 10 units), measured as the larger of the two axis distances; the first sample nearer than 6
+    // pixels ends the search. 10000 for a curve of fewer than two vertices.
+    vb::Single DistanceToCurve(vb::Single X, vb::Single Y, const charts::AllP &curve);
+    static void MaxOf(vb::Single a, vb::Single b, vb::Single &result);
 
 protected:
     charts::AllPs &lines() override;
-    void clearSelection() override;
-    // The curve's frame and curves are not drawn yet: every repaint (Clear, DeleteLine, a zoom) draws through
-    // these, so they leave the paper blank instead of failing the command that repainted.
-    void DrawBack(QObject &target, vb::Single sx, vb::Single sy, vb::Single z) override;
-    void DrawAllLines(QObject &target, vb::Single sx, vb::Single sy, vb::Single z) override;
-
-private:
-    bool LineSelected = false;
-    vb::Long CurPointID = -1;
+    const charts::LineRecord &lineRecord() const override;
+    vb::Single distanceToLine(vb::Single X, vb::Single Y, const charts::AllP &line) override;
+    void drawLineOnPanel(const charts::AllP &line) override;
+    void drawTraceOnPanel(const charts::AllP &line) override;
+    void drawDragOutline(const charts::SingleArray &X, const charts::SingleArray &Y, gdi::Color color) override;
+    bool shapeArmed() const override;
+    gdi::Color armedColor() const override;
+    void drawArmedShape(const charts::SingleArray &X, const charts::SingleArray &Y, gdi::Color color) override;
+    std::shared_ptr<charts::AllP> addArmedLine(vb::Long ID) override;
+    void disarmShapes() override;
 };
 
 } // namespace curvana

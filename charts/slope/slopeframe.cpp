@@ -2,10 +2,8 @@
 // the month columns and the legend of the nine work classes.
 #include "charts/slope/xielv.h"
 
-#include "charts/common/drawtarget.h"
+#include "charts/common/framedrawing.h"
 #include "charts/slope/workclassstyle.h"
-#include "platform/codepage/codepage.h"
-#include "platform/vb/error.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,28 +11,12 @@ namespace slopix {
 
 namespace {
 
+using charts::frame::line;
+using charts::frame::nearest;
+using charts::frame::text;
 namespace flag = gdi::TextFlag;
 constexpr int centred = flag::SingleLine | flag::VCenter | flag::Center;
-// The width of a full-width character per point of the font, in millimetres.
-constexpr vb::Single millimetresPerPoint = 0.35273f;
 constexpr int legendPitches = 22;
-
-int nearest(double value)
-{
-    return int(vb::roundHalfEven(value));
-}
-
-void text(gdi::DrawingContext &dc, const QString &value, int left, int top, int right, int bottom, int flags)
-{
-    gdi::Rect box{left, top, right, bottom};
-    dc.DrawText(value, box, flags);
-}
-
-void line(gdi::DrawingContext &dc, int x1, int y1, int x2, int y2)
-{
-    dc.MoveTo(x1, y1);
-    dc.LineTo(x2, y2);
-}
 
 struct LegendRow
 {
@@ -70,15 +52,13 @@ void XieLv::drawFrame(QObject &target, vb::Single sx, vb::Single sy, vb::Single 
 {
     charts::DrawTarget surface(target);
     gdi::DrawingContext &dc = surface.hdc();
-    const auto across = [&](vb::Single mm) { return nearest(mm * z * sx); };
-    const auto down = [&](vb::Single mm) { return nearest(mm * z * sy); };
-
-    const int L = across(OffsetL());
-    const int T = down(OffsetT());
-    const int R = L + across(TuLiWidth() + MainWidth());
+    const charts::frame::FrameBox box(*this, TuLiWidth(), sx, sy, z);
+    const auto across = [&](vb::Single mm) { return box.across(mm); };
+    const auto down = [&](vb::Single mm) { return box.down(mm); };
+    const int L = box.L;
+    const int R = box.R;
     const int G = L + across(TuLiWidth());
-    const int titleBottom = T + down(TitleHeight());
-    const int yearTop = titleBottom + down(SubHeight());
+    const int yearTop = box.subBottom;
     const auto headerLine = [&](int rows) { return yearTop + down(HeadHeight() * vb::Single(rows)); };
     const int quarterTop = headerLine(1);
     const int monthTop = headerLine(2);
@@ -86,21 +66,7 @@ void XieLv::drawFrame(QObject &target, vb::Single sx, vb::Single sy, vb::Single 
     const int mainBottom = mainTop + down(MainHeight());
 
     dc.setBrush(gdi::Brush{gdi::BrushStyle::Hollow, 0});
-
-    dc.setTextColor(TitleTextColor());
-    surface.applyFont(*titleFont(), z);
-    text(dc, Title(), L, T, R, titleBottom, flag::Center);
-
-    dc.setTextColor(SubTextColor());
-    surface.applyFont(*subFont(), z);
-    int subLeft = R - across(35);
-    const int subRight = R - across(5);
-    const int subBottom = yearTop;
-    text(dc, u"第"_s + QString(codepage::byteLength(HeTongDuan()) + 2, u' ') + u"合同段"_s, subLeft, titleBottom,
-         subRight, subBottom, 0);
-    surface.setUnderline(true);
-    subLeft += nearest(vb::Single(subFont()->Size()) * millimetresPerPoint * z * sx);
-    text(dc, u" "_s + HeTongDuan() + u" "_s, subLeft, titleBottom, subRight, subBottom, 0);
+    charts::frame::drawTitleRows(*this, surface, box);
 
     dc.setTextColor(MainTextColor());
     dc.setPen(gdi::Pen{gdi::PenStyle::Solid, across(BorderLineWidth()), LineColor()});
@@ -126,34 +92,13 @@ void XieLv::drawFrame(QObject &target, vb::Single sx, vb::Single sy, vb::Single 
         line(dc, G, mainTop + down(middle), R, mainTop + down(middle));
     }
 
-    if (GongQi() == 0) throw vb::RuntimeError(vb::ErrorNumber::DivisionByZero);
-    const vb::Single w = MainWidth() / vb::Single(GongQi());
+    const vb::Single w = GongQi() == 0 ? 0 : MainWidth() / vb::Single(GongQi());
     const auto monthX = [&](vb::Long k) { return G + across(vb::Single(k) * w); };
-    const int first = BeginYear() * 12 + BeginMonth() - 1;
-    const auto yearOf = [&](vb::Long k) { return (first + k) / 12; };
-    const auto monthOf = [&](vb::Long k) { return (first + k) % 12 + 1; };
-    int quarterStart = G;
-    int yearStart = G;
-    for (vb::Long k = 0; k < GongQi(); ++k) {
-        const int x = monthX(k);
+    charts::frame::drawYearQuarterRows(dc, *this, monthX, yearTop, quarterTop, monthTop, R, [&](vb::Long k, int month) {
         if (k < GongQi() - 1) line(dc, monthX(k + 1), monthTop, monthX(k + 1), mainBottom);
-        text(dc, QString::number(monthOf(k)), x, monthTop, monthX(k + 1), mainTop, centred);
-        const QString previousQuarter = charts::QuarterName(k == 0 ? BeginMonth() : monthOf(k - 1));
-        if (charts::QuarterName(monthOf(k)) != previousQuarter) {
-            line(dc, x, quarterTop, x, monthTop);
-            text(dc, previousQuarter, quarterStart, quarterTop, x, monthTop, centred);
-            quarterStart = x;
-        }
-        const int previousYear = k == 0 ? BeginYear() : yearOf(k - 1);
-        if (yearOf(k) != previousYear) {
-            line(dc, x, yearTop, x, quarterTop);
-            text(dc, QString::number(previousYear), yearStart, yearTop, x, quarterTop, centred);
-            yearStart = x;
-        }
-    }
+        text(dc, QString::number(month), monthX(k), monthTop, monthX(k + 1), mainTop, centred);
+    });
     dc.setPen(gdi::Pen{});
-    text(dc, charts::QuarterName(EndMonth()), quarterStart, quarterTop, R, monthTop, centred);
-    text(dc, QString::number(EndYear()), yearStart, yearTop, R, quarterTop, centred);
 
     const vb::Single pitch = MainHeight() / legendPitches * z * sy;
     const int E = L + across(3);

@@ -41,13 +41,7 @@ const charts::ChartKind &XieLv::chartKind()
     return kind;
 }
 
-XieLv::XieLv(QWidget *parent) : ChartControl(chartKind(), new BackXL, parent)
-{
-    connect(Back1, &tapestra::SheetPanel::MouseDown, this, &XieLv::Back1_MouseDown);
-    connect(Back1, &tapestra::SheetPanel::MouseMove, this, &XieLv::Back1_MouseMove);
-    connect(Back1, &tapestra::SheetPanel::MouseUp, this, &XieLv::Back1_MouseUp);
-    showCursor(101);
-}
+XieLv::XieLv(QWidget *parent) : EditableChart(chartKind(), new BackXL, EditingRules{}, parent) {}
 
 XieLv::~XieLv() = default;
 
@@ -61,19 +55,6 @@ const charts::LineRecord &XieLv::lineRecord() const
 {
     static const SlopeLineRecord record;
     return record;
-}
-
-void XieLv::clearSelection()
-{
-    LineSelected = false;
-    CurPointID = -1;
-    MovingPoint = false;
-    MovingLine = false;
-}
-
-void XieLv::pageRedrawn()
-{
-    LineSelected = false;
 }
 
 void XieLv::MoveHor()
@@ -108,20 +89,11 @@ bool XieLv::Copy()
 void XieLv::Paste()
 {
     const auto clip = BePastedAllP;
-    if (!clip || clip->cPs->Count() < 2) return;
-    AllCount += 1;
-    lines();
-    const auto line = AllPs->Add(AllCount, clip->XieLvClass, clip->nPenStyle, clip->PenWidthMM, clip->crColor,
-                                  clip->DisMM, clip->LenthMM);
-    const auto first = clip->cPs->Item(1);
-    const vb::Single dx = LastUpX / ZoomFactor() - first->X;
-    const vb::Single dy = LastUpY / ZoomFactor() - first->Y;
-    for (const auto &vertex : *clip->cPs)
-        line->cPs->Add(vertex->X + dx, vertex->Y + dy);
-    Back1->setDrawMode(13);
-    DrawAllP(*line, *Back1, PixPerMMX(), PixPerMMY(), ZoomFactor());
-    Back1->Refresh();
-    Q_EMIT Change();
+    pasteLine(clip.get(), [&](vb::Long ID) {
+        lines();
+        return AllPs->Add(ID, clip->XieLvClass, clip->nPenStyle, clip->PenWidthMM, clip->crColor, clip->DisMM,
+                          clip->LenthMM);
+    });
 }
 
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "charts/common/chartcontrol.h"
-#include "charts/common/linegeometry.h"
+#include "charts/common/editablechart.h"
 #include "charts/slope/slopelines.h"
 
 namespace slopix {
@@ -10,10 +9,11 @@ namespace slopix {
 // title row, a contract-section row, three header rows (year, quarter, month) and a main area with the time
 // axis across and 0 to 100 % down; the left column (TuLiWidth) carries the row headings, the percent scale
 // and the legend of the nine work classes. Everything the three chart controls share comes from
-// charts::ChartControl; this class adds the slope diagram's values (chartKind()), its lines with their work
-// classes, the per-class defaults for new lines, the nine drawing arms and its dispatch table.
+// charts::ChartControl and the mouse editing from charts::EditableChart; this class adds the slope diagram's
+// values (chartKind()), its lines with their work classes, the per-class defaults for new lines, the nine
+// drawing arms and its dispatch table.
 //
-class XieLv : public charts::ChartControl
+class XieLv : public charts::EditableChart
 {
     Q_OBJECT
     Q_PROPERTY(std::shared_ptr<slopix::AllPs> AllPs MEMBER AllPs)
@@ -136,13 +136,6 @@ public:
     Q_INVOKABLE void SetBackProperty();
     // SaveData, LoadData and PrintData are the framework's; the stream has the slope diagram's line record.
 
-    // The handlers of the paper panel's mouse events: drawing a new line of the armed class, selecting a line,
-    // dragging a vertex or the whole line, and the right-button protocol of the hosts' menus. Each traps its
-    // errors (the long box; for lack of memory a short one, then OutOfMemory).
-    void Back1_MouseDown(qint16 Button, qint16 Shift, vb::Single X, vb::Single Y);
-    void Back1_MouseMove(qint16 Button, qint16 Shift, vb::Single X, vb::Single Y);
-    void Back1_MouseUp(qint16 Button, qint16 Shift, vb::Single X, vb::Single Y);
-
     // The frame (traps its errors) and every line, on a target with its pixels per millimetre and a zoom.
     void DrawBack(QObject &target, vb::Single sx, vb::Single sy, vb::Single z) override;
     void DrawAllLines(QObject &target, vb::Single sx, vb::Single sy, vb::Single z) override;
@@ -150,65 +143,27 @@ public:
     // 0 to 8; DrawLineXorThin is the dotted one-pixel trace of a dragged line in crColor Xor BackColor.
     void DrawAllP(const slopix::AllP &line, QObject &target, vb::Single sx, vb::Single sy, vb::Single z);
     void DrawLineXorThin(const slopix::AllP &line, QObject &target, vb::Single sx, vb::Single sy, vb::Single z);
-    // The first line, in AllPs order, under the display point; none gives nullptr.
-    std::shared_ptr<slopix::AllP> lineAt(vb::Single X, vb::Single Y) const;
-
-    // The editing state, read-only for the tests.
-    bool lineSelected() const { return LineSelected; }
-    vb::Long curPointID() const { return CurPointID; }
-    vb::Long pointCount() const { return PointCount; }
-    vb::Single lastUpX() const { return LastUpX; }
-    vb::Single lastUpY() const { return LastUpY; }
-    int cursorResource() const { return m_cursor; }
-
 protected:
     charts::AllPs &lines() override;
     const charts::LineRecord &lineRecord() const override;
-    void clearSelection() override;
-    void pageRedrawn() override;
+    vb::Single distanceToLine(vb::Single X, vb::Single Y, const charts::AllP &line) override;
+    void drawLineOnPanel(const charts::AllP &line) override;
+    void drawTraceOnPanel(const charts::AllP &line) override;
+    void drawDragOutline(const charts::SingleArray &X, const charts::SingleArray &Y, gdi::Color color) override;
+    bool shapeArmed() const override;
+    gdi::Color armedColor() const override;
+    void drawArmedShape(const charts::SingleArray &X, const charts::SingleArray &Y, gdi::Color color) override;
+    std::shared_ptr<charts::AllP> addArmedLine(vb::Long ID) override;
+    void disarmShapes() override;
 
 private:
     // The armed class's row: class, pen, lengths in millimetres and what a new line stores.
     struct Armed;
     std::shared_ptr<slopix::AllP> selectedLine() const;
     bool armedClass(Armed &armed) const;
-    void drawArmed(const Armed &armed, gdi::Color color);
-    void addDrawnLine(const Armed &armed);
     void drawFrame(QObject &target, vb::Single sx, vb::Single sy, vb::Single z);
-    void drawHandles(const slopix::AllP &line, gdi::Color color);
-    void showCursor(int resource);
-    void mouseDown(qint16 Button, vb::Single X, vb::Single Y);
-    void mouseMove(qint16 Button, vb::Single X, vb::Single Y);
-    void mouseUp(qint16 Button, qint16 Shift, vb::Single X, vb::Single Y);
-    // MovedX, MovedY: the grabbed line's pixels moved by the mouse's offset from the press.
-    void dragLineTo(vb::Single X, vb::Single Y);
-    void finishLine();
-    void clearDrawing();
-    void keepDrawnLine();
-    void trapMouseError(const QString &handler, const std::exception &error);
     // The line's width, colour and lengths as the defaults of new lines of its class, as far as the class has them.
     void storeClassDefaults(const slopix::AllP &line);
-
-    bool LineSelected = false;
-    vb::Long CurPointID = -1;
-    bool MovingPoint = false;
-    bool MovingLine = false;
-    vb::Single DownX = 0;
-    vb::Single DownY = 0;
-    vb::Single MoveDX = 0;
-    vb::Single MoveDY = 0;
-    charts::SingleArray PX{0};
-    charts::SingleArray PY{0};
-    charts::SingleArray MovedX;
-    charts::SingleArray MovedY;
-    vb::Long PointCount = 0;
-    vb::Single LastUpX = 0;
-    vb::Single LastUpY = 0;
-    // The grabbed vertex's place before the drag, so that a drag back to the press pixel restores it.
-    vb::Single m_grabbedX = 0;
-    vb::Single m_grabbedY = 0;
-    bool m_vertexMoved = false;
-    int m_cursor = 0;
 };
 
 } // namespace slopix

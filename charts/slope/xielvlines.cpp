@@ -1,5 +1,4 @@
-// The slope lines on a target: each in its work class's style, the drag trace, the vertex handles, and the
-// line under the mouse.
+// The slope lines on a target: each in its work class's style, the drag trace, and the distance of the mouse.
 #include "charts/slope/xielv.h"
 
 #include "charts/common/drawtarget.h"
@@ -42,22 +41,19 @@ void XieLv::DrawLineXorThin(const slopix::AllP &line, QObject &target, vb::Singl
     charts::spline().DrawSingleLine(surface.hdc(), x, y, flexara::OrvanDot, 1, line.crColor ^ BackColor());
 }
 
-void XieLv::drawHandles(const slopix::AllP &line, gdi::Color color)
+void XieLv::drawLineOnPanel(const charts::AllP &line)
 {
-    charts::DrawVertexHandles(Back1->hdc(), *line.cPs, color, ZoomFactor());
-    Back1->Refresh();
+    DrawAllP(static_cast<const slopix::AllP &>(line), *Back1, PixPerMMX(), PixPerMMY(), ZoomFactor());
 }
 
-std::shared_ptr<slopix::AllP> XieLv::lineAt(vb::Single X, vb::Single Y) const
+void XieLv::drawTraceOnPanel(const charts::AllP &line)
 {
-    if (!AllPs) return nullptr;
-    for (const auto &item : *AllPs) {
-        const charts::cPs &points = *item->cPs;
-        if (charts::InsideLineBox(X, Y, points, ZoomFactor())
-            && charts::DistanceToLine(X, Y, points, ZoomFactor()) < 6)
-            return std::static_pointer_cast<slopix::AllP>(item);
-    }
-    return nullptr;
+    DrawLineXorThin(static_cast<const slopix::AllP &>(line), *Back1, PixPerMMX(), PixPerMMY(), ZoomFactor());
+}
+
+vb::Single XieLv::distanceToLine(vb::Single X, vb::Single Y, const charts::AllP &line)
+{
+    return charts::DistanceToLine(X, Y, *line.cPs, ZoomFactor());
 }
 
 } // namespace slopix

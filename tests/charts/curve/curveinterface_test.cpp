@@ -90,14 +90,10 @@ TEST(ManageCurveInterface, TheWheelTakesItsFlagByReference)
 TEST(ManageCurveInterface, MembersNotBuiltYetRaise438)
 {
     NewControl c;
-    for (const QString &name : {u"Paste"_s, u"SetLineProperty"_s, u"SetBackProperty"_s})
+    for (const QString &name : {u"SetLineProperty"_s, u"SetBackProperty"_s})
         EXPECT_EQ(errorOf([&] { automation::callMethod(*c, manageCurve(), name); }),
                   vb::ErrorNumber::MemberNotFound)
             << name.toStdString();
-    EXPECT_EQ(errorOf([&] { c->SaveData(u"a.bin"_s, 200); }), vb::ErrorNumber::MemberNotFound);
-    EXPECT_EQ(errorOf([&] { c->LoadData(u"a.bin"_s, 200); }), vb::ErrorNumber::MemberNotFound);
-    QObject *target = nullptr;
-    EXPECT_EQ(errorOf([&] { c->PrintData(target, 1); }), vb::ErrorNumber::MemberNotFound);
 }
 
 TEST(ManageCurveInterface, RaisesItsSixEventsToALateBoundHost)

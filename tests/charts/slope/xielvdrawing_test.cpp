@@ -1,4 +1,4 @@
-#include "tests/charts/slope/recordingtarget.h"
+#include "tests/charts/recordingtarget.h"
 #include "tests/charts/slope/xielvfixture.h"
 #include "tests/support/testpaths.h"
 
@@ -13,7 +13,8 @@
 using namespace Qt::StringLiterals;
 using gdi::DrawCall;
 using slopetest::NewControl;
-using slopetest::RecordingTarget;
+using chartstest::RecordingTarget;
+using chartstest::textCall;
 
 namespace {
 
@@ -24,13 +25,6 @@ QStringList textsOf(const gdi::RecordingContext &dc)
     for (const DrawCall &call : dc.callsOf(DrawCall::Op::DrawText))
         texts << call.text;
     return texts;
-}
-
-const DrawCall *textCall(const gdi::RecordingContext &dc, const QString &text)
-{
-    for (const DrawCall &call : dc.calls())
-        if (call.op == DrawCall::Op::DrawText && call.text == text) return &call;
-    return nullptr;
 }
 
 // The vertical lines drawn from the header rows, as x, top and bottom.

@@ -1,4 +1,5 @@
-#include "tests/charts/slope/recordingtarget.h"
+#include "tests/charts/mousesession.h"
+#include "tests/charts/recordingtarget.h"
 #include "tests/charts/slope/xielvfixture.h"
 #include "tests/support/testpaths.h"
 
@@ -11,44 +12,30 @@
 using namespace Qt::StringLiterals;
 using gdi::DrawCall;
 using slopetest::NewControl;
-using slopetest::RecordingTarget;
+using chartstest::RecordingTarget;
 
 namespace {
 
-constexpr qint16 left = 1;
-constexpr qint16 right = 2;
+using chartstest::left;
+using chartstest::right;
 
-// A control at zoom 1 with the events it raises recorded in order, driven through its paper panel's events.
-struct Session
+// A control at zoom 1, shown.
+struct Placed
 {
     NewControl c{QSize(1200, 900)};
-    QStringList events;
-
-    Session()
+    Placed()
     {
         c->setZoomFactor(1);
         c->ForceRefresh();
-        QObject::connect(c.control.get(), &charts::ChartControl::MouseUp,
-                         [this](qint16 &b, qint16 &, float &x, float &y) {
-                             events << u"MouseUp %1 %2 %3"_s.arg(b).arg(x).arg(y);
-                         });
-        QObject::connect(c.control.get(), &charts::ChartControl::LineMouseUp, [this] { events << u"LineMouseUp"_s; });
-        QObject::connect(c.control.get(), &charts::ChartControl::LineMouseDown,
-                         [this] { events << u"LineMouseDown"_s; });
-        QObject::connect(c.control.get(), &charts::ChartControl::Change, [this] { events << u"Change"_s; });
-        QObject::connect(c.control.get(), &charts::ChartControl::DrawingDone, [this] { events << u"DrawingDone"_s; });
-        QObject::connect(c.control.get(), &charts::ChartControl::OutOfMemory, [this] { events << u"OutOfMemory"_s; });
     }
+};
+
+// The control driven through its paper panel's events, with the events it raises recorded in order.
+struct Session : Placed, chartstest::MouseSession
+{
+    Session() : MouseSession(*c) {}
     slopix::XieLv &x() { return *c; }
 
-    void down(qint16 b, float px, float py) { Q_EMIT c->Back1->MouseDown(b, 0, px, py); }
-    void move(qint16 b, float px, float py) { Q_EMIT c->Back1->MouseMove(b, 0, px, py); }
-    void up(qint16 b, float px, float py) { Q_EMIT c->Back1->MouseUp(b, 0, px, py); }
-    void click(qint16 b, float px, float py)
-    {
-        down(b, px, py);
-        up(b, px, py);
-    }
     void arm(bool slopix::XieLv::*flag)
     {
         x().IsDrawing = true;
@@ -58,20 +45,9 @@ struct Session
     void drawLine(bool slopix::XieLv::*flag, const QList<QPointF> &points)
     {
         arm(flag);
-        for (const QPointF &p : points) {
-            move(0, float(p.x()), float(p.y()));
-            click(left, float(p.x()), float(p.y()));
-        }
-        move(0, float(points.last().x()) + 30, float(points.last().y()));
-        click(right, float(points.last().x()) + 30, float(points.last().y()));
+        clickLine(points);
     }
-    QList<QPointF> verticesOf(vb::Long id)
-    {
-        QList<QPointF> list;
-        for (const auto &v : *x().AllPs->Item(id)->cPs)
-            list << QPointF(v->X, v->Y);
-        return list;
-    }
+    QList<QPointF> verticesOf(vb::Long id) { return chartstest::verticesOf(*x().AllPs->Item(id)); }
 };
 
 struct ClassCase

@@ -1,5 +1,7 @@
 #include "xielvfixture.h"
 
+#include "tests/charts/streambytes.h"
+
 #include "platform/binfile/stream.h"
 #include "tests/support/bytes.h"
 #include "tests/support/testpaths.h"
@@ -18,89 +20,12 @@ using slopetest::NewControl;
 
 namespace {
 
-constexpr qint64 at = 200; // where the hosts put the stream (after a kind number at 168)
-
-// The host's own bytes: 199 bytes before the stream and a tail after it that the stream must not touch.
-QString hostFile(const QString &name, const QByteArray &stream = {}, int tail = 400)
-{
-    const QString path = testpaths::outputFile(name);
-    QFile file(path);
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write(QByteArray(at - 1, 'H'));
-    file.write(stream);
-    file.write(QByteArray(tail, 'T'));
-    return path;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-void font(binfile::Stream &out, const QString &name, float size)
-{
-    out.putString(name);
-    out.putSingle(size);
-    out.putBoolean(false); // bold, italic, strikethrough, underline
-    out.putBoolean(false);
-    out.putBoolean(false);
-    out.putBoolean(false);
-}
-
-// The page, layout and font records of the sample page, field by field as the record tables list them.
-struct Page
-{
-    float width = 297;
-    float height = 210;
-    float zoom = 0.75f;
-    qint32 allCount = 0;
-    qint16 beginYear = 2025;
-    qint16 beginMonth = 3;
-    qint16 endYear = 2026;
-    qint16 endMonth = 8;
-};
-
-void pageRecords(binfile::Stream &out, const Page &p)
-{
-    out.putLong(0x666666); // BackColorBK
-    out.putLong(0xFFFFFF); // BackColor
-    out.putLong(0);        // BorderColor
-    out.putLong(0);        // ShadeColor
-    out.putSingle(p.width);
-    out.putSingle(p.height);
-    out.putInteger(2); // Orientation
-    out.putLong(0);    // TableID
-    out.putVariant({}); // TableTag
-    out.putSingle(p.zoom);
-
-    out.putLong(p.allCount);
-    out.putInteger(p.beginYear);
-    out.putInteger(p.beginMonth);
-    out.putInteger(p.endYear);
-    out.putInteger(p.endMonth);
-    out.putSingle(20); // OffsetL
-    out.putSingle(20); // OffsetT
-    out.putString(u"表2  分项工程进度率计划（Inclina）"_s);
-    out.putSingle(8); // TitleHeight
-    out.putString(u"一"_s);
-    out.putSingle(6);   // SubHeight
-    out.putSingle(8);   // HeadHeight
-    out.putSingle(128); // MainHeight
-    out.putSingle(60);  // TuLiWidth
-    out.putSingle(197); // MainWidth
-    out.putLong(0);     // LineColor
-    out.putSingle(0.3f);
-    out.putSingle(0.1f);
-    out.putLong(0); // title, section and main text colours
-    out.putLong(0);
-    out.putLong(0);
-
-    font(out, u"隶书"_s, 18);
-    font(out, u"黑体"_s, 14.25f); // 14 points as the screen realises them: 19 pixels
-    font(out, u"宋体"_s, 12);
-}
+using chartstest::at;
+using chartstest::fileBytes;
+using chartstest::hostFile;
+using chartstest::Page;
+using chartstest::pageRecords;
+using chartstest::snapshot;
 
 QByteArray emptyStream(const Page &p = {})
 {
@@ -175,14 +100,6 @@ void addSampleLines(NewControl &c)
     second->cPs->Add(320, 160.75f);
 }
 
-// What a control holds, as its own stream: equal snapshots mean an unchanged document.
-QByteArray snapshot(slopix::XieLv &c, const QString &name)
-{
-    const QString path = hostFile(name, {}, 0);
-    c.SaveData(path, at);
-    return fileBytes(path);
-}
-
 TEST(XieLvStream, SavesMatchTheRecordTablesInsideTheHostsFile)
 {
     ASSERT_EQ(emptyStream().size(), 36 + (68 + 2 + 34 + 2 + 2) + 3 * (12 + 2 + 4) + 4);
@@ -200,12 +117,7 @@ TEST(XieLvStream, SavesMatchTheRecordTablesInsideTheHostsFile)
         NewControl c;
         setSamplePeriod(*c);
         if (k.withLines) addSampleLines(c);
-        const QString path = hostFile(u"xl-saved.bin"_s);
-        EXPECT_EQ(c->SaveData(path, at), at + k.expected.size() + 1) << k.name; // a spare byte follows
-        const QByteArray bytes = fileBytes(path);
-        EXPECT_EQ(bytes.left(at - 1), QByteArray(at - 1, 'H')) << k.name;
-        EXPECT_EQ(bytes.mid(at - 1, k.expected.size()), k.expected) << k.name;
-        EXPECT_EQ(bytes.mid(at - 1 + k.expected.size()), QByteArray(400 - k.expected.size(), 'T')) << k.name;
+        chartstest::expectSavedStream(*c, k.expected, k.name);
     }
 }
 

@@ -1,10 +1,10 @@
-#include "charts/slope/xielvcursors.h"
+#include "charts/common/editingcursors.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 
-namespace slopix {
+namespace charts {
 
 namespace {
 
@@ -51,4 +51,4 @@ QPixmap editingCursor(int resource)
     return picture;
 }
 
-} // namespace slopix
+} // namespace charts

@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-namespace slopetest {
+namespace chartstest {
 
 // A drawing target that records every call, with the six font members a printer or picture box offers.
 class RecordingTarget : public QObject, public charts::DrawingSurface
@@ -40,4 +40,12 @@ private:
     }
 };
 
-} // namespace slopetest
+// The first text drawn with this content, or none.
+inline const gdi::DrawCall *textCall(const gdi::RecordingContext &dc, const QString &text)
+{
+    for (const gdi::DrawCall &call : dc.calls())
+        if (call.op == gdi::DrawCall::Op::DrawText && call.text == text) return &call;
+    return nullptr;
+}
+
+} // namespace chartstest
