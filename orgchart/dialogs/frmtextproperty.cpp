@@ -61,7 +61,9 @@ FrmTextProperty::FrmTextProperty(QWidget *parent) : QDialog(parent)
     txtStyle->setObjectName(u"txtStyle"_s);
     txtStyle->setReadOnly(true);
     txtStyle->setAlignment(Qt::AlignCenter);
-    txtStyle->setBackgroundRole(QPalette::Button);
+    QPalette face = txtStyle->palette();
+    face.setColor(QPalette::Base, face.color(QPalette::Button));
+    txtStyle->setPalette(face);
     auto *fontButton = new QPushButton(u"字体…"_s, this);
     dialogparts::addRow(*grid, 1, u"字体："_s, txtStyle, fontButton);
 

@@ -2,6 +2,7 @@
 #include "orgchart/edit/selectionhandle.h"
 #include "platform/ui/scriptedservice.h"
 #include "platform/widgets/commondialog.h"
+#include "tests/support/testpaths.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -354,6 +356,42 @@ TEST(SettingsDialog, FontsAndColourComeBackAndCancelChangesNothing)
     EXPECT_TRUE(d.chart.TitleFont->Strikethrough());
     EXPECT_EQ(d.chart.TitleTextColor(), 0x0000FF);
     EXPECT_EQ(d.chart.LineColor(), 0x00FF00);
+}
+
+} // namespace
+
+namespace {
+
+// Leaves dialog-line.png, dialog-text.png and dialog-settings-*.png to look at.
+TEST(DialogsRender, EachDialogAsItOpens)
+{
+    DialogChart d;
+    const auto save = [](const QString &name) {
+        return [name](QDialog &dialog) {
+            dialog.grab().save(testpaths::outputFile(name));
+            if (auto *tabs = dialog.findChild<QTabBar *>()) {
+                tabs->tabBarClicked(1);
+                tabs->setCurrentIndex(1);
+                dialog.grab().save(testpaths::outputFile(u"dialog-settings-look.png"_s));
+            }
+            click(dialog, u"cmdCancel"_s);
+        };
+    };
+    auto line = scrivo::asLineObj(d.chart.MixedObjs->Add(1, 2));
+    line->LineWidth = 0.3f;
+    line->ArrowSize = 2.5f;
+    whenShown(save(u"dialog-line.png"_s));
+    d.chart.SetLineProperty(line);
+    auto text = scrivo::asTextCap(d.chart.MixedObjs->Add(2, 1));
+    text->Width = 80;
+    text->Height = 40;
+    text->FontName = u"宋体"_s;
+    text->FontSize = 12;
+    whenShown(save(u"dialog-text.png"_s));
+    d.chart.SetTextProperty(text);
+    whenShown(save(u"dialog-settings-title.png"_s));
+    d.chart.SetBackProperty();
+    EXPECT_EQ(d.changes, 0);
 }
 
 } // namespace
