@@ -23,6 +23,7 @@ class CommonBack;
 namespace charts {
 
 struct BagKey;
+class LineRecord;
 
 // The framework of the three chart controls: one printable page shown as a paper panel (Back1) on a surround
 // of BackColorBK, flat scroll bars when the zoomed paper and a 4 mm margin do not fit, the mouse wheel
@@ -158,6 +159,16 @@ public:
     Q_INVOKABLE void Clear();
     Q_INVOKABLE void DeleteLine();
 
+    // The document as a chart data stream (chartstream.h) at a 1-based byte position of a host's file; the
+    // bytes before and after it stay as they were. SaveData returns the position after the stream plus one
+    // (one spare byte before the host's next section); its errors reach the caller. LoadData reads and checks
+    // the whole stream before it changes anything: a refused stream shows the control's box ("LoadData") and
+    // returns -1, the document untouched. A good one goes through the setters (a page size they refuse keeps
+    // its value and the load goes on), raises Change for each font attribute, leaves AllCount at least the
+    // largest loaded ID, ends any selection and drag, and repaints once at the end.
+    Q_INVOKABLE vb::Long SaveData(const QString &FileName, vb::Long Offset);
+    Q_INVOKABLE vb::Long LoadData(const QString &FileName, vb::Long Offset);
+
     // Private routines, public for the tests and the other parts of the control.
     vb::Long GongQi() const { return m_gongQi; }
     // Sets the month count and rescales every stored X about the main area's left edge by old / new count
@@ -207,6 +218,8 @@ protected:
     vb::Single centredOffsetT() const;
 
     virtual charts::AllPs &lines() = 0;
+    // The chart's own line record in the data stream; a chart that has none raises run-time error 438.
+    virtual const LineRecord &lineRecord() const;
     // The frame and the lines on a target (the paper panel, a picture box or the printer) with its pixels per
     // millimetre and a zoom; each control draws its own. The framework draws neither.
     virtual void DrawBack(QObject &target, vb::Single sx, vb::Single sy, vb::Single z) = 0;

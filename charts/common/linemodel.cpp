@@ -173,4 +173,13 @@ void AllPs::Clear()
     removeEach(m_lines);
 }
 
+void AllPs::takeLines(AllPs &from)
+{
+    if (&from == this) return;
+    Clear();
+    for (const auto &line : from.m_lines)
+        append(line);
+    from.Clear();
+}
+
 } // namespace charts

@@ -116,6 +116,9 @@ public:
     Q_INVOKABLE std::shared_ptr<charts::AllP> ItemIndex(vb::Long Index) const;
     Q_INVOKABLE QVariantList NewEnum() const;
     Q_INVOKABLE void Clear();
+    // Replaces the lines with those of from (a collection of the same kind), which is left empty; this
+    // collection stays the object the hosts hold.
+    void takeLines(AllPs &from);
 
     auto begin() const { return m_lines.begin(); }
     auto end() const { return m_lines.end(); }

@@ -1,6 +1,7 @@
 #include "charts/slope/xielv.h"
 
 #include "charts/slope/backxl.h"
+#include "charts/slope/slopelinerecord.h"
 #include "controls/background/commonback.h"
 #include "platform/vb/error.h"
 
@@ -61,10 +62,18 @@ charts::AllPs &XieLv::lines()
     return *AllPs;
 }
 
+const charts::LineRecord &XieLv::lineRecord() const
+{
+    static const SlopeLineRecord record;
+    return record;
+}
+
 void XieLv::clearSelection()
 {
     LineSelected = false;
     CurPointID = -1;
+    MovingPoint = false;
+    MovingLine = false;
 }
 
 void XieLv::pageRedrawn()
@@ -135,14 +144,5 @@ void XieLv::PrintData(QObject *&, vb::Single)
     notBuiltYet(u"PrintData"_s);
 }
 
-vb::Long XieLv::SaveData(const QString &, vb::Long)
-{
-    notBuiltYet(u"SaveData"_s);
-}
-
-vb::Long XieLv::LoadData(const QString &, vb::Long)
-{
-    notBuiltYet(u"LoadData"_s);
-}
 
 } // namespace slopix

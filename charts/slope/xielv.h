@@ -13,8 +13,8 @@ namespace slopix {
 // charts::ChartControl; this class adds the slope diagram's values (chartKind()), its lines with their work
 // classes, the per-class defaults for new lines, the nine drawing arms and its dispatch table.
 //
-// Members whose behaviour is not built yet (the two dialogs, the data stream and printing) raise run-time
-// error 438, so that no caller takes them for done.
+// Members whose behaviour is not built yet (the two dialogs and printing) raise run-time error 438, so that
+// no caller takes them for done.
 class XieLv : public charts::ChartControl
 {
     Q_OBJECT
@@ -132,8 +132,7 @@ public:
     Q_INVOKABLE void SetLineProperty();
     Q_INVOKABLE void SetBackProperty();
     Q_INVOKABLE void PrintData(QObject *&Obj, vb::Single iFactor);
-    Q_INVOKABLE vb::Long SaveData(const QString &FileName, vb::Long Offset);
-    Q_INVOKABLE vb::Long LoadData(const QString &FileName, vb::Long Offset);
+    // SaveData and LoadData are the framework's, with the slope diagram's line record.
 
     // The handlers of the paper panel's mouse events: drawing a new line of the armed class, selecting a line,
     // dragging a vertex or the whole line, and the right-button protocol of the hosts' menus. Each traps its
@@ -162,6 +161,7 @@ public:
 
 protected:
     charts::AllPs &lines() override;
+    const charts::LineRecord &lineRecord() const override;
     void clearSelection() override;
     void pageRedrawn() override;
 

@@ -98,8 +98,6 @@ TEST(XieLvInterface, MembersNotBuiltYetRaise438)
         EXPECT_EQ(errorOf([&] { automation::callMethod(*c, xieLv(), name); }),
                   vb::ErrorNumber::MemberNotFound)
             << name.toStdString();
-    EXPECT_EQ(errorOf([&] { c->SaveData(u"a.bin"_s, 200); }), vb::ErrorNumber::MemberNotFound);
-    EXPECT_EQ(errorOf([&] { c->LoadData(u"a.bin"_s, 200); }), vb::ErrorNumber::MemberNotFound);
     QObject *target = nullptr;
     EXPECT_EQ(errorOf([&] { c->PrintData(target, 1); }), vb::ErrorNumber::MemberNotFound);
 }

@@ -1,0 +1,167 @@
+#include "charts/common/chartstream.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace charts {
+
+namespace {
+
+// A vertex: X and Y, then its tag (2 bytes when empty).
+constexpr qint64 emptyTagPointBytes = 10;
+// Beyond the largest size the font dialog offers, a size is damage, not a setting.
+constexpr vb::Single largestFontSize = 1638;
+
+void writeFont(binfile::Stream &out, const ChartFontRecord &font)
+{
+    out.putString(font.name);
+    out.putSingle(font.size);
+    out.putBoolean(font.bold);
+    out.putBoolean(font.italic);
+    out.putBoolean(font.strikethrough);
+    out.putBoolean(font.underline);
+}
+
+ChartFontRecord readFont(binfile::Stream &in)
+{
+    ChartFontRecord font;
+    font.name = in.getString();
+    const qint64 sizeAt = in.position();
+    font.size = in.getSingle();
+    if (!(font.size > 0 && font.size <= largestFontSize))
+        in.failAt(sizeAt, u"字体大小 %1 超出范围"_s.arg(font.size));
+    font.bold = in.getBoolean();
+    font.italic = in.getBoolean();
+    font.strikethrough = in.getBoolean();
+    font.underline = in.getBoolean();
+    return font;
+}
+
+vb::Integer readMonth(binfile::Stream &in)
+{
+    const qint64 at = in.position();
+    const vb::Integer month = in.getInteger();
+    if (month < 1 || month > 12) in.failAt(at, u"月份 %1 不在 1 到 12 之间"_s.arg(month));
+    return month;
+}
+
+} // namespace
+
+void writeChartStream(binfile::Stream &out, const ChartStream &chart, const LineRecord &record)
+{
+    out.putLong(chart.BackColorBK);
+    out.putLong(chart.BackColor);
+    out.putLong(chart.BorderColor);
+    out.putLong(chart.ShadeColor);
+    out.putSingle(chart.PageWidth);
+    out.putSingle(chart.PageHeight);
+    out.putInteger(chart.Orientation);
+    out.putLong(chart.TableID);
+    out.putVariant(chart.TableTag);
+    out.putSingle(chart.ZoomFactor);
+
+    out.putLong(chart.AllCount);
+    out.putInteger(chart.BeginYear);
+    out.putInteger(chart.BeginMonth);
+    out.putInteger(chart.EndYear);
+    out.putInteger(chart.EndMonth);
+    out.putSingle(chart.OffsetL);
+    out.putSingle(chart.OffsetT);
+    out.putString(chart.Title);
+    out.putSingle(chart.TitleHeight);
+    out.putString(chart.HeTongDuan);
+    out.putSingle(chart.SubHeight);
+    out.putSingle(chart.HeadHeight);
+    out.putSingle(chart.MainHeight);
+    out.putSingle(chart.leftColumnWidth);
+    out.putSingle(chart.MainWidth);
+    out.putLong(chart.LineColor);
+    out.putSingle(chart.BorderLineWidth);
+    out.putSingle(chart.InsideLineWidth);
+    out.putLong(chart.TitleTextColor);
+    out.putLong(chart.SubTextColor);
+    out.putLong(chart.MainTextColor);
+
+    writeFont(out, chart.TitleFont);
+    writeFont(out, chart.SubFont);
+    writeFont(out, chart.MainFont);
+
+    out.putLong(chart.lines ? chart.lines->Count() : 0);
+    if (!chart.lines) return;
+    for (const auto &line : *chart.lines) {
+        out.putLong(line->ID);
+        record.write(out, *line);
+        for (const auto &vertex : *line->cPs) {
+            out.putSingle(vertex->X);
+            out.putSingle(vertex->Y);
+            out.putVariant(vertex->Tag);
+        }
+    }
+}
+
+ChartStream readChartStream(binfile::Stream &in, const LineRecord &record)
+{
+    ChartStream chart;
+    chart.BackColorBK = in.getLong();
+    chart.BackColor = in.getLong();
+    chart.BorderColor = in.getLong();
+    chart.ShadeColor = in.getLong();
+    chart.PageWidth = in.getSingle();
+    chart.PageHeight = in.getSingle();
+    chart.Orientation = in.getInteger();
+    chart.TableID = in.getLong();
+    chart.TableTag = in.getVariant();
+    const qint64 zoomAt = in.position();
+    chart.ZoomFactor = in.getSingle();
+    if (!(chart.ZoomFactor > 0)) in.failAt(zoomAt, u"显示比例 %1 不是正数"_s.arg(chart.ZoomFactor));
+
+    chart.AllCount = in.getLong();
+    chart.BeginYear = in.getInteger();
+    chart.BeginMonth = readMonth(in);
+    chart.EndYear = in.getInteger();
+    chart.EndMonth = readMonth(in);
+    chart.OffsetL = in.getSingle();
+    chart.OffsetT = in.getSingle();
+    chart.Title = in.getString();
+    chart.TitleHeight = in.getSingle();
+    chart.HeTongDuan = in.getString();
+    chart.SubHeight = in.getSingle();
+    chart.HeadHeight = in.getSingle();
+    chart.MainHeight = in.getSingle();
+    chart.leftColumnWidth = in.getSingle();
+    chart.MainWidth = in.getSingle();
+    chart.LineColor = in.getLong();
+    chart.BorderLineWidth = in.getSingle();
+    chart.InsideLineWidth = in.getSingle();
+    chart.TitleTextColor = in.getLong();
+    chart.SubTextColor = in.getLong();
+    chart.MainTextColor = in.getLong();
+
+    chart.TitleFont = readFont(in);
+    chart.SubFont = readFont(in);
+    chart.MainFont = readFont(in);
+
+    chart.lines = record.newLines();
+    const vb::Long lineCount =
+        in.getCount(vb::Long(std::max<qint64>(in.remaining() - 4, 0) / record.emptyTagBytes()), u"线条数"_s);
+    for (vb::Long i = 0; i < lineCount; ++i) {
+        const qint64 recordAt = in.position();
+        const vb::Long id = in.getLong();
+        if (chart.lines->Item(id)) in.failAt(recordAt, u"线条编号 %1 重复"_s.arg(id));
+        vb::Long pointCount = 0;
+        const auto line = record.read(in, id, *chart.lines, pointCount);
+        const qint64 pointsFit = in.remaining() / emptyTagPointBytes;
+        if (pointCount < 0 || pointCount > pointsFit)
+            in.failAt(recordAt, u"节点数 %1 超出范围（0 到 %2）"_s.arg(pointCount).arg(pointsFit));
+        for (vb::Long p = 0; p < pointCount; ++p) {
+            const vb::Single x = in.getSingle();
+            const vb::Single y = in.getSingle();
+            const vb::Variant tag = in.getVariant();
+            line->cPs->Add(x, y)->Tag = tag;
+        }
+    }
+    return chart;
+}
+
+} // namespace charts
