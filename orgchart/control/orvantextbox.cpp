@@ -181,7 +181,14 @@ void OrvanTextBox::createEditingParts()
     showCursor(101);
 }
 
-OrvanTextBox::~OrvanTextBox() = default;
+OrvanTextBox::~OrvanTextBox()
+{
+    // The editors go with the paper after this object is gone: nothing of theirs may reach it then.
+    for (QTextEdit *editor : {Text1, Text2}) {
+        editor->removeEventFilter(this);
+        editor->disconnect(this);
+    }
+}
 
 QWidget &OrvanTextBox::innerLinePreview() const
 {

@@ -158,10 +158,10 @@ void OrvanTextBox::otherPress(float X, float Y)
     for (const MixedObjs::Pointer &object : *MixedObjs) {
         const auto box = asTextCap(object);
         const auto line = asLineObj(object);
-        const bool under = box ? hitTextCap(*box, X, Y, z).zone != BoxZone::Outside
-                               : line && hitLineObj(*line, X, Y, z) != LineZone::Outside;
-        const bool taken = box ? hitTextCap(*box, X, Y, z).zone == BoxZone::Grab
-                               : line && hitLineObj(*line, X, Y, z) == LineZone::Grab;
+        const BoxZone boxZone = box ? hitTextCap(*box, X, Y, z).zone : BoxZone::Outside;
+        const LineZone lineZone = line ? hitLineObj(*line, X, Y, z) : LineZone::Outside;
+        const bool under = boxZone != BoxZone::Outside || lineZone != LineZone::Outside;
+        const bool taken = boxZone == BoxZone::Grab || lineZone == LineZone::Grab;
         if (!under)
             showCursor(Arrow);
         if (!taken)

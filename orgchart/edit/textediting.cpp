@@ -12,6 +12,7 @@
 #include "platform/ui/service.h"
 
 #include <QKeyEvent>
+#include <QTextBlock>
 #include <QTextEdit>
 
 using namespace Qt::StringLiterals;
@@ -54,6 +55,16 @@ void setAlignment(QTextEdit &editor, Qt::Alignment alignment)
     option.setAlignment(alignment);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     editor.document()->setDefaultTextOption(option);
+}
+
+// Lines one em apart, as the boxes are laid out for, whatever the installed face's own spacing.
+void keepLinesOneEm(QTextEdit &editor)
+{
+    QTextBlockFormat lines;
+    lines.setLineHeight(gdi::lineMetrics(editor.font()).height, QTextBlockFormat::FixedHeight);
+    QTextCursor all(editor.document());
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(lines);
 }
 
 // Runs a handler of an editor, reporting a failure in the control's box under the handler's label.
@@ -111,6 +122,7 @@ void OrvanTextBox::startTextEdit(const std::shared_ptr<TextCap> &box, const gdi:
     Text1->setFont(font);
     EditLineTwips = vb::Single(size * twipsPerPoint);
     Text1->setPlainText(editorText(box->Text));
+    keepLinesOneEm(*Text1);
     m_text1Open = true;
     Text1->show();
     Text1->raise();
@@ -139,6 +151,7 @@ void OrvanTextBox::startNoteEdit()
     font.setStrikeOut(TipFont->Strikethrough());
     font.setUnderline(TipFont->Underline());
     Text2->setFont(font);
+    keepLinesOneEm(*Text2);
     setColours(*Text2, p.TipTextColor, gdi::fromQColor(palette().color(QPalette::Base)));
     Text2->moveCursor(QTextCursor::End);
     m_text2Open = true;
