@@ -18,6 +18,12 @@ void CellBase::setnTexts(std::shared_ptr<lattix::nTexts> lines) { m_nTexts = std
 
 void CellBase::setText(const QString &text)
 {
+    storeText(text);
+    raiseChanged();
+}
+
+void CellBase::storeText(const QString &text)
+{
     m_text = text;
     const auto lines = nTexts();
     lines->Clear();
@@ -31,78 +37,77 @@ void CellBase::setText(const QString &text)
         // The rest after the last CR LF is the last line, even when empty; without CR LF the whole text.
         lines->Add(text.mid(start));
     }
-    raiseChanged();
 }
 
 void CellBase::setForeColor(vb::Long color)
 {
-    m_foreColor = color;
+    m_format.ForeColor = color;
     raiseChanged();
 }
 
 void CellBase::setBackColor(vb::Long color)
 {
-    m_backColor = color;
+    m_format.BackColor = color;
     raiseChanged();
 }
 
 void CellBase::setAlignMent(vb::Long alignment)
 {
-    m_alignMent = alignment;
+    m_format.AlignMent = alignment;
     raiseChanged();
 }
 
 void CellBase::setPasswordType(vb::Long type)
 {
-    m_passwordType = type;
+    m_protection.PasswordType = type;
     raiseChanged();
 }
 
 void CellBase::setFontName(const QString &name)
 {
-    m_fontName = name;
+    m_format.FontName = name;
     raiseChanged();
 }
 
 void CellBase::setFontSize(vb::Single points)
 {
-    m_fontSize = points;
+    m_format.FontSize = points;
     raiseChanged();
 }
 
 void CellBase::setFontUnderline(bool on)
 {
-    m_fontUnderline = on;
+    m_format.FontUnderline = on;
     raiseChanged();
 }
 
 void CellBase::setFontItalic(bool on)
 {
-    m_fontItalic = on;
+    m_format.FontItalic = on;
     raiseChanged();
 }
 
 void CellBase::setFontBold(bool on)
 {
-    m_fontBold = on;
+    m_format.FontBold = on;
     raiseChanged();
 }
 
 void CellBase::setFontStrikethru(bool on)
 {
-    m_fontStrikethru = on;
+    m_format.FontStrikethru = on;
     raiseChanged();
 }
 
 void CellBase::setRightLineLocked(bool on)
 {
-    m_rightLineLocked = on;
+    m_lineMarks.RightLineLocked = on;
     raiseChanged();
 }
 
 void CellBase::setBottomLineLocked(bool on)
 {
-    m_bottomLineLocked = on;
+    m_lineMarks.BottomLineLocked = on;
     raiseChanged();
 }
 
@@ -110,13 +115,13 @@ void CellBase::setPassword(const QString &password)
 {
     if (!acceptPasswordText(password, passwordRefusal()))
         return;
-    m_password = cipher::makeVerifier(password);
+    m_protection.Password = cipher::makeVerifier(password);
     raiseChanged();
 }
 
 void CellBase::setPasswordVerifier(const QString &verifier)
 {
-    m_password = verifier;
+    m_protection.Password = verifier;
     raiseChanged();
 }
 
@@ -124,90 +129,75 @@ void CellBase::setPasswordKey(const QString &key)
 {
     if (!acceptPasswordText(key, keyRefusal()))
         return;
-    m_passwordKey = key;
+    m_protection.PasswordKey = key;
     raiseChanged();
 }
 
 void CellBase::setAlreadyEncrypt(bool on)
 {
-    m_alreadyEncrypt = on;
+    m_protection.AlreadyEncrypt = on;
     raiseChanged();
 }
 
 void CellBase::setLeftDiagonal(bool on)
 {
-    m_leftDiagonal = on;
+    m_lineMarks.LeftDiagonal = on;
     raiseChanged();
 }
 
 void CellBase::setRightDiagonal(bool on)
 {
-    m_rightDiagonal = on;
+    m_lineMarks.RightDiagonal = on;
     raiseChanged();
 }
 
-void copyItemContent(CellBase &target, const CellBase &source)
+void CellBase::setFormat(const CellFormat &format)
 {
-    target.setText(source.Text());
-    target.setForeColor(source.ForeColor());
-    target.setBackColor(source.BackColor());
-    target.setAlignMent(source.AlignMent());
-    target.setFontName(source.FontName());
-    target.setFontSize(source.FontSize());
-    target.setFontUnderline(source.FontUnderline());
-    target.setFontItalic(source.FontItalic());
-    target.setFontBold(source.FontBold());
-    target.setFontStrikethru(source.FontStrikethru());
-    target.setRightLineLocked(source.RightLineLocked());
-    target.setBottomLineLocked(source.BottomLineLocked());
-    target.Locked = source.Locked;
-    target.setAlreadyEncrypt(source.AlreadyEncrypt());
-    target.Encrypted = source.Encrypted;
-    target.setPasswordVerifier(source.Password());
-    target.setPasswordKey(source.PasswordKey());
-    target.setPasswordType(source.PasswordType());
-    target.TagFlag = source.TagFlag;
-    target.TagString = source.TagString;
-    target.TagMin = source.TagMin;
-    target.TagMax = source.TagMax;
-    target.TagMethod = source.TagMethod;
-    target.TagWeight = source.TagWeight;
-    target.TagScore = source.TagScore;
-    target.TagPassed = source.TagPassed;
-    target.FlagDay = source.FlagDay;
-    target.setLeftDiagonal(source.LeftDiagonal());
-    target.setRightDiagonal(source.RightDiagonal());
+    m_format = format;
+    raiseChanged();
 }
+
+void CellBase::setLineMarks(const LineMarks &marks)
+{
+    m_lineMarks = marks;
+    raiseChanged();
+}
+
+void CellBase::setProtection(const CellProtection &protection)
+{
+    m_protection = protection;
+    raiseChanged();
+}
+
+ItemContent CellBase::content() const
+{
+    return {m_text, m_format, m_lineMarks, m_protection, tag(), entryRules()};
+}
+
+void CellBase::setContent(const ItemContent &content)
+{
+    storeText(content.Text);
+    m_format = content.format;
+    m_lineMarks = content.lineMarks;
+    m_protection = content.protection;
+    setTag(content.tag);
+    setEntryRules(content.entryRules);
+    raiseChanged();
+}
+
+CellProtection noProtection() { return {false, {}, defaults::passwordKey(), ToEdit}; }
 
 void applyItemArgs(CellBase &item, const ItemArgs &args)
 {
     item.setText(args.Text);
-    item.setForeColor(args.ForeColor);
-    item.setBackColor(args.BackColor);
-    item.setAlignMent(args.AlignMent);
-    item.setFontName(args.FontName);
-    item.setFontSize(vb::Single(args.FontSize));
-    item.setFontUnderline(args.FontUnderline);
-    item.setFontItalic(args.FontItalic);
-    item.setFontBold(args.FontBold);
-    item.setFontStrikethru(args.FontStrikethru);
-    item.LineWidthL = args.LineWidthL;
-    item.LineWidthT = args.LineWidthT;
-    item.LineWidthR = args.LineWidthR;
-    item.LineWidthB = args.LineWidthB;
+    item.setFormat({args.ForeColor, args.BackColor, args.AlignMent, args.FontName, vb::Single(args.FontSize),
+                    args.FontUnderline, args.FontItalic, args.FontBold, args.FontStrikethru});
+    item.setEdgeWidths({args.LineWidthL, args.LineWidthT, args.LineWidthR, args.LineWidthB});
     item.Locked = args.Locked;
     item.TagFlag = args.TagFlag;
     item.Encrypted = args.Encrypted;
     item.setAlreadyEncrypt(args.AlreadyEncrypt);
     item.setPasswordKey(args.PasswordKey);
-}
-
-void copyLineWidths(CellBase &target, const CellBase &source)
-{
-    target.LineWidthL = source.LineWidthL;
-    target.LineWidthT = source.LineWidthT;
-    target.LineWidthR = source.LineWidthR;
-    target.LineWidthB = source.LineWidthB;
 }
 
 } // namespace lattix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/model/celldefaults.h"
+#include "grid/model/cellfields.h"
 #include "grid/model/ntexts.h"
 #include "platform/vb/numeric.h"
 
@@ -12,7 +13,7 @@
 namespace lattix {
 
 // The field set that a cell and a merged range share: content, format, edge lines, locks, protection and
-// grading tags. Plain fields are public members and change silently; every property put raises the item's
+// grading tags, grouped in the value types of cellfields.h. Plain fields are public members and change silently; every property put raises the item's
 // change event once (Cell: CellPropertyChanged, MergedRange: RangePropertyChanged). Nothing in the grid
 // listens to those events, so changing an item neither repaints nor tells the grid.
 //
@@ -21,7 +22,7 @@ namespace lattix {
 // Passwords are held as one-way verifiers: the Password put takes the typed password and keeps its verifier
 // (the empty password stays empty), and Password reads the verifier back. A typed password is checked with
 // cipher::verify. PasswordKey is kept with the item and stored with it.
-class CellBase : public QObject
+class CellBase : public QObject, public EdgeWidths, public GradingTag, public EntryRules
 {
     Q_OBJECT
     Q_PROPERTY(qint16 TagFlag MEMBER TagFlag)
@@ -59,24 +60,6 @@ class CellBase : public QObject
     Q_PROPERTY(bool RightDiagonal READ RightDiagonal WRITE setRightDiagonal)
 
 public:
-    // Grading tag: -1 none, 0 string tag, 1 currency (range) tag.
-    vb::Integer TagFlag = 0;
-    QString TagString;
-    vb::Single TagMin = 0;
-    vb::Single TagMax = 0;
-    QString TagMethod;
-    vb::Single TagWeight = 0;
-    vb::Single TagScore = 0;
-    bool TagPassed = false;
-    // Input kind: 0 plain, 1 date list, 2 pass/fail phrases, 3 organisation names.
-    vb::Integer FlagDay = 0;
-    bool Encrypted = false; // a protectable item
-    vb::Long LineWidthL = 0;
-    vb::Long LineWidthT = 0;
-    vb::Long LineWidthR = 0;
-    vb::Long LineWidthB = 0;
-    bool Locked = false;
-
     // The display lines of Text, created on first use, so never absent when read.
     Q_INVOKABLE std::shared_ptr<lattix::nTexts> nTexts() const;
     // Attaches a line list (shared, not copied); no object leaves the item without a list until next use.
@@ -85,77 +68,86 @@ public:
     const QString &Text() const { return m_text; }
     // Stores the text and splits it into display lines at CR LF only.
     void setText(const QString &text);
-    vb::Long ForeColor() const { return m_foreColor; }
+    vb::Long ForeColor() const { return m_format.ForeColor; }
     void setForeColor(vb::Long color);
-    vb::Long BackColor() const { return m_backColor; }
+    vb::Long BackColor() const { return m_format.BackColor; }
     void setBackColor(vb::Long color);
-    vb::Long AlignMent() const { return m_alignMent; }
+    vb::Long AlignMent() const { return m_format.AlignMent; }
     void setAlignMent(vb::Long alignment);
-    vb::Long PasswordType() const { return m_passwordType; }
+    vb::Long PasswordType() const { return m_protection.PasswordType; }
     void setPasswordType(vb::Long type);
-    const QString &FontName() const { return m_fontName; }
+    const QString &FontName() const { return m_format.FontName; }
     void setFontName(const QString &name);
-    vb::Single FontSize() const { return m_fontSize; } // points
+    vb::Single FontSize() const { return m_format.FontSize; } // points
     void setFontSize(vb::Single points);
-    bool FontUnderline() const { return m_fontUnderline; }
+    bool FontUnderline() const { return m_format.FontUnderline; }
     void setFontUnderline(bool on);
-    bool FontItalic() const { return m_fontItalic; }
+    bool FontItalic() const { return m_format.FontItalic; }
     void setFontItalic(bool on);
-    bool FontBold() const { return m_fontBold; }
+    bool FontBold() const { return m_format.FontBold; }
     void setFontBold(bool on);
-    bool FontStrikethru() const { return m_fontStrikethru; }
+    bool FontStrikethru() const { return m_format.FontStrikethru; }
     void setFontStrikethru(bool on);
-    bool RightLineLocked() const { return m_rightLineLocked; }
+    bool RightLineLocked() const { return m_lineMarks.RightLineLocked; }
     void setRightLineLocked(bool on);
-    bool BottomLineLocked() const { return m_bottomLineLocked; }
+    bool BottomLineLocked() const { return m_lineMarks.BottomLineLocked; }
     void setBottomLineLocked(bool on);
     // The verifier of the password in force; empty when none.
-    const QString &Password() const { return m_password; }
+    const QString &Password() const { return m_protection.Password; }
     // Takes a typed password. A double-byte character is refused with a message and the old value stays.
     void setPassword(const QString &password);
     // Takes a verifier as it stands: for copies between items and for restoring stored items.
     void setPasswordVerifier(const QString &verifier);
-    const QString &PasswordKey() const { return m_passwordKey; }
+    const QString &PasswordKey() const { return m_protection.PasswordKey; }
     // A double-byte character is refused with a message and the old key stays.
     void setPasswordKey(const QString &key);
-    bool AlreadyEncrypt() const { return m_alreadyEncrypt; }
+    bool AlreadyEncrypt() const { return m_protection.AlreadyEncrypt; }
     void setAlreadyEncrypt(bool on);
-    bool LeftDiagonal() const { return m_leftDiagonal; }
+    bool LeftDiagonal() const { return m_lineMarks.LeftDiagonal; }
     void setLeftDiagonal(bool on);
-    bool RightDiagonal() const { return m_rightDiagonal; }
+    bool RightDiagonal() const { return m_lineMarks.RightDiagonal; }
     void setRightDiagonal(bool on);
+
+    // The groups as values. A put of a held group (format, line marks, protection, all of the content)
+    // raises the change event once; the plain groups change silently, as their fields do.
+    const CellFormat &format() const { return m_format; }
+    void setFormat(const CellFormat &format);
+    const LineMarks &lineMarks() const { return m_lineMarks; }
+    void setLineMarks(const LineMarks &marks);
+    // Taken as it stands: the password is a verifier and the key is not checked again.
+    const CellProtection &protection() const { return m_protection; }
+    void setProtection(const CellProtection &protection);
+    const EdgeWidths &edgeWidths() const { return *this; }
+    void setEdgeWidths(const EdgeWidths &widths) { static_cast<EdgeWidths &>(*this) = widths; }
+    const GradingTag &tag() const { return *this; }
+    void setTag(const GradingTag &tag) { static_cast<GradingTag &>(*this) = tag; }
+    const EntryRules &entryRules() const { return *this; }
+    void setEntryRules(const EntryRules &rules) { static_cast<EntryRules &>(*this) = rules; }
+    ItemContent content() const;
+    // The text's display lines are rebuilt in the item's own line list.
+    void setContent(const ItemContent &content);
 
 protected:
     explicit CellBase(QObject *parent = nullptr) : QObject(parent) {}
     virtual void raiseChanged() = 0;
 
 private:
+    void storeText(const QString &text);
+
     mutable std::shared_ptr<lattix::nTexts> m_nTexts;
     QString m_text;
-    vb::Long m_foreColor = 0;
-    vb::Long m_backColor = 0;
-    vb::Long m_alignMent = 0;
-    vb::Long m_passwordType = 0;
-    QString m_fontName;
-    vb::Single m_fontSize = 0;
-    bool m_fontUnderline = false;
-    bool m_fontItalic = false;
-    bool m_fontBold = false;
-    bool m_fontStrikethru = false;
-    bool m_rightLineLocked = false;
-    bool m_bottomLineLocked = false;
-    QString m_password;
-    QString m_passwordKey;
-    bool m_alreadyEncrypt = false;
-    bool m_leftDiagonal = false;
-    bool m_rightDiagonal = false;
+    CellFormat m_format;
+    LineMarks m_lineMarks;
+    CellProtection m_protection;
 };
 
-// Copies every field of the shared set but the four edge line widths (text, format, line locks, lock,
-// protection, grading tags, diagonals), through the puts: target raises its change event once a put. The
-// widths are copied on their own, since an item taken to another position may need other edges.
-void copyItemContent(CellBase &target, const CellBase &source);
-void copyLineWidths(CellBase &target, const CellBase &source);
+// The two copies between items: everything but the place and the edge widths (text, format, line marks,
+// protection, grading tag, entry rules), and the edge widths, which an item taken elsewhere may not want.
+inline void copyItemContent(CellBase &target, const CellBase &source) { target.setContent(source.content()); }
+inline void copyLineWidths(CellBase &target, const CellBase &source) { target.setEdgeWidths(source.edgeWidths()); }
+
+// The protection of an item that has none: no password, the default key, guarding editing.
+CellProtection noProtection();
 
 // The optional arguments of Add that Cells and MergedRanges share, with the values a new item starts with.
 struct ItemArgs

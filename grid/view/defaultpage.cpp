@@ -55,21 +55,18 @@ void resetFont(gdi::StdFont &font, const QString &name, const QString &size)
 // The content of a cell back to the defaults; a foot cell keeps its two line locks.
 void resetCell(Cell &cell, bool keepLineLocks)
 {
-    cell.setAlignMent(37);
-    cell.setBackColor(white);
-    cell.setForeColor(black);
+    CellFormat format = cell.format();
+    format.AlignMent = CellCenterCenter;
+    format.BackColor = white;
+    format.ForeColor = black;
+    cell.setFormat(format);
     cell.setText(QString());
-    cell.setAlreadyEncrypt(false);
-    if (!keepLineLocks)
+    cell.setProtection(noProtection());
+    cell.setEntryRules({});
+    if (!keepLineLocks) {
         cell.setBottomLineLocked(false);
-    cell.Encrypted = false;
-    cell.FlagDay = 0;
-    cell.Locked = false;
-    cell.setPasswordVerifier(QString());
-    cell.setPasswordKey(defaults::passwordKey());
-    cell.setPasswordType(0);
-    if (!keepLineLocks)
         cell.setRightLineLocked(false);
+    }
     cell.TagFlag = -1;
     cell.Merged = false;
     cell.MergedRangeID = 0;

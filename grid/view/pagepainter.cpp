@@ -6,8 +6,11 @@
 #include "grid/view/back.h"
 #include "grid/view/pagelayout.h"
 #include "platform/gdi/drawingcontext.h"
+#include "platform/gdi/fonts.h"
 #include "platform/gdi/stdfont.h"
 #include "platform/ui/service.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -40,6 +43,12 @@ const Col &colOf(const std::shared_ptr<Cols> &cols, vb::Long number)
     return object(object(cols).Item(number));
 }
 
+gdi::Rect united(const gdi::Rect &a, const gdi::Rect &b)
+{
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
 vb::Long lineCount(const CellBase &item)
 {
     const vb::Long count = item.nTexts()->Count();
@@ -60,6 +69,36 @@ struct PagePainter::BandValues
     vb::Long shadeColor;
     bool shade;
     bool foot;
+};
+
+// A cell or merged range of the main body: its first and last column, its display edges, its last row and
+// column.
+struct PagePainter::Block
+{
+    const CellBase *item;
+    vb::Single height; // the text's block height, unzoomed
+    const Col *firstCol, *lastCol;
+    vb::Single left, top; // display twips
+    double right, bottom;
+    vb::Long endRow, endCol;
+    double fillInset; // of the line widths: a cell's fill keeps clear of them whole, a range's of half at the zoom
+    vb::Single width;  // a range's unzoomed width
+};
+
+// Where the lines of a main-body text go: between left and right, the first from y down, lineH apart.
+struct PagePainter::TextPlacement
+{
+    int left, right;
+    vb::Single y;
+    vb::Single lineH;
+};
+
+// A band item's strip: one line of its font high, centred in its row (a range: from its first row's strip to
+// its last row's), as wide as its columns.
+struct PagePainter::Strip
+{
+    int left, top, right, bottom;
+    vb::Single lineH;
 };
 
 PagePainter::PagePainter(const GridPage &page, const PageLayout &layout, gdi::DrawingContext &target,
@@ -115,17 +154,14 @@ void PagePainter::paint()
                   vb::Single(double(l.SubTop) * m_ppy));
 
     m_dc.setTextColor(g.m_subTitleColor);
-    if (g.m_subRowHeight > 0 && object(g.SubCells).Count() >= 1)
-        paintBand({object(g.SubCells), object(g.SubRanges), l.subColLeft, l.subRowTop, g.m_subRowHeight,
-                   l.SubColWidth, g.m_subShadeColor, g.PrintSubShade, false});
+    if (g.m_subRowHeight > 0 && object(g.SubCells).Count() >= 1) paintBand(bandValues(Region::SubTitle));
 
     paintBody();
 
     m_dc.setTextColor(g.m_footColor);
     if (m_options.surfaceHeightTwips + footSlackTwips > l.BodyBottom && g.m_footRowHeight != 0 &&
         object(g.FootCells).Count() >= 1)
-        paintBand({object(g.FootCells), object(g.FootRanges), l.footColLeft, l.footRowTop, g.m_footRowHeight,
-                   l.FootColWidth, g.m_footShadeColor, g.PrintFootShade, true});
+        paintBand(bandValues(Region::Foot));
 
     paintPageNumber();
 }
@@ -191,42 +227,93 @@ void PagePainter::paintBorder()
     m_dc.LineTo(left, top);
 }
 
-// A band's cells and ranges are one-line strips centred in their rows: shading first, then the text.
-void PagePainter::paintBand(const BandValues &band)
+PagePainter::BandValues PagePainter::bandValues(Region region) const
 {
-    const gdi::SelectedBrush brush(m_dc, gdi::Brush{gdi::BrushStyle::Solid, gdi::Color(band.shadeColor)});
-    const gdi::SelectedPen pen(m_dc, gdi::Pen{gdi::PenStyle::Solid, 1, white});
-    const double z = m_zoom;
-    const double rowPixels = double(band.rowHeight) * m_ppy * z;
+    const GridPage &g = m_page;
+    const PageLayout &l = m_layout;
+    if (region == Region::Foot)
+        return {object(g.FootCells), object(g.FootRanges), l.footColLeft, l.footRowTop, g.m_footRowHeight,
+                l.FootColWidth, g.m_footShadeColor, g.PrintFootShade, true};
+    return {object(g.SubCells), object(g.SubRanges), l.subColLeft, l.subRowTop, g.m_subRowHeight,
+            l.SubColWidth, g.m_subShadeColor, g.PrintSubShade, false};
+}
+
+PagePainter::Strip PagePainter::bandStrip(const BandValues &band, const CellBase &item) const
+{
+    const double rowPixels = double(band.rowHeight) * m_ppy * m_zoom;
     const auto position = [](const std::vector<vb::Single> &positions, vb::Long number) {
         if (number < 1 || size_t(number) > positions.size())
             throw vb::RuntimeError(vb::ErrorNumber::ObjectNotSet, u"Lattix"_s);
         return positions[size_t(number) - 1];
     };
-
-    for (const std::shared_ptr<Cell> &cellPointer : band.cells) {
-        const Cell &cell = object(cellPointer);
-        if (cell.MergedRangeID != 0) continue;
-        const vb::Single th = vb::Single(double(cell.FontSize()) * 20 * m_ppy * z);
-        const vb::Single colLeft = position(band.colLeft, cell.Col);
-        const vb::Single rowTop = position(band.rowTop, cell.Row);
+    const vb::Single th = vb::Single(double(item.FontSize()) * 20 * m_ppy * m_zoom);
+    if (const auto *cell = dynamic_cast<const Cell *>(&item)) {
+        const vb::Single colLeft = position(band.colLeft, cell->Col);
+        const vb::Single rowTop = position(band.rowTop, cell->Row);
         const int left = px(double(colLeft) * m_ppx);
         const int top = px((rowPixels - th) / 2 + double(m_ppy) * rowTop);
         const int right = band.foot ? px((double(colLeft) + band.colWidth) * m_ppx)
                                     : px(double(band.colWidth) * m_ppx + left);
-        const int bottom = px(double(th) + top);
-        if (band.shade) m_dc.Rectangle(left - 1, top - 1, right + 1, bottom + 1);
-        if (cell.Text().isEmpty()) continue;
-        setFont(cell.FontName(), double(vb::Single(cell.FontSize() * m_zoom)), cell.FontBold(),
-                cell.FontItalic(), cell.FontUnderline(), cell.FontStrikethru());
-        m_dc.setTextColor(cell.ForeColor());
-        vb::Single y = vb::Single((rowPixels - double(th) * lineCount(cell)) / 2 + double(m_ppy) * rowTop);
-        for (const std::shared_ptr<nText> &line : *cell.nTexts()) {
-            drawText(line->Text, {left, px(y), right, px(double(y) + th)}, textFlags(cell.AlignMent()));
-            y = vb::Single(double(y) + th);
-        }
+        return {left, top, right, px(double(th) + top), th};
     }
+    const auto &range = static_cast<const MergedRange &>(item);
+    return {px(double(position(band.colLeft, range.BeginCol)) * m_ppx),
+            px((rowPixels - th) / 2 + double(m_ppy) * position(band.rowTop, range.BeginRow)),
+            px((double(position(band.colLeft, range.EndCol)) + band.colWidth) * m_ppx),
+            px((rowPixels + th) / 2 + double(m_ppy) * position(band.rowTop, range.EndRow)), th};
+}
 
+// A band cell's lines stacked one under another, the block centred in its row; a range's whole text in one
+// call in its strip. Calls back for each line's text and rectangle.
+template<typename Draw>
+void PagePainter::forBandLines(const BandValues &band, const CellBase &item, const Strip &strip, Draw draw) const
+{
+    if (const auto *cell = dynamic_cast<const Cell *>(&item)) {
+        const double rowPixels = double(band.rowHeight) * m_ppy * m_zoom;
+        vb::Single y = vb::Single((rowPixels - double(strip.lineH) * lineCount(item)) / 2 +
+                                  double(m_ppy) * band.rowTop[size_t(cell->Row) - 1]);
+        for (const std::shared_ptr<nText> &line : *item.nTexts()) {
+            draw(line->Text, gdi::Rect{strip.left, px(y), strip.right, px(double(y) + strip.lineH)});
+            y = vb::Single(double(y) + strip.lineH);
+        }
+    } else {
+        draw(item.Text(), gdi::Rect{strip.left, strip.top, strip.right, strip.bottom});
+    }
+}
+
+void PagePainter::paintBandText(const BandValues &band, const CellBase &item, const Strip &strip, vb::Long color)
+{
+    setFont(item.FontName(), double(vb::Single(item.FontSize() * m_zoom)), item.FontBold(), item.FontItalic(),
+            item.FontUnderline(), item.FontStrikethru());
+    m_dc.setTextColor(color);
+    forBandLines(band, item, strip,
+                 [&](const QString &text, const gdi::Rect &rect) { drawText(text, rect, textFlags(item.AlignMent())); });
+}
+
+gdi::Rect PagePainter::bandExtent(const BandValues &band, const CellBase &item) const
+{
+    const Strip strip = bandStrip(band, item);
+    gdi::Rect extent{strip.left - 1, strip.top - 1, strip.right + 1, strip.bottom + 1};
+    if (!item.Text().isEmpty())
+        forBandLines(band, item, strip,
+                     [&](const QString &, const gdi::Rect &rect) { extent = united(extent, rect); });
+    return extent;
+}
+
+// A band's cells and ranges are one-line strips centred in their rows: shading first, then the text.
+void PagePainter::paintBand(const BandValues &band)
+{
+    const gdi::SelectedBrush brush(m_dc, gdi::Brush{gdi::BrushStyle::Solid, gdi::Color(band.shadeColor)});
+    const gdi::SelectedPen pen(m_dc, gdi::Pen{gdi::PenStyle::Solid, 1, white});
+    const auto paintItem = [&](const CellBase &item) {
+        const Strip strip = bandStrip(band, item);
+        if (band.shade) m_dc.Rectangle(strip.left - 1, strip.top - 1, strip.right + 1, strip.bottom + 1);
+        if (!item.Text().isEmpty()) paintBandText(band, item, strip, item.ForeColor());
+    };
+    for (const std::shared_ptr<Cell> &cellPointer : band.cells) {
+        const Cell &cell = object(cellPointer);
+        if (cell.MergedRangeID == 0) paintItem(cell);
+    }
     for (const std::shared_ptr<MergedRange> &rangePointer : band.ranges) {
         const MergedRange &range = object(rangePointer);
         if (m_options.rangeSizes)
@@ -234,18 +321,55 @@ void PagePainter::paintBand(const BandValues &band)
                 {rangePointer,
                  vb::Single(double(band.colWidth) * (double(range.EndCol) - range.BeginCol + 1)),
                  vb::Single(double(band.rowHeight) * (double(range.EndRow) - range.BeginRow + 1))});
-        const vb::Single th = vb::Single(double(range.FontSize()) * 20 * m_ppy * z);
-        const int left = px(double(position(band.colLeft, range.BeginCol)) * m_ppx);
-        const int top = px((rowPixels - th) / 2 + double(m_ppy) * position(band.rowTop, range.BeginRow));
-        const int right = px((double(position(band.colLeft, range.EndCol)) + band.colWidth) * m_ppx);
-        const int bottom = px((rowPixels + th) / 2 + double(m_ppy) * position(band.rowTop, range.EndRow));
-        if (band.shade) m_dc.Rectangle(left - 1, top - 1, right + 1, bottom + 1);
-        if (range.Text().isEmpty()) continue;
-        setFont(range.FontName(), double(vb::Single(range.FontSize() * m_zoom)), range.FontBold(),
-                range.FontItalic(), range.FontUnderline(), range.FontStrikethru());
-        m_dc.setTextColor(range.ForeColor());
-        drawText(range.Text(), {left, top, right, bottom}, textFlags(range.AlignMent()));
+        paintItem(range);
     }
+}
+
+PagePainter::Block PagePainter::blockOf(const CellBase &item) const
+{
+    const GridPage &g = m_page;
+    const PageLayout &l = m_layout;
+    const double z = m_zoom;
+    if (const auto *cell = dynamic_cast<const Cell *>(&item)) {
+        const Col &col = colOf(g.ColList, cell->Col);
+        const Row &row = rowOf(g.RowList, cell->Row);
+        const vb::Single left = l.bodyColLeft(cell->Col);
+        const vb::Single top = l.bodyRowTop(cell->Row);
+        return {cell, row.Height, &col, &col, left, top, double(col.Width) * z + left,
+                double(row.Height) * z + top, cell->Row, cell->Col, 1.0, 0};
+    }
+    const auto &range = static_cast<const MergedRange &>(item);
+    const Col &firstCol = colOf(g.ColList, range.BeginCol);
+    const Col &lastCol = colOf(g.ColList, range.EndCol);
+    const Row &lastRow = rowOf(g.RowList, range.EndRow);
+    rowOf(g.RowList, range.BeginRow); // its first row must be there too
+    const vb::Single left = l.bodyColLeft(range.BeginCol);
+    const vb::Single top = l.bodyRowTop(range.BeginRow);
+    const vb::Single lastLeft = l.bodyColLeft(range.EndCol);
+    const vb::Single lastTop = l.bodyRowTop(range.EndRow);
+    const vb::Single height = vb::Single((double(lastTop) - top) / z + lastRow.Height);
+    return {&range, height, &firstCol, &lastCol, left, top, double(lastCol.Width) * z + lastLeft,
+            double(lastRow.Height) * z + lastTop, range.EndRow, range.EndCol, z / 2.0,
+            vb::Single((double(lastLeft) - left) / z + lastCol.Width)};
+}
+
+gdi::Rect PagePainter::blockRect(const Block &b) const
+{
+    return {pxX(b.left), pxY(b.top), px(b.right * m_ppx), px(b.bottom * m_ppy)};
+}
+
+// The block and, when it has text, its text's lines, which may run out of the block at the top or bottom.
+gdi::Rect PagePainter::blockExtent(const Block &b) const
+{
+    gdi::Rect extent = blockRect(b);
+    if (b.item->Text().isEmpty()) return extent;
+    const TextPlacement text = placeBodyText(b);
+    vb::Single y = text.y;
+    for (vb::Long i = 0; i < b.item->nTexts()->Count(); ++i) {
+        extent = united(extent, {text.left, px(y), text.right, px(double(y) + text.lineH)});
+        y = vb::Single(double(y) + text.lineH);
+    }
+    return extent;
 }
 
 // The main body in three passes over the cells outside merged ranges and then the ranges: the fills, the
@@ -256,50 +380,17 @@ void PagePainter::paintBody()
     const PageLayout &l = m_layout;
     const double z = m_zoom;
 
-    // A cell or range of the body: its first and last column, its display edges, its last row and column.
-    struct Block
-    {
-        const CellBase *item;
-        vb::Single height; // the text's block height, unzoomed
-        const Col *firstCol, *lastCol;
-        vb::Single left, top; // display twips
-        double right, bottom;
-        vb::Long endRow, endCol;
-        double fillInset; // of the line widths: a cell's fill keeps clear of them whole, a range's of half at
-                          // the zoom
-    };
     std::vector<Block> blocks;
     for (const std::shared_ptr<Cell> &cellPointer : object(g.Cells)) {
         const Cell &cell = object(cellPointer);
-        if (cell.MergedRangeID != 0) continue;
-        const Col &col = colOf(g.ColList, cell.Col);
-        const Row &row = rowOf(g.RowList, cell.Row);
-        const vb::Single left = l.bodyColLeft(cell.Col);
-        const vb::Single top = l.bodyRowTop(cell.Row);
-        blocks.push_back({&cell, row.Height, &col, &col, left, top, double(col.Width) * z + left,
-                          double(row.Height) * z + top, cell.Row, cell.Col, 1.0});
+        if (cell.MergedRangeID == 0) blocks.push_back(blockOf(cell));
     }
     for (const std::shared_ptr<MergedRange> &rangePointer : object(g.MergedRanges)) {
-        const MergedRange &range = object(rangePointer);
-        const Col &firstCol = colOf(g.ColList, range.BeginCol);
-        const Col &lastCol = colOf(g.ColList, range.EndCol);
-        const Row &lastRow = rowOf(g.RowList, range.EndRow);
-        rowOf(g.RowList, range.BeginRow); // its first row must be there too
-        const vb::Single left = l.bodyColLeft(range.BeginCol);
-        const vb::Single top = l.bodyRowTop(range.BeginRow);
-        const vb::Single lastLeft = l.bodyColLeft(range.EndCol);
-        const vb::Single lastTop = l.bodyRowTop(range.EndRow);
-        const vb::Single height = vb::Single((double(lastTop) - top) / z + lastRow.Height);
+        blocks.push_back(blockOf(object(rangePointer)));
         if (m_options.rangeSizes)
-            m_options.rangeSizes->push_back(
-                {rangePointer, vb::Single((double(lastLeft) - left) / z + lastCol.Width), height});
-        blocks.push_back({&range, height, &firstCol, &lastCol, left, top,
-                          double(lastCol.Width) * z + lastLeft, double(lastRow.Height) * z + lastTop,
-                          range.EndRow, range.EndCol, z / 2.0});
+            m_options.rangeSizes->push_back({rangePointer, blocks.back().width, blocks.back().height});
     }
-    std::erase_if(blocks, [&](const Block &b) {
-        return !seen({pxX(b.left), pxY(b.top), px(b.right * m_ppx), px(b.bottom * m_ppy)});
-    });
+    std::erase_if(blocks, [&](const Block &b) { return !seen(blockRect(b)) && !seen(blockExtent(b)); });
 
     for (const Block &b : blocks) {
         const CellBase &item = *b.item;
@@ -331,19 +422,18 @@ void PagePainter::paintBody()
     }
 
     for (const Block &b : blocks) {
-        if (!b.item->Text().isEmpty()) paintBodyText(*b.item, b.height, *b.firstCol, *b.lastCol, b.top);
+        if (!b.item->Text().isEmpty()) paintBodyText(b, b.item->ForeColor());
     }
 }
 
-// The lines of a body cell's or range's text, one under another, placed down by the vertical part of its
-// alignment and kept 1 mm plus half the side line inside the block.
-void PagePainter::paintBodyText(const CellBase &item, vb::Single height, const Col &leftCol,
-                                const Col &rightCol, vb::Single top)
+// A body text's lines, one under another, placed down by the vertical part of its alignment and kept 1 mm
+// plus half the side line inside the block. The line height follows the size the font object reports.
+PagePainter::TextPlacement PagePainter::placeBodyText(const Block &b) const
 {
+    const CellBase &item = *b.item;
     const double z = m_zoom;
     const vb::Single reported =
-        setFont(item.FontName(), double(vb::Single(item.FontSize() * m_zoom)), item.FontBold(),
-                item.FontItalic(), item.FontUnderline(), item.FontStrikethru());
+        vb::Single(gdi::realisedPointSize(double(vb::Single(item.FontSize() * m_zoom))));
     const vb::Long n = lineCount(item);
     const vb::Single lineH = vb::Single(double(reported) * 20 * m_ppy);
     const vb::Long alignment = item.AlignMent();
@@ -351,22 +441,48 @@ void PagePainter::paintBodyText(const CellBase &item, vb::Single height, const C
     if (alignment <= 34)
         off = vb::Single(double(m_ppy) * textOffsetTwips * z);
     else if (alignment <= 38)
-        off = vb::Single((double(height) * m_ppy * z - double(lineH) * n) / 2);
+        off = vb::Single((double(b.height) * m_ppy * z - double(lineH) * n) / 2);
     else
-        off = vb::Single((double(height) * m_ppy - item.LineWidthB / 2.0 - double(m_ppy) * textOffsetTwips) *
+        off = vb::Single((double(b.height) * m_ppy - item.LineWidthB / 2.0 - double(m_ppy) * textOffsetTwips) *
                              z -
                          double(lineH) * n);
-    const vb::Single leftColLeft = m_layout.bodyColLeft(leftCol.Col);
-    const vb::Single rightColLeft = m_layout.bodyColLeft(rightCol.Col);
+    const vb::Single leftColLeft = m_layout.bodyColLeft(b.firstCol->Col);
+    const vb::Single rightColLeft = m_layout.bodyColLeft(b.lastCol->Col);
     const int left = px(item.LineWidthL / 2.0 * z + double(leftColLeft) * m_ppx + z * m_ppx * textInsetTwips);
-    const int right = px((double(rightCol.Width) * z + rightColLeft) * m_ppx - item.LineWidthR / 2.0 * z -
+    const int right = px((double(b.lastCol->Width) * z + rightColLeft) * m_ppx - item.LineWidthR / 2.0 * z -
                          z * m_ppy * textInsetTwips);
-    vb::Single y = vb::Single(double(top) * m_ppy + off + item.LineWidthT / 2.0);
-    m_dc.setTextColor(item.ForeColor());
+    return {left, right, vb::Single(double(b.top) * m_ppy + off + item.LineWidthT / 2.0), lineH};
+}
+
+void PagePainter::paintBodyText(const Block &b, vb::Long color)
+{
+    const CellBase &item = *b.item;
+    setFont(item.FontName(), double(vb::Single(item.FontSize() * m_zoom)), item.FontBold(), item.FontItalic(),
+            item.FontUnderline(), item.FontStrikethru());
+    const TextPlacement text = placeBodyText(b);
+    vb::Single y = text.y;
+    m_dc.setTextColor(color);
     for (const std::shared_ptr<nText> &line : *item.nTexts()) {
-        drawText(line->Text, {left, px(y), right, px(double(y) + lineH)}, textFlags(item.AlignMent()));
-        y = vb::Single(double(y) + lineH);
+        drawText(line->Text, {text.left, px(y), text.right, px(double(y) + text.lineH)},
+                 textFlags(item.AlignMent()));
+        y = vb::Single(double(y) + text.lineH);
     }
+}
+
+void PagePainter::paintText(Region region, const CellBase &item, vb::Long color)
+{
+    if (region == Region::Body) {
+        paintBodyText(blockOf(item), color);
+        return;
+    }
+    const BandValues band = bandValues(region);
+    paintBandText(band, item, bandStrip(band, item), color);
+}
+
+gdi::Rect PagePainter::extent(Region region, const CellBase &item)
+{
+    if (region == Region::Body) return blockExtent(blockOf(item));
+    return bandExtent(bandValues(region), item);
 }
 
 // "-n-" centred in a box 48 mm wide at the page's right edge, 18 mm to 12 mm above its bottom edge.

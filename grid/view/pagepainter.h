@@ -70,16 +70,36 @@ public:
     // Failures (run-time error 91 for a row or column the page lacks) go to the caller.
     void paint();
 
+    enum class Region { SubTitle, Body, Foot };
+    // The text alone of one cell or merged range of a region, line for line where paint() puts it, in the
+    // given colour. A cell is drawn with its own fields, whether or not a range covers it.
+    void paintText(Region region, const CellBase &item, vb::Long color);
+    // The device pixels an item takes: its block (in a band its shaded strip) and every line of its text,
+    // also where the text runs out of the block.
+    gdi::Rect extent(Region region, const CellBase &item);
+
 private:
     struct BandValues;
+    struct Block;
+    struct TextPlacement;
+    struct Strip;
+    BandValues bandValues(Region region) const;
+    Strip bandStrip(const BandValues &band, const CellBase &item) const;
+    template<typename Draw>
+    void forBandLines(const BandValues &band, const CellBase &item, const Strip &strip, Draw draw) const;
+    void paintBandText(const BandValues &band, const CellBase &item, const Strip &strip, vb::Long color);
+    gdi::Rect bandExtent(const BandValues &band, const CellBase &item) const;
+    Block blockOf(const CellBase &item) const;
+    gdi::Rect blockRect(const Block &block) const;
+    gdi::Rect blockExtent(const Block &block) const;
+    TextPlacement placeBodyText(const Block &block) const;
     void paintSheet();
     void paintLine(const QString &text, const gdi::Font &font, vb::Long color, vb::Single top,
                    vb::Single bottom);
     void paintBorder();
     void paintBand(const BandValues &band);
     void paintBody();
-    void paintBodyText(const CellBase &item, vb::Single height, const Col &leftCol, const Col &rightCol,
-                       vb::Single top);
+    void paintBodyText(const Block &block, vb::Long color);
     void paintPageNumber();
     bool seen(const gdi::Rect &rect) const;
     // Sets the font object and selects it into the target; returns the size the object reports.

@@ -41,9 +41,21 @@ Failure failureOf(const std::exception &error)
 
 } // namespace
 
+PaintOptions QGrid2::screenPaintOptions() const
+{
+    PaintOptions options;
+    options.pixelsPerTwipX = PixelsPerTwipX;
+    options.pixelsPerTwipY = PixelsPerTwipY;
+    options.factor = m_zoomFactor;
+    options.surfaceWidthTwips = widthTwips(*Back1);
+    options.surfaceHeightTwips = heightTwips(*Back1);
+    return options;
+}
+
 // The page at the screen layout onto a context of the surface's resolution; the surface's own context has
-// its sheet laid down by the surface. Every merged range drawn takes the size it is drawn at.
-void QGrid2::paintScreenPage(gdi::DrawingContext &target)
+// its sheet laid down by the surface. Every merged range drawn takes the size it is drawn at. Given an area
+// of the surface, only that area is drawn again, sheet and all, exactly as a whole repaint draws it there.
+void QGrid2::paintScreenPage(gdi::DrawingContext &target, const gdi::Rect &area)
 {
     const ui::BusyPointer busy;
     Back1->setBackColor(m_backColor);
@@ -51,24 +63,34 @@ void QGrid2::paintScreenPage(gdi::DrawingContext &target)
     Back1->setShadeColor(m_shadeColor);
     Back1->setBorderColor(m_borderColor);
     const bool surface = &target == &Back1->hDC();
-    if (surface) Back1->Paint();
-    Shape1->hide();
+    const bool partial = !area.isEmpty();
+    if (!partial) {
+        if (surface) Back1->Paint();
+        Shape1->hide();
+    }
     std::vector<RangeSize> sizes;
-    PaintOptions options;
-    options.pixelsPerTwipX = PixelsPerTwipX;
-    options.pixelsPerTwipY = PixelsPerTwipY;
-    options.factor = m_zoomFactor;
-    options.surfaceWidthTwips = widthTwips(*Back1);
-    options.surfaceHeightTwips = heightTwips(*Back1);
-    options.drawSheet = !surface;
+    PaintOptions options = screenPaintOptions();
+    options.drawSheet = !surface || partial;
     options.rangeSizes = &sizes;
+    options.visible = area;
     const auto publish = qScopeGuard([&] {
         for (const RangeSize &size : sizes) {
             size.range->RangeWidth = size.width;
             size.range->RangeHeight = size.height;
         }
     });
+    if (partial) target.setClipRect(area);
+    const auto unclip = qScopeGuard([&] {
+        if (partial) target.resetClip();
+    });
     PagePainter(page(), m_screenLayout, target, options).paint();
+}
+
+void QGrid2::repaintSurfaceArea(const gdi::Rect &area)
+{
+    if (area.isEmpty()) return;
+    paintScreenPage(Back1->hDC(), area);
+    Back1->Refresh();
 }
 
 void QGrid2::DrawRect()

@@ -2,6 +2,8 @@
 
 #include "grid/model/gridpage.h"
 #include "grid/view/pagelayout.h"
+#include "grid/view/pagepainter.h"
+#include "platform/gdi/rect.h"
 #include "platform/automation/interface.h"
 #include "platform/automation/propertybag.h"
 #include "platform/gdi/stdfont.h"
@@ -559,8 +561,26 @@ private:
     // The display lines of a text, split at CR LF.
     std::shared_ptr<lattix::nTexts> MakeText(const QString &Text);
     void DrawRect();
-    // Paints the page at the screen layout onto the page surface's context or one of the same resolution.
-    void paintScreenPage(gdi::DrawingContext &target);
+    // Paints the page at the screen layout onto the page surface's context or one of the same resolution;
+    // given an area (device pixels), only that part of it, as a whole repaint draws it there.
+    void paintScreenPage(gdi::DrawingContext &target, const gdi::Rect &area = {});
+    PaintOptions screenPaintOptions() const;
+    // Draws a part of the page surface again from the page and shows it.
+    void repaintSurfaceArea(const gdi::Rect &area);
+    // One cell's or range's text alone on the surface, in a colour, with the error box under label.
+    void showItemText(const QString &label, PagePainter::Region region, CellBase *item, vb::Long color);
+    // Stores a new text in a cell or range and draws the part of the surface it and its old text take again.
+    void refreshItemText(const QString &label, PagePainter::Region region, CellBase *item, const QString &text);
+    // CellText and its band twins: the region's cell or covering range, refused while protected.
+    void writeHostText(const lattix::CellRegion &region, vb::Long iRow, vb::Long iCol, const QString &value);
+    // SetLock and DisLock: the focused region's selection, and every range it touches.
+    void lockSelection(bool locked);
+    // The commit of the in-place editor: its text goes through Text to what it was opened on.
+    void Text1_Validate(bool &Cancel);
+    // Opens the in-place editor on the title or the highway line.
+    void editLine(bool title);
+    // The commit of the text-object editor: redraws the current text object, or removes it when emptied.
+    void Text2_Validate(bool &Cancel);
     // Hands the screen layout to the public values: row tops, column lefts, band widths, region rectangles.
     void publishLayout(const PageLayout &layout);
     // The paste command's repaint: DrawRect without the ruler step.
@@ -733,6 +753,8 @@ private:
     vb::Long EditCol = 0;
     vb::Single EditLineHeight = 0;
     vb::Long EditLines = 1;
+    vb::Single EditTop = 0; // the editor's top when it was opened
+    bool EditArmed = false; // the editor's change handler works only while True
 
     // ---- Constituent controls (children of the control) ----
     lattix::Back *Back1 = nullptr; // the page surface, as large as the zoomed page

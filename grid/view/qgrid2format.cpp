@@ -110,12 +110,14 @@ void QGrid2::setFootFont(gdi::StdFont *value)
 
 void QGrid2::applyFont(lattix::CellBase &item, const gdi::StdFont &font)
 {
-    item.setFontBold(font.Bold());
-    item.setFontItalic(font.Italic());
-    item.setFontName(font.Name());
-    item.setFontSize(vb::Single(font.Size()));
-    item.setFontStrikethru(font.Strikethrough());
-    item.setFontUnderline(font.Underline());
+    CellFormat format = item.format();
+    format.FontName = font.Name();
+    format.FontSize = vb::Single(font.Size());
+    format.FontBold = font.Bold();
+    format.FontItalic = font.Italic();
+    format.FontUnderline = font.Underline();
+    format.FontStrikethru = font.Strikethrough();
+    item.setFormat(format);
 }
 
 // A region font reaches the region's items only while PaintMe is True; a font change made while it is

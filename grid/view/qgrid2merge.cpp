@@ -15,19 +15,12 @@ namespace lattix {
 
 namespace {
 
-// The protection and grading tag of the anchor cell, which the new range takes over.
+// The protection and grading rule of the anchor cell, which the new range takes over.
 void takeProtection(CellBase &range, const lattix::Cell &anchor)
 {
-    range.setAlreadyEncrypt(anchor.AlreadyEncrypt());
+    range.setProtection(anchor.protection());
     range.Encrypted = anchor.Encrypted;
-    range.setPasswordVerifier(anchor.Password());
-    range.setPasswordKey(anchor.PasswordKey());
-    range.setPasswordType(anchor.PasswordType());
-    range.TagFlag = anchor.TagFlag;
-    range.TagMax = anchor.TagMax;
-    range.TagMethod = anchor.TagMethod;
-    range.TagMin = anchor.TagMin;
-    range.TagString = anchor.TagString;
+    static_cast<GradingRule &>(range) = anchor;
 }
 
 // The first non-empty text of the block's cells, row by row, each row left to right.
@@ -141,23 +134,14 @@ bool QGrid2::mergeBlock(const CellRegion &region, vb::Long &FromRow, vb::Long &F
         // A range under the key that no cell of the block named keeps its text and lines.
         lattix::MergedRange &range = *reused;
         range.Locked = first.Locked;
-        range.setForeColor(first.ForeColor());
-        range.setBackColor(first.BackColor());
-        range.setAlignMent(first.AlignMent());
-        range.setFontName(first.FontName());
-        range.setFontSize(first.FontSize());
-        range.setFontUnderline(first.FontUnderline());
-        range.setFontItalic(first.FontItalic());
-        range.setFontBold(first.FontBold());
-        range.setFontStrikethru(first.FontStrikethru());
+        range.setFormat(first.format());
         range.BeginRow = FromRow;
         range.BeginCol = FromCol;
         range.EndRow = ToRow;
         range.EndCol = ToCol;
         takeProtection(range, first);
-        range.TagPassed = first.TagPassed;
-        range.TagScore = first.TagScore;
-        range.TagWeight = first.TagWeight;
+        // It keeps what grading gave the anchor, too.
+        range.setTag(first.tag());
     } else {
         QString text = carried;
         if (text.isEmpty() && !body) text = first.Text();
@@ -165,21 +149,13 @@ bool QGrid2::mergeBlock(const CellRegion &region, vb::Long &FromRow, vb::Long &F
         if (text.isEmpty()) text = firstText(region, FromRow, FromCol, ToRow, ToCol);
         MergedRanges::AddArgs args;
         args.Text = text;
-        args.ForeColor = first.ForeColor();
-        args.BackColor = first.BackColor();
-        args.AlignMent = first.AlignMent();
-        args.FontName = first.FontName();
-        args.FontUnderline = first.FontUnderline();
-        args.FontItalic = first.FontItalic();
-        args.FontBold = first.FontBold();
-        args.FontStrikethru = first.FontStrikethru();
         args.BeginRow = FromRow;
         args.BeginCol = FromCol;
         args.EndRow = ToRow;
         args.EndCol = ToCol;
         lattix::MergedRange &range = *region.ranges.Add(key, args);
-        // The size as it stands: 10.5 points stay 10.5.
-        range.setFontSize(first.FontSize());
+        // The whole format, its size as it stands: 10.5 points stay 10.5.
+        range.setFormat(first.format());
         if (region.kind != CellRegion::Sub) range.Locked = first.Locked;
         range.setText(text);
         takeProtection(range, first);

@@ -65,6 +65,10 @@ void QGrid2::ShowObjText2()
 {
     notBuilt(u"ShowObjText2"_s);
 }
+void QGrid2::Text2_Validate(bool &)
+{
+    notBuilt(u"Text2_Validate"_s);
+}
 void QGrid2::DrawLineObject(gdi::DrawingContext &, const lattix::LLine &, vb::Single, vb::Single, vb::Single)
 {
     notBuilt(u"DrawLineObject"_s);
@@ -136,10 +140,6 @@ void QGrid2::ShowFocusRect(bool)
 {
     notBuilt(u"ShowFocusRect"_s);
 }
-void QGrid2::setText(const QString &)
-{
-    notBuilt(u"Text"_s);
-}
 void QGrid2::CopyCell()
 {
     notBuilt(u"CopyCell"_s);
@@ -155,18 +155,6 @@ void QGrid2::CutCell()
 void QGrid2::ClearCell()
 {
     notBuilt(u"ClearCell"_s);
-}
-void QGrid2::EditTitle()
-{
-    notBuilt(u"EditTitle"_s);
-}
-void QGrid2::EditHighway()
-{
-    notBuilt(u"EditHighway"_s);
-}
-void QGrid2::ForceRefresh()
-{
-    notBuilt(u"ForceRefresh"_s);
 }
 bool QGrid2::Copy()
 {
@@ -195,30 +183,6 @@ void QGrid2::SetTagCurrency(vb::Single, vb::Single, const QString &, vb::Single)
 void QGrid2::ClearTagData()
 {
     notBuilt(u"ClearTagData"_s);
-}
-void QGrid2::ShowMainCellText(std::shared_ptr<lattix::Cell>, vb::Long)
-{
-    notBuilt(u"ShowMainCellText"_s);
-}
-void QGrid2::ShowSubCellText(std::shared_ptr<lattix::Cell>, vb::Long)
-{
-    notBuilt(u"ShowSubCellText"_s);
-}
-void QGrid2::ShowFootCellText(std::shared_ptr<lattix::Cell>, vb::Long)
-{
-    notBuilt(u"ShowFootCellText"_s);
-}
-void QGrid2::ShowMainRangeText(std::shared_ptr<lattix::MergedRange>, vb::Long)
-{
-    notBuilt(u"ShowMainRangeText"_s);
-}
-void QGrid2::ShowSubRangeText(std::shared_ptr<lattix::MergedRange>, vb::Long)
-{
-    notBuilt(u"ShowSubRangeText"_s);
-}
-void QGrid2::ShowFootRangeText(std::shared_ptr<lattix::MergedRange>, vb::Long)
-{
-    notBuilt(u"ShowFootRangeText"_s);
 }
 void QGrid2::UnitManage()
 {
@@ -256,42 +220,6 @@ void QGrid2::SetCommon()
 {
     notBuilt(u"SetCommon"_s);
 }
-void QGrid2::setCellText(vb::Long, vb::Long, const QString &)
-{
-    notBuilt(u"CellText"_s);
-}
-void QGrid2::setSubCellText(vb::Long, vb::Long, const QString &)
-{
-    notBuilt(u"SubCellText"_s);
-}
-void QGrid2::setFootCellText(vb::Long, vb::Long, const QString &)
-{
-    notBuilt(u"FootCellText"_s);
-}
-void QGrid2::RefreshMainCellText(std::shared_ptr<lattix::Cell>, const QString &)
-{
-    notBuilt(u"RefreshMainCellText"_s);
-}
-void QGrid2::RefreshMainRangeText(std::shared_ptr<lattix::MergedRange>, const QString &)
-{
-    notBuilt(u"RefreshMainRangeText"_s);
-}
-void QGrid2::RefreshFootCellText(std::shared_ptr<lattix::Cell>, const QString &)
-{
-    notBuilt(u"RefreshFootCellText"_s);
-}
-void QGrid2::RefreshSubCellText(std::shared_ptr<lattix::Cell>, const QString &)
-{
-    notBuilt(u"RefreshSubCellText"_s);
-}
-void QGrid2::RefreshFootRangeText(std::shared_ptr<lattix::MergedRange>, const QString &)
-{
-    notBuilt(u"RefreshFootRangeText"_s);
-}
-void QGrid2::RefreshSubRangeText(std::shared_ptr<lattix::MergedRange>, const QString &)
-{
-    notBuilt(u"RefreshSubRangeText"_s);
-}
 
 // ---- Filled in with the persistence, protection and export code ----
 void QGrid2::UserControl_ReadProperties(const automation::PropertyBag &)
@@ -313,34 +241,6 @@ vb::Long QGrid2::LoadData(QString &)
 vb::Long QGrid2::LoadDataNoPainting(QString &)
 {
     notBuilt(u"LoadDataNoPainting"_s);
-}
-void QGrid2::ReadData(QObject *)
-{
-    notBuilt(u"ReadData"_s);
-}
-void QGrid2::ExportToExcel()
-{
-    notBuilt(u"ExportToExcel"_s);
-}
-void QGrid2::SaveAsExcelFile(const QString &)
-{
-    notBuilt(u"SaveAsExcelFile"_s);
-}
-void QGrid2::SetLock()
-{
-    notBuilt(u"SetLock"_s);
-}
-void QGrid2::DisLock()
-{
-    notBuilt(u"DisLock"_s);
-}
-bool QGrid2::CheckCellLock()
-{
-    notBuilt(u"CheckCellLock"_s);
-}
-void QGrid2::setTableLocked(bool)
-{
-    notBuilt(u"TableLocked"_s);
 }
 void QGrid2::setPassword(const QString &)
 {

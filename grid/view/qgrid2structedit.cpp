@@ -58,10 +58,7 @@ void QGrid2::blankInsertedCell(lattix::Cell &cell, vb::Long row, vb::Long col)
     // is locked as a new cell there is.
     cell.Locked = inFixedArea(row, col);
     cell.Encrypted = false;
-    cell.setAlreadyEncrypt(false);
-    cell.setPasswordVerifier({});
-    cell.setPasswordKey(defaults::passwordKey());
-    cell.setPasswordType(ToEdit);
+    cell.setProtection(noProtection());
     cell.setLeftDiagonal(false);
     cell.setRightDiagonal(false);
 }

@@ -6,6 +6,7 @@
 #include "grid/view/back.h"
 #include "grid/view/boxshape.h"
 #include "grid/view/lineshape.h"
+#include "grid/view/lockpicture.h"
 #include "grid/view/pageplacement.h"
 #include "grid/view/twips.h"
 #include "platform/gdi/fonts.h"
@@ -24,7 +25,6 @@ namespace lattix {
 namespace {
 
 constexpr double minimumSideTwips = 1888;
-constexpr int lockPictureSide = 32; // pixels, until the lock picture is given
 
 LineShape *guideLine(QWidget *parent)
 {
@@ -114,7 +114,8 @@ void QGrid2::createViewControls()
     lblEmpty->adjustSize();
     lblEmpty->hide();
     imgLock = new QLabel(Back1);
-    imgLock->resize(lockPictureSide, lockPictureSide);
+    imgLock->setPixmap(lockPicture());
+    imgLock->resize(imgLock->pixmap().size());
     imgLock->hide();
 
     connect(Back1, &Back::Resize, this, [this] { Back1_Resize(); });

@@ -4,6 +4,10 @@
 
 #include "platform/automation/dispatch.h"
 
+#include <QMetaProperty>
+
+#include <functional>
+
 using namespace Qt::StringLiterals;
 using lattix::Cell;
 using lattix::CellBase;
@@ -113,6 +117,126 @@ TYPED_TEST(ItemTest, OneEventPerPropertyPutNoneForFields)
         properties += isField ? 0 : 1;
     }
     EXPECT_EQ(properties, 18);
+}
+
+// The properties every item shares, in declaration order: the item's own (its place) come after them.
+QList<QMetaProperty> sharedProperties()
+{
+    QList<QMetaProperty> properties;
+    const QMetaObject &shared = CellBase::staticMetaObject;
+    for (int i = QObject::staticMetaObject.propertyCount(); i < shared.propertyCount(); ++i)
+        properties.append(shared.property(i));
+    return properties;
+}
+
+bool isEdgeWidth(const QMetaProperty &property) { return QByteArray(property.name()).startsWith("LineWidth"); }
+
+// A value of the property's type that no item starts with, different for each property.
+QVariant distinctValue(const QMetaProperty &property, int n)
+{
+    switch (property.typeId()) {
+    case QMetaType::Bool:
+        return true;
+    case QMetaType::Short:
+        return QVariant::fromValue(qint16(100 + n));
+    case QMetaType::Int:
+        return 100 + n;
+    case QMetaType::Float:
+        return QVariant::fromValue(n + 0.5f);
+    case QMetaType::QString:
+        return u"v%1"_s.arg(n); // passwords and keys refuse double-byte characters
+    default:
+        ADD_FAILURE() << "no test value for " << property.name();
+        return {};
+    }
+}
+
+// Each shared property lives in exactly one of the two copied values, the content or the edge widths. A field
+// added to the item outside its groups fails here, since neither copy would carry it.
+TYPED_TEST(ItemTest, EveryPropertyBelongsToTheContentOrTheEdgeWidths)
+{
+    const QList<QMetaProperty> properties = sharedProperties();
+    ASSERT_FALSE(properties.isEmpty());
+    for (int n = 0; n < properties.size(); ++n) {
+        const QMetaProperty &property = properties[n];
+        TypeParam bare;
+        TypeParam item;
+        ASSERT_TRUE(property.write(&item, distinctValue(property, n))) << property.name();
+        EXPECT_EQ(item.content() != bare.content(), !isEdgeWidth(property)) << property.name();
+        EXPECT_EQ(item.edgeWidths() != bare.edgeWidths(), isEdgeWidth(property)) << property.name();
+    }
+}
+
+// Copying is an assignment of the values: every property but the place arrives, the edge widths only with
+// their own copy, the text's lines in the target's own list.
+TYPED_TEST(ItemTest, CopiesCarryEveryPropertyButThePlace)
+{
+    const QList<QMetaProperty> properties = sharedProperties();
+    TypeParam source;
+    for (int n = 0; n < properties.size(); ++n)
+        properties[n].write(&source, distinctValue(properties[n], n));
+    source.setText(u"一\r\n二"_s);
+    TypeParam target;
+    const auto targetLines = target.nTexts();
+
+    copyItemContent(target, source);
+    for (const QMetaProperty &property : properties) {
+        if (isEdgeWidth(property))
+            EXPECT_EQ(property.read(&target).toInt(), 0) << property.name();
+        else
+            EXPECT_EQ(property.read(&target), property.read(&source)) << property.name();
+    }
+    EXPECT_EQ(target.content(), source.content());
+    EXPECT_TRUE(target.LeftDiagonal() && target.RightDiagonal() && target.RightLineLocked());
+    EXPECT_TRUE(cipher::isVerifier(target.Password()));
+    EXPECT_EQ(target.PasswordKey(), source.PasswordKey());
+    EXPECT_EQ(target.nTexts(), targetLines);
+    EXPECT_EQ(target.nTexts()->texts(), QStringList({u"一"_s, u"二"_s}));
+
+    copyLineWidths(target, source);
+    for (const QMetaProperty &property : properties)
+        EXPECT_EQ(property.read(&target), property.read(&source)) << property.name();
+    EXPECT_EQ(this->boxes(), QList<ui::MessageBox>());
+}
+
+// A held group put raises the change event once, however many fields it changes; the plain groups raise
+// none, as their fields don't.
+TYPED_TEST(ItemTest, AGroupPutRaisesOneEventAndAPlainGroupNone)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(CellBase &)> put;
+        int events;
+    } cases[] = {
+        {"format", [](CellBase &item) { item.setFormat({1, 2, 3, u"黑体"_s, 9, true, true, true, true}); }, 1},
+        {"line marks", [](CellBase &item) { item.setLineMarks({true, true, true, true}); }, 1},
+        {"protection", [](CellBase &item) { item.setProtection(lattix::noProtection()); }, 1},
+        {"content", [](CellBase &item) { item.setContent({u"a\r\nb"_s, {}, {}, {}, {}, {}}); }, 1},
+        {"edge widths", [](CellBase &item) { item.setEdgeWidths({1, 2, 3, 4}); }, 0},
+        {"tag", [](CellBase &item) { item.setTag({{1, u"t"_s, 1, 2, u"m"_s}, 3, 4, true}); }, 0},
+        {"entry rules", [](CellBase &item) { item.setEntryRules({2, true, true}); }, 0},
+    };
+    for (const auto &c : cases) {
+        this->events = 0;
+        c.put(this->item);
+        EXPECT_EQ(this->events, c.events) << c.name;
+    }
+    EXPECT_EQ(this->item.Text(), u"a\r\nb"_s);
+    EXPECT_EQ(this->item.nTexts()->Count(), 2);
+    EXPECT_EQ(this->item.TagMethod, u"m"_s);
+    EXPECT_TRUE(this->item.Locked && this->item.Encrypted);
+    EXPECT_EQ(this->item.LineWidthB, 4);
+}
+
+// The protection of an item without any: no password, the default key, guarding editing.
+TEST(ItemFieldsTest, NoProtectionHasTheDefaultKey)
+{
+    const lattix::CellProtection none = lattix::noProtection();
+    EXPECT_FALSE(none.AlreadyEncrypt);
+    EXPECT_TRUE(none.Password.isEmpty());
+    EXPECT_EQ(none.PasswordKey, lattix::defaults::passwordKey());
+    EXPECT_EQ(none.PasswordType, lattix::ToEdit);
 }
 
 TEST(ItemInterfaceTest, EarlyBoundEntriesAndIdentifiers)

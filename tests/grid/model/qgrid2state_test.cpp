@@ -386,8 +386,6 @@ TEST_F(InterfaceTest, WriteOnlyAndUnknownMembersFail)
 TEST_F(InterfaceTest, MembersNotBuiltYetRaise438)
 {
     const auto cell = grid.Cell(1, 1);
-    const QVariant aCell = QVariant::fromValue(cell);
-    const QVariant aRange = QVariant::fromValue(std::make_shared<lattix::MergedRange>());
     const struct
     {
         QString name;
@@ -396,32 +394,24 @@ TEST_F(InterfaceTest, MembersNotBuiltYetRaise438)
     } notBuilt[] = {
         {u"DeleteLine"_s, {}}, {u"DeleteCircle"_s, {}}, {u"DeleteRect"_s, {}}, {u"DeleteTri"_s, {}},
         {u"DeleteText"_s, {}}, {u"ShowRuler"_s, {true}}, {u"ShowFocusRect"_s, {true}},
-        {u"Text"_s, {u"甲"_s}, true}, {u"PrintData"_s, {QVariant::fromValue<QObject *>(nullptr), 1.0f}},
+        {u"PrintData"_s, {QVariant::fromValue<QObject *>(nullptr), 1.0f}},
         {u"SaveData"_s, {u"a.grd"_s}}, {u"LoadData"_s, {u"a.grd"_s}}, {u"LoadDataNoPainting"_s, {u"a.grd"_s}},
         {u"FaceDefault"_s, {}}, {u"FaceGold"_s, {}}, {u"FaceBlue"_s, {}}, {u"FaceOlive"_s, {}},
         {u"FaceCool"_s, {}}, {u"FaceSilver"_s, {}}, {u"CopyCell"_s, {}}, {u"PasteCell"_s, {}},
-        {u"CutCell"_s, {}}, {u"ClearCell"_s, {}}, {u"EditTitle"_s, {}}, {u"EditHighway"_s, {}},
-        {u"ForceRefresh"_s, {}}, {u"Copy"_s, {}}, {u"Cut"_s, {}}, {u"DrawRuler"_s, {}}, {u"Paste"_s, {}},
-        {u"ReadData"_s, {QVariant::fromValue<QObject *>(nullptr)}}, {u"ExportToExcel"_s, {}},
-        {u"SaveAsExcelFile"_s, {u"a.xlsx"_s}}, {u"MouseWheel"_s, {1}}, {u"SetLock"_s, {}}, {u"DisLock"_s, {}},
+        {u"CutCell"_s, {}}, {u"ClearCell"_s, {}},
+        {u"Copy"_s, {}}, {u"Cut"_s, {}}, {u"DrawRuler"_s, {}}, {u"Paste"_s, {}},
+        {u"MouseWheel"_s, {1}},
         {u"SetTagString"_s, {u"合格"_s, u"="_s, 1}}, {u"SetTagCurrency"_s, {0, 1, u"="_s, 1}},
-        {u"ClearTagData"_s, {}}, {u"TableLocked"_s, {true}, true}, {u"GetTextPotID"_s, {0, 0}},
+        {u"ClearTagData"_s, {}}, {u"GetTextPotID"_s, {0, 0}},
         {u"GetLineID"_s, {0, 0}}, {u"GetCircleID"_s, {0, 0}}, {u"GetTriID"_s, {0, 0}}, {u"GetRectID"_s, {0, 0}},
         {u"Password"_s, {u"pw"_s}, true}, {u"DeEncrypt"_s, {}}, {u"EncryptEdit"_s, {}},
-        {u"EncryptSign"_s, {}}, {u"Sign"_s, {}}, {u"ShowMainCellText"_s, {aCell, 0}},
-        {u"ShowSubCellText"_s, {aCell, 0}}, {u"ShowFootCellText"_s, {aCell, 0}},
-        {u"ShowMainRangeText"_s, {aRange, 0}}, {u"ShowSubRangeText"_s, {aRange, 0}},
-        {u"ShowFootRangeText"_s, {aRange, 0}}, {u"CreateSigner"_s, {}}, {u"UnitManage"_s, {}},
+        {u"EncryptSign"_s, {}}, {u"Sign"_s, {}},
+        {u"CreateSigner"_s, {}}, {u"UnitManage"_s, {}},
         {u"CancelSign"_s, {}}, {u"MakeCellRangePassword"_s, {}}, {u"MakeBatchCellRangePassword"_s, {}},
         {u"CancelCellRangePassword"_s, {}}, {u"SetTablePassword"_s, {}}, {u"CancelTablePassword"_s, {}},
         {u"ModifyTablePassword"_s, {}}, {u"ShowObjText2"_s, {}}, {u"PrintText"_s, {u"甲"_s}},
         {u"PrintCellText"_s, {u"甲"_s}}, {u"PrintTextOptional"_s, {u"甲"_s}}, {u"ChineseCharIn"_s, {u"甲"_s}},
         {u"SetRiQi"_s, {}}, {u"SetUnit"_s, {}}, {u"SetHeGe"_s, {}}, {u"SetCommon"_s, {}},
-        {u"CheckCellLock"_s, {}}, {u"CellText"_s, {1, 1, u"甲"_s}, true}, {u"SubCellText"_s, {1, 1, u"甲"_s}, true},
-        {u"FootCellText"_s, {1, 1, u"甲"_s}, true}, {u"RefreshMainCellText"_s, {aCell, u"甲"_s}},
-        {u"RefreshMainRangeText"_s, {aRange, u"甲"_s}}, {u"RefreshFootCellText"_s, {aCell, u"甲"_s}},
-        {u"RefreshSubCellText"_s, {aCell, u"甲"_s}}, {u"RefreshFootRangeText"_s, {aRange, u"甲"_s}},
-        {u"RefreshSubRangeText"_s, {aRange, u"甲"_s}},
     };
     for (const auto &member : notBuilt) {
         ASSERT_NE(iface.find(member.name), nullptr) << qPrintable(member.name);

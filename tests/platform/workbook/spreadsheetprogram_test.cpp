@@ -2,6 +2,7 @@
 
 #include "platform/ui/scriptedservice.h"
 #include "platform/workbook/xlsxworkbook.h"
+#include "tests/platform/workbook/workbooktesting.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,24 +70,7 @@ TEST(DesktopSpreadsheetProgram, FollowsTheUsersAssociationsToAnExistingEntry)
     }
 }
 
-class FakeProgram : public SpreadsheetProgram
-{
-public:
-    bool installed = true;
-    bool starts = true;
-    QStringList opened;
-    QByteArray firstBytes;
-
-    bool isInstalled() const override { return installed; }
-    bool open(const QString &path) override
-    {
-        opened.append(path);
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            firstBytes = file.read(2);
-        return starts;
-    }
-};
+using workbooktesting::FakeProgram;
 
 class ShowInSpreadsheetProgram : public testing::Test
 {

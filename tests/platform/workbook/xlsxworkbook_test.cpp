@@ -1,14 +1,12 @@
 #include "platform/workbook/xlsxworkbook.h"
 
 #include "platform/vb/error.h"
+#include "tests/platform/workbook/workbooktesting.h"
 #include "tests/support/testpaths.h"
 
 #include <QDir>
 #include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -19,28 +17,10 @@ using namespace workbook;
 
 namespace {
 
-// Debian's interpreter first: python3-openpyxl is installed for it, not for one a user put earlier on PATH.
-QString python()
-{
-    const QString debian = QStandardPaths::findExecutable(u"python3"_s, {u"/usr/bin"_s});
-    return debian.isEmpty() ? QStandardPaths::findExecutable(u"python3"_s) : debian;
-}
-
-// The workbook as openpyxl reads it (see readback.py); fails the test when it cannot be read.
 QJsonObject readBack(const QString &path)
 {
-    QProcess reader;
-    reader.start(python(), {testpaths::dataFile(u"readback.py"_s), path});
-    const bool finished = reader.waitForFinished(60000);
-    const QByteArray errors = reader.readAllStandardError();
-    EXPECT_TRUE(finished && reader.exitStatus() == QProcess::NormalExit && reader.exitCode() == 0)
-        << errors.constData();
-    return QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+    return workbooktesting::readBack(testpaths::dataFile(u"readback.py"_s), path);
 }
-
-#define SKIP_WITHOUT_PYTHON()                                                                                      \
-    if (python().isEmpty())                                                                                        \
-    GTEST_SKIP() << "python3 is not installed: the workbook cannot be read back with openpyxl"
 
 QByteArray contents(const QString &path)
 {

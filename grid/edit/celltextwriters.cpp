@@ -1,0 +1,115 @@
+// What hosts fill a page with: CellText, SubCellText and FootCellText write one cell, or the merged range
+// that covers it, and show the new text at once whatever PaintMe says. No event is raised and nothing is
+// marked changed; only an item under a password or signature refuses. The refresh members store the text
+// and draw the part of the page surface that the old and the new text take again from the page, so nothing
+// of the old text stays on coloured cells or shaded bands and the picture is the one a whole repaint gives.
+#include "grid/view/qgrid2.h"
+
+#include "grid/model/objectref.h"
+#include "grid/view/back.h"
+#include "grid/view/cellregion.h"
+#include "platform/ui/service.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace lattix {
+
+using Region = PagePainter::Region;
+
+void QGrid2::writeHostText(const CellRegion &region, vb::Long iRow, vb::Long iCol, const QString &value)
+{
+    const std::shared_ptr<lattix::Cell> cell = region.cells.Item(region.key(iRow, iCol));
+    if (!cell) return;
+    std::shared_ptr<lattix::MergedRange> range;
+    if (cell->MergedRangeID != 0) {
+        range = region.ranges.Item(cell->MergedRangeID);
+        if (!range) return;
+    }
+    const CellBase &item = range ? static_cast<const CellBase &>(*range) : *cell;
+    if (item.AlreadyEncrypt()) {
+        ui::messageBox(u"单元格已加密，拒绝操作！"_s, ui::Icon::Critical, ui::Buttons::Ok, u"警告"_s);
+        return;
+    }
+    if (value == item.Text()) return;
+    switch (region.kind) {
+    case CellRegion::Body:
+        range ? RefreshMainRangeText(range, value) : RefreshMainCellText(cell, value);
+        break;
+    case CellRegion::Sub:
+        range ? RefreshSubRangeText(range, value) : RefreshSubCellText(cell, value);
+        break;
+    case CellRegion::Foot:
+        range ? RefreshFootRangeText(range, value) : RefreshFootCellText(cell, value);
+        break;
+    }
+}
+
+void QGrid2::setCellText(vb::Long iRow, vb::Long iCol, const QString &value)
+{
+    writeHostText(bodyRegion(*this), iRow, iCol, value);
+}
+
+void QGrid2::setSubCellText(vb::Long iRow, vb::Long iCol, const QString &value)
+{
+    writeHostText(subRegion(*this), iRow, iCol, value);
+}
+
+void QGrid2::setFootCellText(vb::Long iRow, vb::Long iCol, const QString &value)
+{
+    writeHostText(footRegion(*this), iRow, iCol, value);
+}
+
+// While the layout waits for its pass the surface shows an older page, which the next repaint replaces
+// whole; the text is only stored then.
+void QGrid2::refreshItemText(const QString &label, Region region, CellBase *item, const QString &text)
+{
+    try {
+        CellBase &target = item ? *item : throw vb::RuntimeError(vb::ErrorNumber::ObjectNotSet);
+        if (LayoutDirty) {
+            target.setText(text);
+            return;
+        }
+        PagePainter painter(page(), m_screenLayout, Back1->hDC(), screenPaintOptions());
+        const gdi::Rect before = painter.extent(region, target);
+        target.setText(text);
+        const gdi::Rect after = painter.extent(region, target);
+        repaintSurfaceArea({std::min(before.left, after.left), std::min(before.top, after.top),
+                            std::max(before.right, after.right), std::max(before.bottom, after.bottom)});
+    } catch (const std::exception &error) {
+        ui::showControlError(label, error);
+    }
+}
+
+void QGrid2::RefreshMainCellText(std::shared_ptr<lattix::Cell> mCell, const QString &Str)
+{
+    refreshItemText(u"ShowMainCellText"_s, Region::Body, mCell.get(), Str);
+}
+
+void QGrid2::RefreshMainRangeText(std::shared_ptr<lattix::MergedRange> mRange, const QString &Str)
+{
+    refreshItemText(u"ShowMainRangeText"_s, Region::Body, mRange.get(), Str);
+}
+
+void QGrid2::RefreshFootCellText(std::shared_ptr<lattix::Cell> mFootCell, const QString &Str)
+{
+    refreshItemText(u"ShowFootCellText"_s, Region::Foot, mFootCell.get(), Str);
+}
+
+void QGrid2::RefreshSubCellText(std::shared_ptr<lattix::Cell> mSubCell, const QString &Str)
+{
+    refreshItemText(u"RefreshSubCellText"_s, Region::SubTitle, mSubCell.get(), Str);
+}
+
+void QGrid2::RefreshFootRangeText(std::shared_ptr<lattix::MergedRange> mRange, const QString &Str)
+{
+    refreshItemText(u"ShowFootRangeText"_s, Region::Foot, mRange.get(), Str);
+}
+
+void QGrid2::RefreshSubRangeText(std::shared_ptr<lattix::MergedRange> mRange, const QString &Str)
+{
+    refreshItemText(u"RefreshSubRangeText"_s, Region::SubTitle, mRange.get(), Str);
+}
+
+} // namespace lattix

@@ -1,0 +1,80 @@
+// The grid's export to a workbook: the page laid into a worksheet, saved as an xlsx file or shown in the
+// desktop's spreadsheet program.
+#include "grid/store/sheetexport.h"
+#include "grid/view/qgrid2.h"
+#include "platform/ui/service.h"
+#include "platform/vb/error.h"
+#include "platform/workbook/sheetobject.h"
+#include "platform/workbook/spreadsheetprogram.h"
+#include "platform/workbook/xlsxworkbook.h"
+
+using namespace Qt::StringLiterals;
+
+namespace lattix {
+
+namespace {
+
+// The worksheet named after the table with the page laid into it. A failure while laying is shown in the
+// control's box and the workbook goes on with what was laid, as the spreadsheet program kept it.
+void fillWorkbook(QGrid2 &grid, workbook::XlsxWorkbook &book, const QString &title)
+{
+    book.setSheetName(title);
+    workbook::SheetObject sheet(book.sheet());
+    try {
+        grid.ReadData(&sheet);
+    } catch (const std::exception &error) {
+        ui::showControlError(u"ReadData"_s, error);
+    }
+}
+
+} // namespace
+
+void QGrid2::ReadData(QObject *WS)
+{
+    if (!WS)
+        throw vb::RuntimeError(vb::ErrorNumber::ObjectNotSet, u"ReadData"_s);
+    auto *sheet = qobject_cast<workbook::SheetObject *>(WS);
+    if (!sheet)
+        throw vb::RuntimeError(vb::ErrorNumber::TypeMismatch, u"ReadData"_s);
+    ProgressValue = 0;
+    layPageIntoSheet(page(), sheet->sheet(), [this](vb::Long count) {
+        ProgressValue = vb::Single(count);
+        ui::service().processEvents();
+        Q_EMIT ExportProgressChanged();
+    });
+}
+
+void QGrid2::ExportToExcel()
+{
+    workbook::XlsxWorkbook book;
+    {
+        const ui::BusyPointer busy;
+        if (!workbook::spreadsheetProgram().isInstalled()) {
+            workbook::reportNoSpreadsheetProgram();
+            return;
+        }
+        fillWorkbook(*this, book, m_title);
+    }
+    try {
+        workbook::showInSpreadsheetProgram(book);
+    } catch (const std::exception &error) {
+        ui::showControlError(u"ExportToExcel"_s, error);
+    }
+}
+
+// Writing a file needs no spreadsheet program. The name always gets ".xlsx": the file holds that format.
+void QGrid2::SaveAsExcelFile(const QString &FileName)
+{
+    workbook::XlsxWorkbook book;
+    {
+        const ui::BusyPointer busy;
+        fillWorkbook(*this, book, m_title);
+    }
+    try {
+        book.save(FileName + u".xlsx"_s);
+    } catch (const std::exception &error) {
+        ui::showControlError(u"SaveAsExcelFile"_s, error);
+    }
+}
+
+} // namespace lattix
