@@ -2,11 +2,11 @@
 // file. A load reads the whole stream into fresh objects first, so a refused stream changes nothing.
 #include "orgchart/control/chartstream.h"
 #include "orgchart/control/orvantextbox.h"
-
 #include "platform/binfile/file.h"
 #include "platform/ui/service.h"
 
 #include <QScopeGuard>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -28,6 +28,7 @@ void showStreamError(const QString &label, const std::exception &error)
 qint32 OrvanTextBox::SaveData(const QString &FileName, qint32 Offset)
 {
     try {
+        commitOpenEdits();
         ChartStream chart;
         chart.page = pageSettings();
         chart.Orientation = Orientation;
@@ -68,7 +69,13 @@ qint32 OrvanTextBox::LoadData(const QString &FileName, qint32 Offset)
         return -1;
     }
 
+    // Edits open on the old chart have nothing left to go into.
+    dropTextEdit();
+    m_text2Open = false;
+    Text2->hide();
     CurObjID = -1;
+    hideTextHandles();
+    hideLineHandles();
     MixedObjs->Clear();
     PaintMe = false;
     const auto paintAgain = qScopeGuard([this] {

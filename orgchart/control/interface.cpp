@@ -1,9 +1,7 @@
 // The control's dispatch interface: public fields (0x4003xxxx), methods (0x6003xxxx) and properties
 // (0x6803xxxx) in interface order, and its events. Hosts call the control late-bound by these identifiers,
-// so they are part of its contract. The editing members that are not built yet are run-time error 438.
+// so they are part of its contract.
 #include "orgchart/control/orvantextbox.h"
-
-#include "platform/vb/error.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,11 +12,6 @@ namespace {
 using automation::eventMember;
 using automation::methodMember;
 using automation::propertyMember;
-
-[[noreturn]] void notBuilt(const QString &member)
-{
-    throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound, member);
-}
 
 } // namespace
 
@@ -118,21 +111,5 @@ const automation::Interface &OrvanTextBox::eventInterface()
     });
     return table;
 }
-
-void OrvanTextBox::SetLineProperty(std::shared_ptr<LineObj>) { notBuilt(u"SetLineProperty"_s); }
-void OrvanTextBox::SetObjProperty() { notBuilt(u"SetObjProperty"_s); }
-void OrvanTextBox::DrawTextOutline(std::shared_ptr<TextCap>, float) { notBuilt(u"DrawTextOutline"_s); }
-void OrvanTextBox::EraseTextOutline(std::shared_ptr<TextCap>, float) { notBuilt(u"EraseTextOutline"_s); }
-void OrvanTextBox::EraseTextCap(QObject *, std::shared_ptr<TextCap>, float) { notBuilt(u"EraseTextCap"_s); }
-void OrvanTextBox::EraseLineObj(QObject *, std::shared_ptr<LineObj>, float) { notBuilt(u"EraseLineObj"_s); }
-void OrvanTextBox::EmptyTextCap(std::shared_ptr<TextCap>, float) { notBuilt(u"EmptyTextCap"_s); }
-void OrvanTextBox::ForceTextValidate() { notBuilt(u"ForceTextValidate"_s); }
-void OrvanTextBox::SetUpMost() { notBuilt(u"SetUpMost"_s); }
-void OrvanTextBox::SetBellowMost() { notBuilt(u"SetBellowMost"_s); }
-bool OrvanTextBox::Copy() { notBuilt(u"Copy"_s); }
-void OrvanTextBox::Paste() { notBuilt(u"Paste"_s); }
-void OrvanTextBox::SetTextProperty(std::shared_ptr<TextCap>) { notBuilt(u"SetTextProperty"_s); }
-void OrvanTextBox::Delete() { notBuilt(u"Delete"_s); }
-void OrvanTextBox::SetBackProperty() { notBuilt(u"SetBackProperty"_s); }
 
 } // namespace scrivo

@@ -3,8 +3,10 @@
 #include "orgchart/control/orvantextbox.h"
 
 #include "controls/background/commonback.h"
+#include "orgchart/control/drawtarget.h"
 #include "controls/hook/hookwinmsg.h"
 #include "controls/hook/windowmessage.h"
+#include "orgchart/edit/selectionhandle.h"
 #include "orgchart/model/geometry.h"
 #include "orgchart/view/pagedrawing.h"
 #include "orgchart/view/pagelayout.h"
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <cmath>
@@ -58,6 +61,13 @@ template <typename Body> void layoutStep(Body &&body) noexcept
     }
 }
 
+int px(double value)
+{
+    return rnd(value);
+}
+
+} // namespace
+
 gdi::DrawingContext &contextOf(QObject *object)
 {
     if (!object)
@@ -70,20 +80,6 @@ gdi::DrawingContext &contextOf(QObject *object)
         return printer->hdc();
     throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound);
 }
-
-template <typename T> T &presentObject(const std::shared_ptr<T> &object)
-{
-    if (!object)
-        throw vb::RuntimeError(vb::ErrorNumber::ObjectNotSet);
-    return *object;
-}
-
-int px(double value)
-{
-    return rnd(value);
-}
-
-} // namespace
 
 OrvanTextBox::OrvanTextBox(QWidget *parent) : QWidget(parent)
 {
@@ -121,6 +117,17 @@ OrvanTextBox::OrvanTextBox(QWidget *parent) : QWidget(parent)
     connect(HBar, &QScrollBar::valueChanged, this, [this] { ui::atEventEdge(u"HBar_Change"_s, [this] { HBar_Change(); }); });
     connect(VBar, &QScrollBar::valueChanged, this, [this] { ui::atEventEdge(u"VBar_Change"_s, [this] { VBar_Change(); }); });
 
+    connect(Back1, &tapestra::CommonBack::MouseDown, this, [this](qint16 Button, qint16 Shift, float X, float Y) {
+        ui::atEventEdge(u"Back1_MouseDown"_s, [&] { Back1_MouseDown(Button, Shift, X, Y); });
+    });
+    connect(Back1, &tapestra::CommonBack::MouseMove, this, [this](qint16 Button, qint16 Shift, float X, float Y) {
+        ui::atEventEdge(u"Back1_MouseMove"_s, [&] { Back1_MouseMove(Button, Shift, X, Y); });
+    });
+    connect(Back1, &tapestra::CommonBack::MouseUp, this, [this](qint16 Button, qint16 Shift, float X, float Y) {
+        ui::atEventEdge(u"Back1_MouseUp"_s, [&] { Back1_MouseUp(Button, Shift, X, Y); });
+    });
+    createEditingParts();
+
     HookWinMsg1 = new snarel::HookWinMsg(this);
     HookWinMsg1->setUMsg(snarel::WindowMessage::MouseWheel);
     HookWinMsg1->setBegin(true);
@@ -135,7 +142,58 @@ OrvanTextBox::OrvanTextBox(QWidget *parent) : QWidget(parent)
             });
 }
 
-OrvanTextBox::~OrvanTextBox() = default;
+void OrvanTextBox::createEditingParts()
+{
+    using Handler = void (OrvanTextBox::*)(int, qint16, qint16, float, float);
+    const auto wire = [this](SelectionHandle *handle, const QString &name, Handler down, Handler move, Handler up) {
+        connect(handle, &SelectionHandle::MouseDown, this, [=, this](int i, qint16 b, qint16 s, float x, float y) {
+            ui::atEventEdge(name + u"_MouseDown"_s, [&] { (this->*down)(i, b, s, x, y); });
+        });
+        connect(handle, &SelectionHandle::MouseMove, this, [=, this](int i, qint16 b, qint16 s, float x, float y) {
+            ui::atEventEdge(name + u"_MouseMove"_s, [&] { (this->*move)(i, b, s, x, y); });
+        });
+        connect(handle, &SelectionHandle::MouseUp, this, [=, this](int i, qint16 b, qint16 s, float x, float y) {
+            ui::atEventEdge(name + u"_MouseUp"_s, [&] { (this->*up)(i, b, s, x, y); });
+        });
+    };
+    for (int i = 0; i < 8; ++i) {
+        Image1[i] = new SelectionHandle(i, Back1);
+        wire(Image1[i], u"Image1"_s, &OrvanTextBox::Image1_MouseDown, &OrvanTextBox::Image1_MouseMove,
+             &OrvanTextBox::Image1_MouseUp);
+    }
+    for (int i = 0; i < 2; ++i) {
+        Image2[i] = new SelectionHandle(i, Back1);
+        wire(Image2[i], u"Image2"_s, &OrvanTextBox::Image2_MouseDown, &OrvanTextBox::Image2_MouseMove,
+             &OrvanTextBox::Image2_MouseUp);
+    }
+    Line1 = new PaperLine(Back1);
+    Text1 = makeInPlaceEditor(Back1);
+    Text1->setObjectName(u"Text1"_s);
+    Text2 = makeInPlaceEditor(Back1);
+    Text2->setObjectName(u"Text2"_s);
+    QTextOption left = Text2->document()->defaultTextOption();
+    left.setAlignment(Qt::AlignLeft);
+    Text2->document()->setDefaultTextOption(left);
+    for (QTextEdit *editor : {Text1, Text2})
+        editor->installEventFilter(this);
+    connect(Text1, &QTextEdit::textChanged, this, [this] { ui::atEventEdge(u"Text1_Change"_s, [this] { Text1_Change(); }); });
+    connect(Text2, &QTextEdit::textChanged, this, [this] { ui::atEventEdge(u"Text2_Change"_s, [this] { Text2_Change(); }); });
+    showCursor(101);
+}
+
+OrvanTextBox::~OrvanTextBox()
+{
+    // The editors go with the paper after this object is gone: nothing of theirs may reach it then.
+    for (QTextEdit *editor : {Text1, Text2}) {
+        editor->removeEventFilter(this);
+        editor->disconnect(this);
+    }
+}
+
+QWidget &OrvanTextBox::innerLinePreview() const
+{
+    return *Line1;
+}
 
 QWidget &OrvanTextBox::cornerSquare() const
 {
@@ -207,6 +265,7 @@ void OrvanTextBox::UserControl_Paint()
     }
     if (!IsResizing)
         layoutStep([&] { DrawMe(); });
+    layoutStep([&] { placeSelectionHandles(); });
 }
 
 void OrvanTextBox::resizeEvent(QResizeEvent *event)
@@ -292,6 +351,7 @@ void OrvanTextBox::ForceRefresh()
 
 void OrvanTextBox::DrawMe()
 {
+    commitOpenEdits();
     trapDrawing(u"DrawMe"_s, [this] {
         DrawBackBK();
         DrawFrame(Back1->hdc(), pageSettings(), screenFactors());
@@ -343,6 +403,7 @@ void OrvanTextBox::DrawLineObj(gdi::DrawingContext &hdc, const LineObj &mLineObj
 
 void OrvanTextBox::PrintData(QObject *Obj, float iZoomFactor)
 {
+    ForceTextValidate();
     trapDrawing(u"PrintData"_s, [&] {
         const std::optional<print::Target> target = print::printTarget(Obj);
         if (!target)

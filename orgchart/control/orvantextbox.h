@@ -4,6 +4,7 @@
 #include "orgchart/model/pagesettings.h"
 #include "platform/automation/interface.h"
 #include "platform/automation/propertybag.h"
+#include "platform/gdi/rect.h"
 #include "platform/gdi/stdfont.h"
 #include "platform/vb/variant.h"
 
@@ -13,6 +14,7 @@
 
 class QLabel;
 class QScrollBar;
+class QTextEdit;
 
 namespace gdi {
 class DrawingContext;
@@ -27,6 +29,9 @@ class CommonBack;
 namespace scrivo {
 
 struct DrawFactors;
+class FrmBackProperty;
+class PaperLine;
+class SelectionHandle;
 
 // The organisation chart control: one printable page (title row, contract-section row, a frame whose main
 // area holds text boxes and connectors, a note area under it) drawn on the paper Back1 at ZoomFactor, with
@@ -188,15 +193,23 @@ public:
     Q_INVOKABLE qint32 TipTextColor() const { return m_page.TipTextColor; }
     Q_INVOKABLE void setTipTextColor(qint32 value);
 
-    // ---- Editing members that are not built yet: each is run-time error 438 ----
+    // ---- Editing ----
+    // The dialogs: the one that fits the selected object, the line and text box dialogs for an object, and
+    // the page settings dialog. On OK each writes the values, repaints and raises Change.
     Q_INVOKABLE void SetLineProperty(std::shared_ptr<scrivo::LineObj> mLineObj);
     Q_INVOKABLE void SetObjProperty();
+    // Outlines on the paper in its current raster mode: the border of a box's bounding rectangle, and its
+    // counterpart in BorderColor XOR the paper colour, which removes it in XOR mode.
     Q_INVOKABLE void DrawTextOutline(std::shared_ptr<scrivo::TextCap> mTextCap, float iFactor = 1);
     Q_INVOKABLE void EraseTextOutline(std::shared_ptr<scrivo::TextCap> mTextCap, float iFactor = 1);
+    // XOR counterparts of DrawTextCap and DrawLineObj for hosts; the caller sets XOR mode first.
     Q_INVOKABLE void EraseTextCap(QObject *Obj, std::shared_ptr<scrivo::TextCap> mTextCap, float iFactor = 1);
     Q_INVOKABLE void EraseLineObj(QObject *hdc, std::shared_ptr<scrivo::LineObj> mLineObj, float iFactor = 1);
+    // The box's shape filled without its text, on the paper.
     Q_INVOKABLE void EmptyTextCap(std::shared_ptr<scrivo::TextCap> mTextCap, float iFactor = 1);
+    // Commits a running text box edit; a note edit is left running.
     Q_INVOKABLE void ForceTextValidate();
+    // Front, back, the control's own clipboard (Paste puts a copy at the last release point) and delete.
     Q_INVOKABLE void SetUpMost();
     Q_INVOKABLE void SetBellowMost();
     Q_INVOKABLE bool Copy();
@@ -220,6 +233,15 @@ public:
     QScrollBar &horizontalBar() const { return *HBar; }
     QScrollBar &verticalBar() const { return *VBar; }
     QWidget &cornerSquare() const;
+    // The editing constituents, for hosts' tests and the layout: the in-place editors, the handles, the
+    // preview of the frame's inner line, and the cursor resource the paper shows (101 to 111).
+    QTextEdit &textEditor() const { return *Text1; }
+    QTextEdit &noteEditor() const { return *Text2; }
+    SelectionHandle &textHandle(int index) const { return *Image1[index]; }
+    SelectionHandle &lineHandle(int index) const { return *Image2[index]; }
+    QWidget &innerLinePreview() const;
+    int paperCursor() const { return m_paperCursor; }
+    QPointF lastReleasePoint() const { return {LastUpX, LastUpY}; }
 
 Q_SIGNALS:
     void Change();
@@ -234,6 +256,8 @@ protected:
     // Resizing lays the page out without redrawing it; showing the control lays it out and draws it.
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // Keys and focus of the in-place editors.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The layout pass: places the paper and the bars at the current zoom and redraws the page.
@@ -254,6 +278,66 @@ private:
     void assignAndShift(vb::Single &field, vb::Single value, const QString &name, bool horizontal);
     bool acceptPageSide(vb::Single value, const QString &tooLarge, const QString &notPositive);
     void applyFont(gdi::StdFont &font, const ChartFont &value);
+
+    void createEditingParts();
+    // The ID a new or pasted object takes: above LastObjID and above every ID a host put in MixedObjs.
+    vb::Long nextObjID() const;
+
+    // ---- Mouse editing on the paper ----
+    void Back1_MouseDown(qint16 Button, qint16 Shift, float X, float Y);
+    void Back1_MouseMove(qint16 Button, qint16 Shift, float X, float Y);
+    void Back1_MouseUp(qint16 Button, qint16 Shift, float X, float Y);
+    void leftPress(float X, float Y);
+    void otherPress(float X, float Y);
+    void leftDrag(qint16 Shift, float X, float Y);
+    void followZones(float X, float Y);
+    void leftRelease(qint16 Shift, float X, float Y);
+    void snapToStart(qint16 Shift, float &X, float &Y) const;
+    void grabTextCap(const std::shared_ptr<TextCap> &box, float X, float Y);
+    void grabLineObj(const std::shared_ptr<LineObj> &line, float X, float Y);
+    void showCursor(int resource);
+    struct FrameZones;
+    FrameZones frameZones() const;
+    void XorRectOutline(float X1, float Y1, float X2, float Y2, qint32 Color, qint32 PenStyle);
+    void XorDiamondOutline(float X1, float Y1, float X2, float Y2, qint32 Color, qint32 PenStyle);
+    void XorLine(float X1, float Y1, float X2, float Y2, qint32 Color, qint32 PenStyle);
+    void DrawEditFrame(const TextCap &box, qint32 Color);
+    void drawOutline(const TextCap &box, float iFactor, qint32 color);
+    void drawOneObject(const MixedObjs::Pointer &object);
+
+    // ---- Handles ----
+    void PlaceTextHandles(const TextCap &box);
+    void PlaceLineHandles(const LineObj &line);
+    void hideTextHandles();
+    void hideLineHandles();
+    void placeSelectionHandles();
+    void Image1_MouseDown(int Index, qint16 Button, qint16 Shift, float X, float Y);
+    void Image1_MouseMove(int Index, qint16 Button, qint16 Shift, float X, float Y);
+    void Image1_MouseUp(int Index, qint16 Button, qint16 Shift, float X, float Y);
+    void Image2_MouseDown(int Index, qint16 Button, qint16 Shift, float X, float Y);
+    void Image2_MouseMove(int Index, qint16 Button, qint16 Shift, float X, float Y);
+    void Image2_MouseUp(int Index, qint16 Button, qint16 Shift, float X, float Y);
+    void endGestures();
+    std::shared_ptr<TextCap> selectedTextCap() const;
+    std::shared_ptr<LineObj> selectedLineObj() const;
+    QPointF resizePoint(int index, float left, float top) const;
+    void drawResizeOutline(const TextCap &box, int index);
+    void moveTextHandle(int index, float X, float Y);
+    void moveLineHandle(int index, qint16 Shift, float X, float Y);
+
+    // ---- In-place editing ----
+    void startTextEdit(const std::shared_ptr<TextCap> &box, const gdi::Rect &editRect);
+    void startNoteEdit();
+    void Text1_Change();
+    void Text2_Change();
+    void Text1_Validate();
+    void Text2_Validate();
+    void commitOpenEdits();
+    void dropTextEdit();
+    bool editorKey(QTextEdit &editor, int key, Qt::KeyboardModifiers modifiers);
+
+    // ---- Dialogs ----
+    void applyBackProperty(const FrmBackProperty &form);
 
     tapestra::CommonBack *Back1 = nullptr;
     QScrollBar *HBar = nullptr;
@@ -276,6 +360,58 @@ private:
     // For reordering objects.
     std::shared_ptr<TextCap> m_scratchTextCap;
     std::shared_ptr<LineObj> m_scratchLineObj;
+    bool HasPastedTextCap = false;
+    bool HasPastedLineObj = false;
+
+    // Editing constituents on the paper.
+    SelectionHandle *Image1[8] = {};
+    SelectionHandle *Image2[2] = {};
+    QTextEdit *Text1 = nullptr;
+    QTextEdit *Text2 = nullptr;
+    PaperLine *Line1 = nullptr;
+    int m_paperCursor = 101;
+
+    // Gesture state, paper pixels unless said otherwise.
+    vb::Single StartX = 0;
+    vb::Single StartY = 0;
+    vb::Single RubberX = 0;
+    vb::Single RubberY = 0;
+    bool MovingText = false;
+    bool MovingLine = false;
+    vb::Single MoveDownX = 0;
+    vb::Single MoveDownY = 0;
+    vb::Single MoveLastX = 0;
+    vb::Single MoveLastY = 0;
+    vb::Single GrabX1 = 0;
+    vb::Single GrabY1 = 0;
+    vb::Single GrabX2 = 0;
+    vb::Single GrabY2 = 0;
+    bool TipDragging = false;
+    vb::Single TipDragY = 0;
+    bool ObjMenuPending = false;
+    vb::Single LastUpX = 0;
+    vb::Single LastUpY = 0;
+    // Handle drags: positions in twips, anchor and fixed end in paper pixels.
+    vb::Single HandleAnchorX = 0;
+    vb::Single HandleAnchorY = 0;
+    vb::Single HandleHalfWidth = 0;
+    vb::Single HandleHalfHeight = 0;
+    vb::Single HandleLeft = 0;
+    vb::Single HandleTop = 0;
+    vb::Single HandleDownLeft = 0;
+    vb::Single HandleDownTop = 0;
+    vb::Single LineFixedX = 0;
+    vb::Single LineFixedY = 0;
+    bool m_handleDragging = false;
+
+    // In-place edits. The text box edit commits into the box it was opened on.
+    bool EditorLive = true;
+    vb::Single EditLineTwips = 0;
+    vb::Long EditLineCount = 0;
+    gdi::Rect m_editRect;
+    std::shared_ptr<TextCap> m_editBox;
+    bool m_text1Open = false;
+    bool m_text2Open = false;
 };
 
 } // namespace scrivo

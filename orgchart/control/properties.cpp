@@ -134,6 +134,7 @@ void OrvanTextBox::setZoomFactor(float value)
     // No page without a size: a zoom of 0 or less, or not a number, is refused as the grid refuses it.
     if (!(value > 0))
         return refuse(u"请输入正数！"_s);
+    ForceTextValidate();
     m_zoomFactor = std::min(value, largestZoom);
     report(u"ZoomFactor"_s);
     if (PaintMe)

@@ -81,11 +81,20 @@ void DrawFrame(gdi::DrawingContext &dc, const PageSettings &page, const DrawFact
     }
     {
         const gdi::SelectedPen pen(dc, {gdi::PenStyle::Solid, rnd(z * f.fx * page.InsideLineWidth), page.LineColor});
-        const int y = rnd(z * f.fy * page.MainHeight + frameTop);
+        const int y = InnerLineY(page, f);
         dc.MoveTo(title.left, y);
         dc.LineTo(title.right, y);
     }
     DrawTipText(dc, page, f);
+}
+
+int InnerLineY(const PageSettings &page, const DrawFactors &f)
+{
+    const vb::Single z = f.z;
+    const int titleTop = rnd(z * f.fy * page.OffsetT);
+    const int titleBottom = rnd(z * f.fy * page.TitleHeight + titleTop);
+    const int frameTop = rnd(z * f.fy * page.SubHeight + titleBottom);
+    return rnd(z * f.fy * page.MainHeight + frameTop);
 }
 
 void DrawTipText(gdi::DrawingContext &dc, const PageSettings &page, const DrawFactors &f)

@@ -22,6 +22,8 @@ struct DrawFactors
 
 // Title, contract-section row ("第", the numeral underlined, "合同段"), the frame with its inner line, the note.
 void DrawFrame(gdi::DrawingContext &dc, const PageSettings &page, const DrawFactors &f);
+// The pixel row of the frame's inner line, between the main area and the note area.
+int InnerLineY(const PageSettings &page, const DrawFactors &f);
 // The note, word-wrapped 1 mm inside the note area, in the text colour already set.
 void DrawTipText(gdi::DrawingContext &dc, const PageSettings &page, const DrawFactors &f);
 // A LineCount of 0 becomes 1.

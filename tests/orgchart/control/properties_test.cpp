@@ -230,14 +230,10 @@ TEST(ChartInterface, MembersByNameAndDispatchIdentifier)
     EXPECT_EQ(automation::getProperty(p.chart, iface, u"Title"_s).toString(), p.chart.Title());
     automation::callMethod(p.chart, iface, 0x6003005E);
 
-    for (const QString &later : {u"SetObjProperty"_s, u"Delete"_s, u"Copy"_s, u"SetBackProperty"_s}) {
-        try {
-            automation::callMethod(p.chart, iface, later);
-            ADD_FAILURE() << later.toStdString();
-        } catch (const vb::RuntimeError &error) {
-            EXPECT_EQ(error.number(), vb::ErrorNumber::MemberNotFound);
-        }
-    }
+    // The editing members answer late-bound: with nothing selected they change nothing.
+    p.chart.CurObjID = -1;
+    automation::callMethod(p.chart, iface, u"Delete"_s);
+    EXPECT_FALSE(automation::callMethod(p.chart, iface, u"Copy"_s).toBool());
     const automation::Interface &events = OrvanTextBox::eventInterface();
     EXPECT_EQ(events.find(u"DrawingDone"_s)->dispId, 6);
 }
