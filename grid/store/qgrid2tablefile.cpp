@@ -27,7 +27,8 @@ tablefile::TableInfo tableInfoOf(const QGrid2 &grid)
 {
     return {grid.TableID,   grid.TableTag, grid.FileTitle, grid.CanEditTableTitle, grid.CanEditHighwayName,
             grid.Score,     grid.Passed,
-            {grid.CurLineID, grid.CurCircleID, grid.CurTriID, grid.CurRectID, grid.CurTextID}};
+            {grid.page().LastLineID, grid.page().LastCircleID, grid.page().LastTriID, grid.page().LastRectID,
+             grid.page().LastTextID}};
 }
 
 // The box of a load that failed: the file name and, behind it, where its records begin (0 when the head
@@ -176,11 +177,14 @@ void QGrid2::showTableFile(tablefile::Content &content)
     CanEditHighwayName = info.CanEditHighwayName;
     Score = info.Score;
     Passed = info.Passed;
-    CurLineID = info.objectCounters[0];
-    CurCircleID = info.objectCounters[1];
-    CurTriID = info.objectCounters[2];
-    CurRectID = info.objectCounters[3];
-    CurTextID = info.objectCounters[4];
+    // The file keeps the last-ID counters, so objects drawn after a load never take a loaded object's ID; the
+    // picked objects of the page that was there name nothing on the loaded one.
+    LastLineID = info.objectCounters[0];
+    LastCircleID = info.objectCounters[1];
+    LastTriID = info.objectCounters[2];
+    LastRectID = info.objectCounters[3];
+    LastTextID = info.objectCounters[4];
+    CurLineID = CurCircleID = CurTriID = CurRectID = CurTextID = -1;
     // The selections and current cells stay inside the new regions, as the count setters keep them.
     for (const RegionCounts &region : {bodyCounts(), subCounts(), footCounts()}) {
         clampSelection(region.fromRow, region.toRow, region.currentRow, region.rows);

@@ -162,7 +162,9 @@ TEST_F(TableFileTest, RichPageReadsBackTheSameAndRewritesTheSameBytes)
         EXPECT_TRUE(lattix::checkModel(other.page()).isEmpty());
         EXPECT_EQ(other.TableID, 12);
         EXPECT_EQ(other.TableTag, vb::Variant(vb::Integer(-3)));
-        EXPECT_EQ(other.CurTriID, 5);
+        // The file keeps the last-ID counters, not what was picked: a loaded page has no picked object.
+        EXPECT_EQ(other.CurTriID, -1);
+        EXPECT_EQ(other.page().LastTriID, grid.page().LastTriID);
         EXPECT_EQ(other.Score, 88.5f);
         EXPECT_EQ(other.TitleFont()->Bold(), true);
         EXPECT_EQ(lattix::QGrid2Access::lstUnit(other).count(), 2);
