@@ -18,6 +18,12 @@ namespace lattix {
 void QGrid2::PrintData(QObject *Obj, float &Factor)
 {
     const vb::Single factor = Factor;
+    // A pending edit goes to the page first, so the printout shows what the user typed (while a pick list is
+    // open the list's own choice commits, as everywhere else).
+    if (!Text1->isHidden()) {
+        bool cancel = false;
+        Text1_Validate(cancel);
+    }
     Text1->hide();
     for (QListWidget *list : {lstHege, lstRiQi, lstUnit}) {
         if (!list->isHidden())

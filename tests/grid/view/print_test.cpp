@@ -205,6 +205,21 @@ TEST_F(PrintTest, PrintDataLeavesTheScreenAsItWas)
     EXPECT_TRUE(scripted().boxes().isEmpty());
 }
 
+TEST_F(PrintTest, APendingEditIsCommittedBeforeThePageIsDrawn)
+{
+    grid.PaintMe = true;
+    QGrid2ViewAccess::paint(grid);
+    grid.EditTitle();
+    QGrid2ViewAccess::text1(grid).setPlainText(u"新的表名"_s);
+
+    print::PictureBox box;
+    box.resize(900, 1200);
+    float factor = 1;
+    grid.PrintData(&box, factor);
+    EXPECT_EQ(grid.Title(), u"新的表名"_s);
+    EXPECT_TRUE(QGrid2ViewAccess::text1(grid).isHidden());
+}
+
 TEST_F(PrintTest, AnotherTargetIsRefusedWithItsBoxAndAnErrorAndNothingIsDrawn)
 {
     QGrid2ViewAccess::focusRect(grid).show();
