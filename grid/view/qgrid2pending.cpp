@@ -1,7 +1,6 @@
 // Members of the control that other parts of the library fill in. Each is declared with its final signature
 // and dispatch identifier and, until it is built, raises run-time error 438 (the object does not support the
-// member), so no caller takes it for done. The private routines that built code calls on every message or
-// edit (the message handler, the selection growth) do nothing until their part is built.
+// member), so no caller takes it for done.
 #include "grid/view/qgrid2.h"
 
 #include "platform/vb/error.h"
@@ -31,7 +30,6 @@ void QGrid2::HookWinMsg1_WinMsg(qint32, qint32, qint32, qint32)
 {
     notBuilt(u"HookWinMsg1_WinMsg"_s);
 }
-void QGrid2::GrowSelectionToRanges() {}
 void QGrid2::CopyCell()
 {
     notBuilt(u"CopyCell"_s);

@@ -26,6 +26,7 @@ namespace lattix {
 struct QGrid2ViewAccess
 {
     static void paint(QGrid2 &g) { g.UserControl_Paint(); }
+    static void growSelectionToRanges(QGrid2 &g) { g.GrowSelectionToRanges(); }
     static void resizeHandler(QGrid2 &g) { g.UserControl_Resize(); }
     static void changeRc(QGrid2 &g) { g.ChangeRc(); }
     static void drawRectPaste(QGrid2 &g) { g.DrawRectPaste(); }
