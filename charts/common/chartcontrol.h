@@ -11,6 +11,8 @@
 #include <QDate>
 #include <QWidget>
 
+#include <functional>
+
 class QScrollBar;
 
 namespace snarel {
@@ -23,6 +25,7 @@ class CommonBack;
 namespace charts {
 
 struct BagKey;
+class LineDialog;
 class LineRecord;
 
 // The framework of the three chart controls: one printable page shown as a paper panel (Back1) on a surround
@@ -159,6 +162,12 @@ public:
     Q_INVOKABLE void Clear();
     Q_INVOKABLE void DeleteLine();
 
+    // The settings dialog under the chart's caption, handed the page values and the control's own fonts
+    // (which its OK changes in place, each attribute raising Change). On OK the values go through their
+    // setters (so the lines move with the frame), the month count follows the period, and the page is
+    // repainted once and Change raised; a cancel changes nothing.
+    Q_INVOKABLE void SetBackProperty();
+
     // The document as a chart data stream (chartstream.h) at a 1-based byte position of a host's file; the
     // bytes before and after it stay as they were. SaveData returns the position after the stream plus one
     // (one spare byte before the host's next section); its errors reach the caller. LoadData reads and checks
@@ -234,6 +243,12 @@ protected:
     virtual void clearSelection() {}
     // Every full redraw wipes the selection handles off the paper; the control forgets that they show.
     virtual void pageRedrawn() {}
+
+    // SetLineProperty's shared part for the selected line: the form is handed its dates (and percentages)
+    // and run; on OK applyLook takes the first tab's values, an edited table then moves every vertex to its
+    // whole day (and tenth of a percent), the line's box only widening, and the page is repainted once and
+    // Change raised. Nothing happens without a selected line; a cancel changes nothing.
+    void editSelectedLine(LineDialog &form, const std::function<void(AllP &line)> &applyLook);
 
     // The line CurID names (CurID above 0), or none.
     std::shared_ptr<AllP> selectedLine();

@@ -69,6 +69,8 @@ struct ChartKind
     vb::Single createdMainHeight = 0;
     PageValues newControl;
     PageValues bagDefaults;
+    // The settings dialog's caption.
+    QString settingsCaption;
 };
 
 } // namespace charts

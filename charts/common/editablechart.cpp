@@ -66,6 +66,11 @@ void EditableChart::drawHandles(const AllP &line, gdi::Color color)
     Back1->Refresh();
 }
 
+vb::Single EditableChart::drawnY(vb::Single Y) const
+{
+    return m_rules.horizontalLines && PointCount > 0 ? PY[0] : Y;
+}
+
 void EditableChart::resetDrawing()
 {
     disarmShapes();
@@ -80,7 +85,7 @@ void EditableChart::trapMouseError(const QString &handler, const std::exception 
         showTrappedError(handler, error);
         return;
     }
-    ui::messageBox(u"内存溢出，程序即将终止运行！"_s, ui::Icon::Information, ui::Buttons::Ok, u"部件异常"_s);
+    ui::messageBox(m_rules.outOfMemoryText, ui::Icon::Information, ui::Buttons::Ok, u"部件异常"_s);
     Q_EMIT OutOfMemory();
 }
 
@@ -175,7 +180,7 @@ void EditableChart::mouseDown(qint16 Button, vb::Single X, vb::Single Y)
     PX.resize(PointCount + 1);
     PY.resize(PointCount + 1);
     PX[PointCount] = X;
-    PY[PointCount] = Y;
+    PY[PointCount] = drawnY(Y);
     if (PointCount > 1 && PX[PointCount - 1] == X && PY[PointCount - 1] == Y) return;
     PointCount += 1;
 }
@@ -191,7 +196,7 @@ void EditableChart::mouseMove(qint16 Button, vb::Single X, vb::Single Y)
             Back1->setDrawMode(xorPen);
             drawTraceOnPanel(*line);
             vertex->X = X / ZoomFactor();
-            vertex->Y = Y / ZoomFactor();
+            if (!m_rules.horizontalLines) vertex->Y = Y / ZoomFactor();
             m_vertexMoved = true;
             drawTraceOnPanel(*line);
             Back1->Refresh();
@@ -215,7 +220,7 @@ void EditableChart::mouseMove(qint16 Button, vb::Single X, vb::Single Y)
         PX.resize(PointCount + 1);
         PY.resize(PointCount + 1);
         PX[PointCount] = X;
-        PY[PointCount] = Y;
+        PY[PointCount] = drawnY(Y);
         if (armed) drawArmedShape(PX, PY, BackColor() ^ armedColor());
         Back1->Refresh();
         return;
@@ -284,7 +289,7 @@ void EditableChart::dropVertex(AllP &line, cP &vertex, vb::Single X, vb::Single 
     showCursor(105);
     Back1->setDrawMode(copyPen);
     vertex.X = X / ZoomFactor();
-    vertex.Y = Y / ZoomFactor();
+    if (!m_rules.horizontalLines) vertex.Y = Y / ZoomFactor();
     cPs &points = *line.cPs;
     if (vertex.X > points.MaxX) points.MaxX = vertex.X;
     if (vertex.Y > points.MaxY) points.MaxY = vertex.Y;
@@ -294,7 +299,7 @@ void EditableChart::dropVertex(AllP &line, cP &vertex, vb::Single X, vb::Single 
     CurPointID = -1;
     MovingPoint = false;
     LineSelected = false;
-    if (m_rules.changeBeforeRepaint) {
+    if (m_rules.changeBeforeVertexRepaint) {
         Q_EMIT Change();
         ForceRefresh();
     } else {
@@ -354,10 +359,10 @@ void EditableChart::finishLine()
         addDrawnLine();
         PX.clear();
         PY.clear();
-        if (!m_rules.changeBeforeRepaint) Back1->Refresh();
+        if (!m_rules.doneBeforeRefresh) Back1->Refresh();
         Q_EMIT Change();
         Q_EMIT DrawingDone();
-        if (m_rules.changeBeforeRepaint) Back1->Refresh();
+        if (m_rules.doneBeforeRefresh) Back1->Refresh();
     }
     resetDrawing();
 }
@@ -387,6 +392,13 @@ void EditableChart::pasteLine(const AllP *clipboard,
     drawLineOnPanel(*line);
     Back1->Refresh();
     Q_EMIT Change();
+}
+
+void EditableChart::pastePlainLine(std::shared_ptr<AllP> clipboard, PlainLines &lines)
+{
+    pasteLine(clipboard.get(), [&](vb::Long ID) {
+        return lines.Add(ID, clipboard->nPenStyle, clipboard->PenWidthMM, clipboard->crColor);
+    });
 }
 
 } // namespace charts

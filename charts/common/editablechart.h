@@ -2,11 +2,12 @@
 
 #include "charts/common/chartcontrol.h"
 #include "charts/common/linegeometry.h"
+#include "charts/common/plainlines.h"
 
 namespace charts {
 
-// A chart whose lines the user draws and edits with the mouse on the paper panel (the slope diagram and the
-// management curve): drawing a new line click by click behind a rubber band, ending it with a right click,
+// A chart whose lines the user draws and edits with the mouse on the paper panel (the slope diagram, the
+// management curve and the bar chart): drawing a new line click by click behind a rubber band, ending it with a right click,
 // selecting a line (red vertex handles), dragging the whole line or one vertex, and the right-button protocol
 // of the hosts' menus (LineMouseUp at the press pixel of a press on a line, MouseUp on empty paper with
 // nothing armed). Every committed edit raises Change; a new line then DrawingDone.
@@ -46,8 +47,15 @@ protected:
         // A right release after a press on a line, away from the press pixel, goes on to end a drawing (else
         // it only ends the grab).
         bool rightReleaseAwayEndsDrawing = false;
-        // Change (and DrawingDone) are raised before the page or panel is repainted (else after).
-        bool changeBeforeRepaint = false;
+        // A dropped vertex raises Change before the page is repainted (else after).
+        bool changeBeforeVertexRepaint = false;
+        // A new line raises Change and DrawingDone before the panel is refreshed (else after).
+        bool doneBeforeRefresh = false;
+        // Every line is horizontal: each vertex after the first takes the first one's Y (the clicks and the
+        // rubber band), and a dragged vertex moves across only.
+        bool horizontalLines = false;
+        // The box shown for lack of memory in a mouse handler.
+        QString outOfMemoryText = QStringLiteral("内存溢出，程序即将终止运行！");
     };
 
     EditableChart(const ChartKind &kind, tapestra::CommonBack *paper, EditingRules rules, QWidget *parent);
@@ -72,6 +80,8 @@ protected:
     // it, empty, under the next ID) with the clipboard's vertices moved so that the first lies on the last
     // release point; it is drawn on the panel and Change raised. It is not selected.
     void pasteLine(const AllP *clipboard, const std::function<std::shared_ptr<AllP>(vb::Long ID)> &addLine);
+    // Paste in a chart of lines without work class: the new line takes the clipboard's pen.
+    void pastePlainLine(std::shared_ptr<AllP> clipboard, PlainLines &lines);
 
     void clearSelection() override;
     void pageRedrawn() override;
@@ -90,6 +100,8 @@ private:
     void keepDrawnLine();
     void addDrawnLine();
     void resetDrawing();
+    // The Y a click or the rubber band gives the line being drawn.
+    vb::Single drawnY(vb::Single Y) const;
     void trapMouseError(const QString &handler, const std::exception &error);
 
     const EditingRules m_rules;

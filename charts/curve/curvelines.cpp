@@ -128,11 +128,8 @@ void ManageCurve::disarmShapes()
 
 void ManageCurve::Paste()
 {
-    const auto clip = BePastedAllP;
-    pasteLine(clip.get(), [&](vb::Long ID) {
-        lines();
-        return AllPs->Add(ID, clip->nPenStyle, clip->PenWidthMM, clip->crColor);
-    });
+    lines();
+    pastePlainLine(BePastedAllP, *AllPs);
 }
 
 } // namespace curvana

@@ -1,8 +1,8 @@
 #include "charts/curve/managecurve.h"
 
+#include "charts/common/plainlinedialog.h"
 #include "charts/common/plainlinerecord.h"
 #include "charts/curve/backgl.h"
-#include "platform/vb/error.h"
 
 using namespace Qt::StringLiterals;
 
@@ -54,12 +54,9 @@ charts::ChartKind makeKind()
     bag.subFont.size = 12;
     bag.mainFont.size = 10;
     bag.title = title;
+    // The curve keeps the settings dialog's caption of the slope diagram's standalone program.
+    kind.settingsCaption = u"Inclina设置"_s;
     return kind;
-}
-
-[[noreturn]] void notBuiltYet(const QString &member)
-{
-    throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound, member);
 }
 
 } // namespace
@@ -73,7 +70,7 @@ const charts::ChartKind &ManageCurve::chartKind()
 // The curve's editing differs from the slope diagram's in two rules: a right release away from the press on a
 // curve goes on to end a drawing, and Change comes before the repaint.
 ManageCurve::ManageCurve(QWidget *parent)
-    : EditableChart(chartKind(), new BackGL, EditingRules{.rightReleaseAwayEndsDrawing = true, .changeBeforeRepaint = true},
+    : EditableChart(chartKind(), new BackGL, EditingRules{.rightReleaseAwayEndsDrawing = true, .changeBeforeVertexRepaint = true, .doneBeforeRefresh = true},
                     parent)
 {
 }
@@ -112,12 +109,15 @@ bool ManageCurve::Copy()
 
 void ManageCurve::SetLineProperty()
 {
-    notBuiltYet(u"SetLineProperty"_s);
-}
-
-void ManageCurve::SetBackProperty()
-{
-    notBuiltYet(u"SetBackProperty"_s);
+    charts::PlainLineDialog form(charts::LineDialog::VertexTable::DatesAndPercents, this);
+    editSelectedLine(form, [&](charts::AllP &curve) {
+        curve.crColor = form.LineColor;
+        curve.PenWidthMM = form.LineWidth;
+        curve.setPenStyle(form.LineStyle);
+        CurLineColor = form.LineColor;
+        CurLineWidth = form.LineWidth;
+        CurPenStyle = form.LineStyle;
+    });
 }
 
 } // namespace curvana

@@ -13,9 +13,6 @@ namespace curvana {
 // (chartKind()), its frame, its curves (splines through the vertices, hit by the distance to the spline's
 // samples), its one drawing arm and the pen of new curves, its centring and its dispatch table. Its curves
 // are the line form without work class (charts::PlainLines).
-//
-// Members whose behaviour is not built yet (the two dialogs and printing) raise run-time error 438, so that no
-// caller takes them for done.
 class ManageCurve : public charts::EditableChart
 {
     Q_OBJECT
@@ -63,9 +60,11 @@ public:
     // raises Change; fewer than two vertices in the clipboard do nothing.
     Q_INVOKABLE void Paste();
 
-    // Not built yet: run-time error 438.
+    // The cut-down line dialog for the selected curve (none selected: nothing): width and colour, the pen
+    // style shown but fixed, the vertex dates and percentages. On OK the curve takes them and they become the
+    // pen of new curves; an edited table moves every vertex to its whole day and tenth of a percent. Then a
+    // full repaint and Change. SetBackProperty (the settings dialog) is the framework's.
     Q_INVOKABLE void SetLineProperty();
-    Q_INVOKABLE void SetBackProperty();
     // SaveData, LoadData and PrintData are the framework's; the stream has the short line record of the lines
     // without work class.
 

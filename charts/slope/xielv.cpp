@@ -30,6 +30,7 @@ charts::ChartKind makeKind()
     fresh.orientation = 2;
 
     kind.bagDefaults.title = title;
+    kind.settingsCaption = u"Inclina设置"_s;
     return kind;
 }
 

@@ -130,10 +130,7 @@ public:
     // lengths, width and class, which also become the defaults of new lines of that class; edited vertex dates
     // and percentages move every vertex to its whole day and tenth of a percent. Then a full repaint and Change.
     Q_INVOKABLE void SetLineProperty();
-    // The settings dialog. On OK its fonts are already the control's; the frame sizes, colours, margins and
-    // period are applied through the setters (the lines keep their place and their dates), then a full repaint
-    // and Change.
-    Q_INVOKABLE void SetBackProperty();
+    // SetBackProperty (the settings dialog "Inclina设置") is the framework's.
     // SaveData, LoadData and PrintData are the framework's; the stream has the slope diagram's line record.
 
     // The frame (traps its errors) and every line, on a target with its pixels per millimetre and a zoom.

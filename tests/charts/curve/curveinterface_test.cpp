@@ -87,15 +87,6 @@ TEST(ManageCurveInterface, TheWheelTakesItsFlagByReference)
     EXPECT_GT(c->VBar->value(), 0);
 }
 
-TEST(ManageCurveInterface, MembersNotBuiltYetRaise438)
-{
-    NewControl c;
-    for (const QString &name : {u"SetLineProperty"_s, u"SetBackProperty"_s})
-        EXPECT_EQ(errorOf([&] { automation::callMethod(*c, manageCurve(), name); }),
-                  vb::ErrorNumber::MemberNotFound)
-            << name.toStdString();
-}
-
 TEST(ManageCurveInterface, RaisesItsSixEventsToALateBoundHost)
 {
     NewControl c;

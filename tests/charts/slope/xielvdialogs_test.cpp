@@ -1,11 +1,12 @@
 #include "xielvfixture.h"
 
-#include "charts/slope/frmbackproperty.h"
+#include "charts/common/frmbackproperty.h"
 #include "charts/slope/frmproperty.h"
 #include "controls/settingsdialog/settingsdialog.h"
 #include "platform/widgets/commondialog.h"
 #include "platform/widgets/updown.h"
 
+#include "tests/charts/dialogscript.h"
 #include "tests/support/testpaths.h"
 
 #include <QApplication>
@@ -23,22 +24,9 @@
 using namespace Qt::StringLiterals;
 using slopetest::changeEventsDuring;
 using slopetest::NewControl;
+using chartstest::whenShown;
 
 namespace {
-
-// Runs the script on the dialog once it shows modally; the script ends it.
-template <typename Form> void whenShown(std::function<void(Form &)> script)
-{
-    QTimer::singleShot(0, [script] {
-        auto *form = qobject_cast<Form *>(QApplication::activeModalWidget());
-        if (!form) {
-            ADD_FAILURE() << "no modal dialog";
-            if (auto *other = qobject_cast<QDialog *>(QApplication::activeModalWidget())) other->reject();
-            return;
-        }
-        script(*form);
-    });
-}
 
 // A line dialog loaded with a line of the class and three vertices.
 struct LineForm
@@ -207,7 +195,7 @@ struct BackForm
 {
     ui::ScriptedService boxes;
     gdi::StdFont title, sub, main;
-    slopix::frmBackProperty form;
+    charts::frmBackProperty form{u"Inclina设置"_s};
 
     BackForm()
     {
@@ -301,12 +289,12 @@ TEST(SlopeSettingsDialog, TheLengthsOnOk)
 {
     struct Case
     {
-        QLineEdit *slopix::frmBackProperty::*box;
-        float slopix::frmBackProperty::*field;
+        QLineEdit *charts::frmBackProperty::*box;
+        float charts::frmBackProperty::*field;
         QString typed;
         float value;
     };
-    using F = slopix::frmBackProperty;
+    using F = charts::frmBackProperty;
     const Case cases[] = {
         {&F::txtTitleHeight, &F::TitleHeight, u"5"_s, 2},    {&F::txtSubHeight, &F::SubHeight, u"45"_s, 4.5f},
         {&F::txtHeadHeight, &F::HeadHeight, u"1"_s, 2},      {&F::txtTuLiWidth, &F::TuLiWidth, u"100"_s, 30},
@@ -410,7 +398,7 @@ TEST(SlopeDialogs, CancelledOrUnselectedChangeNothing)
     EXPECT_EQ(line->PenWidthMM, 0.1f);
 
     const vb::Single title = c->TitleHeight();
-    whenShown<slopix::frmBackProperty>([](slopix::frmBackProperty &form) {
+    whenShown<charts::frmBackProperty>([](charts::frmBackProperty &form) {
         form.txtTitleHeight->setText(u"300"_s);
         form.reject(); // the window's close box
     });
@@ -429,7 +417,7 @@ TEST(SlopeDialogs, SetBackPropertyAppliesTheSettingsDialog)
     auto line = c.addLine(1, {{0, 0}, {0, 0}});
     line->cPs->Item(1)->X = c->ConvertDateToX(QDate(2025, 7, 1));
     line->cPs->Item(2)->X = c->ConvertDateToX(QDate(2026, 3, 1));
-    whenShown<slopix::frmBackProperty>([](slopix::frmBackProperty &form) {
+    whenShown<charts::frmBackProperty>([](charts::frmBackProperty &form) {
         EXPECT_EQ(form.windowTitle(), u"Inclina设置"_s);
         form.txtTitleHeight->setText(u"120"_s);
         form.cboHeTongDuan->setCurrentText(u"五"_s);

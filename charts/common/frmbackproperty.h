@@ -13,17 +13,18 @@ namespace gdi {
 class StdFont;
 }
 
-namespace slopix {
+namespace charts {
 
-// "Inclina设置": the slope diagram's page frame in three tabs (title and section row; table sizes, lines and
-// the main font; margins and the construction period), lengths in tenths of a millimetre. The caller hands
+// The settings dialog of every chart (its caption is the chart's: "Inclina设置", "施工总体计划设置"): the page
+// frame in three tabs (title and section row; table sizes, lines and the main font; margins and the
+// construction period), lengths in tenths of a millimetre. TuLiWidth is the chart's left column. The caller hands
 // over its three font objects (changed in place on OK) and the values, runs the dialog and reads the fields
 // back when OK is True. SubTitle is only shown.
 class frmBackProperty : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmBackProperty(QWidget *parent = nullptr);
+    explicit frmBackProperty(const QString &caption, QWidget *parent = nullptr);
     ~frmBackProperty() override;
 
     QString HeTongDuan;
@@ -97,4 +98,4 @@ private:
 qint16 periodYear(const QString &text, qint16 current);
 qint16 periodMonth(const QString &text, qint16 current);
 
-} // namespace slopix
+} // namespace charts

@@ -1,4 +1,4 @@
-#include "charts/slope/frmbackproperty.h"
+#include "charts/common/frmbackproperty.h"
 
 #include "controls/settingsdialog/settingsdialog.h"
 #include "platform/ui/service.h"
@@ -20,7 +20,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace slopix {
+namespace charts {
 
 namespace {
 
@@ -64,9 +64,9 @@ qint16 periodMonth(const QString &text, qint16 current)
     return std::clamp<qint16>(*month, 1, 12);
 }
 
-frmBackProperty::frmBackProperty(QWidget *parent) : QDialog(parent)
+frmBackProperty::frmBackProperty(const QString &caption, QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(u"Inclina设置"_s);
+    setWindowTitle(caption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto *layout = new QVBoxLayout(this);
     TabStrip1 = new QTabBar(this);
@@ -287,4 +287,4 @@ bool frmBackProperty::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-} // namespace slopix
+} // namespace charts
