@@ -394,11 +394,4 @@ void EditableChart::pasteLine(const AllP *clipboard,
     Q_EMIT Change();
 }
 
-void EditableChart::pastePlainLine(std::shared_ptr<AllP> clipboard, PlainLines &lines)
-{
-    pasteLine(clipboard.get(), [&](vb::Long ID) {
-        return lines.Add(ID, clipboard->nPenStyle, clipboard->PenWidthMM, clipboard->crColor);
-    });
-}
-
 } // namespace charts

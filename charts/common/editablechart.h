@@ -2,7 +2,6 @@
 
 #include "charts/common/chartcontrol.h"
 #include "charts/common/linegeometry.h"
-#include "charts/common/plainlines.h"
 
 namespace charts {
 
@@ -80,8 +79,6 @@ protected:
     // it, empty, under the next ID) with the clipboard's vertices moved so that the first lies on the last
     // release point; it is drawn on the panel and Change raised. It is not selected.
     void pasteLine(const AllP *clipboard, const std::function<std::shared_ptr<AllP>(vb::Long ID)> &addLine);
-    // Paste in a chart of lines without work class: the new line takes the clipboard's pen.
-    void pastePlainLine(std::shared_ptr<AllP> clipboard, PlainLines &lines);
 
     void clearSelection() override;
     void pageRedrawn() override;

@@ -26,14 +26,6 @@ void ManageCurve::MaxOf(vb::Single a, vb::Single b, vb::Single &result)
     result = a >= b ? a : b;
 }
 
-void ManageCurve::DrawAllLines(QObject &target, vb::Single sx, vb::Single sy, vb::Single z)
-{
-    const auto all = AllPs; // a host's handler may replace the collection while it is drawn
-    if (!all) return;
-    for (const auto &curve : *all)
-        DrawAllP(*curve, target, sx, sy, z);
-}
-
 void ManageCurve::DrawAllP(const charts::AllP &curve, QObject &target, vb::Single sx, vb::Single sy, vb::Single z)
 {
     try {
@@ -83,16 +75,6 @@ vb::Single ManageCurve::distanceToLine(vb::Single X, vb::Single Y, const charts:
     return DistanceToCurve(X, Y, line);
 }
 
-void ManageCurve::drawLineOnPanel(const charts::AllP &line)
-{
-    DrawAllP(line, *Back1, PixPerMMX(), PixPerMMY(), ZoomFactor());
-}
-
-void ManageCurve::drawTraceOnPanel(const charts::AllP &line)
-{
-    DrawLineXorThin(line, *Back1, PixPerMMX(), PixPerMMY(), ZoomFactor());
-}
-
 void ManageCurve::drawDragOutline(const charts::SingleArray &X, const charts::SingleArray &Y, gdi::Color color)
 {
     charts::spline().DrawSpline(Back1->hdc(), X, Y, flexara::OrvanDot, 1, color, drawingPrecision);
@@ -103,33 +85,15 @@ bool ManageCurve::shapeArmed() const
     return DrawingSpline;
 }
 
-gdi::Color ManageCurve::armedColor() const
-{
-    return CurLineColor;
-}
-
 void ManageCurve::drawArmedShape(const charts::SingleArray &X, const charts::SingleArray &Y, gdi::Color color)
 {
-    const qint32 width = qint32(vb::roundHalfEven(PixPerMMX() * CurLineWidth * ZoomFactor()));
-    charts::spline().DrawSpline(Back1->hdc(), X, Y, flexara::LineStyleConstant(CurPenStyle), width, color,
+    charts::spline().DrawSpline(Back1->hdc(), X, Y, flexara::LineStyleConstant(CurPenStyle), armedPenWidth(), color,
                                 drawingPrecision);
-}
-
-std::shared_ptr<charts::AllP> ManageCurve::addArmedLine(vb::Long ID)
-{
-    lines();
-    return AllPs->Add(ID, CurPenStyle, CurLineWidth, CurLineColor);
 }
 
 void ManageCurve::disarmShapes()
 {
     DrawingSpline = false;
-}
-
-void ManageCurve::Paste()
-{
-    lines();
-    pastePlainLine(BePastedAllP, *AllPs);
 }
 
 } // namespace curvana

@@ -1,7 +1,5 @@
 #include "charts/curve/managecurve.h"
 
-#include "charts/common/plainlinedialog.h"
-#include "charts/common/plainlinerecord.h"
 #include "charts/curve/backgl.h"
 
 using namespace Qt::StringLiterals;
@@ -70,24 +68,14 @@ const charts::ChartKind &ManageCurve::chartKind()
 // The curve's editing differs from the slope diagram's in two rules: a right release away from the press on a
 // curve goes on to end a drawing, and Change comes before the repaint.
 ManageCurve::ManageCurve(QWidget *parent)
-    : EditableChart(chartKind(), new BackGL, EditingRules{.rightReleaseAwayEndsDrawing = true, .changeBeforeVertexRepaint = true, .doneBeforeRefresh = true},
-                    parent)
+    : PlainLineChart(chartKind(), new BackGL,
+                     EditingRules{.rightReleaseAwayEndsDrawing = true, .changeBeforeVertexRepaint = true,
+                                  .doneBeforeRefresh = true},
+                     0.2f, parent)
 {
 }
 
 ManageCurve::~ManageCurve() = default;
-
-charts::AllPs &ManageCurve::lines()
-{
-    if (!AllPs) AllPs = std::make_shared<charts::PlainLines>();
-    return *AllPs;
-}
-
-const charts::LineRecord &ManageCurve::lineRecord() const
-{
-    static const charts::PlainLineRecord record;
-    return record;
-}
 
 void ManageCurve::MoveHor()
 {
@@ -101,23 +89,9 @@ void ManageCurve::MoveVer()
     setOffsetT(vb::Single((band - 2 * textRowHeight(mainFont()->Size())) / 2));
 }
 
-bool ManageCurve::Copy()
-{
-    if (!BePastedAllP) BePastedAllP = std::make_shared<charts::AllP>();
-    return copySelectedLine(*BePastedAllP);
-}
-
 void ManageCurve::SetLineProperty()
 {
-    charts::PlainLineDialog form(charts::LineDialog::VertexTable::DatesAndPercents, this);
-    editSelectedLine(form, [&](charts::AllP &curve) {
-        curve.crColor = form.LineColor;
-        curve.PenWidthMM = form.LineWidth;
-        curve.setPenStyle(form.LineStyle);
-        CurLineColor = form.LineColor;
-        CurLineWidth = form.LineWidth;
-        CurPenStyle = form.LineStyle;
-    });
+    editSelectedLinePen(charts::LineDialog::VertexTable::DatesAndPercents, true);
 }
 
 } // namespace curvana

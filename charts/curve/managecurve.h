@@ -1,7 +1,6 @@
 #pragma once
 
-#include "charts/common/editablechart.h"
-#include "charts/common/plainlines.h"
+#include "charts/common/plainlinechart.h"
 
 namespace curvana {
 
@@ -9,19 +8,14 @@ namespace curvana {
 // A4 portrait page. Its page has a title row, a contract-section row, two header rows (years, quarters), a
 // left title column (LeftTitleWidth) carrying the percent-of-work scale, and a chart area with the time axis
 // across and 0 to 100 % down, under a 5 % grid both ways. Everything the three chart controls share comes from
-// charts::ChartControl and the mouse editing from charts::EditableChart; this class adds the curve's values
-// (chartKind()), its frame, its curves (splines through the vertices, hit by the distance to the spline's
-// samples), its one drawing arm and the pen of new curves, its centring and its dispatch table. Its curves
-// are the line form without work class (charts::PlainLines).
-class ManageCurve : public charts::EditableChart
+// charts::ChartControl, the mouse editing from charts::EditableChart, and the curves (the line form without
+// work class), the pen of new curves, Copy and Paste from charts::PlainLineChart; this class adds the curve's
+// values (chartKind()), its frame, its curves' look (splines through the vertices, hit by the distance to the
+// spline's samples), its one drawing arm, its centring and its dispatch table.
+class ManageCurve : public charts::PlainLineChart
 {
     Q_OBJECT
-    Q_PROPERTY(std::shared_ptr<charts::PlainLines> AllPs MEMBER AllPs)
-    Q_PROPERTY(std::shared_ptr<charts::AllP> BePastedAllP MEMBER BePastedAllP)
     Q_PROPERTY(bool DrawingSpline MEMBER DrawingSpline)
-    Q_PROPERTY(float CurLineWidth MEMBER CurLineWidth)
-    Q_PROPERTY(qint32 CurLineColor MEMBER CurLineColor)
-    Q_PROPERTY(qint32 CurPenStyle MEMBER CurPenStyle)
 
 public:
     static const automation::Interface &dispatchInterface(); // _ManageCurve, in slot order
@@ -32,33 +26,13 @@ public:
     explicit ManageCurve(QWidget *parent = nullptr);
     ~ManageCurve() override;
 
-    // The curves, and the clipboard curve of Copy and Paste (never one of the curves). A host may assign
-    // others; one that is assigned no object gets a new empty one when next needed.
-    std::shared_ptr<charts::PlainLines> AllPs = std::make_shared<charts::PlainLines>();
-    std::shared_ptr<charts::AllP> BePastedAllP = std::make_shared<charts::AllP>();
-
     // With IsDrawing, the next line drawn is a curve.
     bool DrawingSpline = false;
-    // The pen of new curves: width (mm), RGB colour and style (a flexara::LineStyleConstant, 0 to 4).
-    vb::Single CurLineWidth = 0.2f;
-    vb::Long CurLineColor = 0;
-    vb::Long CurPenStyle = flexara::OrvanSolid;
-
-    // The left title column with the percent-of-work scale (mm); the curves move with it.
-    Q_INVOKABLE vb::Single LeftTitleWidth() const { return leftColumnWidth(); }
-    Q_INVOKABLE void setLeftTitleWidth(vb::Single value) { setLeftColumnWidth(value); }
-
     // Centre the frame across (OffsetL) or down (OffsetT) the paper, curves included; neither raises Change.
     // Down, the two text rows under the frame (percent-of-period labels and caption, each 0.35273 mm per
     // point of MainFont plus 2 mm) are centred with it.
     Q_INVOKABLE void MoveHor();
     Q_INVOKABLE void MoveVer();
-
-    // Copies the selected curve into BePastedAllP; false, the clipboard untouched, when none is selected.
-    Q_INVOKABLE bool Copy();
-    // Adds a copy of BePastedAllP with a new ID, its first vertex at the last release point, draws it and
-    // raises Change; fewer than two vertices in the clipboard do nothing.
-    Q_INVOKABLE void Paste();
 
     // The cut-down line dialog for the selected curve (none selected: nothing): width and colour, the pen
     // style shown but fixed, the vertex dates and percentages. On OK the curve takes them and they become the
@@ -68,14 +42,14 @@ public:
     // SaveData, LoadData and PrintData are the framework's; the stream has the short line record of the lines
     // without work class.
 
-    // The frame (traps nothing: an error ends it and reaches the caller) and every curve, on a target with its
-    // pixels per millimetre and a zoom.
+    // The frame, on a target with its pixels per millimetre and a zoom (traps nothing: an error ends it and
+    // reaches the caller).
     void DrawBack(QObject &target, vb::Single sx, vb::Single sy, vb::Single z) override;
-    void DrawAllLines(QObject &target, vb::Single sx, vb::Single sy, vb::Single z) override;
     // Drawing routines, public for the tests. DrawAllP traps its errors; a curve of fewer than two vertices
     // draws nothing. DrawLineXorThin is the dotted one-pixel trace of a dragged curve in crColor Xor BackColor.
-    void DrawAllP(const charts::AllP &curve, QObject &target, vb::Single sx, vb::Single sy, vb::Single z);
-    void DrawLineXorThin(const charts::AllP &curve, QObject &target, vb::Single sx, vb::Single sy, vb::Single z);
+    void DrawAllP(const charts::AllP &curve, QObject &target, vb::Single sx, vb::Single sy, vb::Single z) override;
+    void DrawLineXorThin(const charts::AllP &curve, QObject &target, vb::Single sx, vb::Single sy,
+                         vb::Single z) override;
     // The distance of a display point from the curve at the current zoom: the nearest of the spline's samples
     // (every 10 units), measured as the larger of the two axis distances; the first sample nearer than 6
     // pixels ends the search. 10000 for a curve of fewer than two vertices.
@@ -83,16 +57,10 @@ public:
     static void MaxOf(vb::Single a, vb::Single b, vb::Single &result);
 
 protected:
-    charts::AllPs &lines() override;
-    const charts::LineRecord &lineRecord() const override;
     vb::Single distanceToLine(vb::Single X, vb::Single Y, const charts::AllP &line) override;
-    void drawLineOnPanel(const charts::AllP &line) override;
-    void drawTraceOnPanel(const charts::AllP &line) override;
     void drawDragOutline(const charts::SingleArray &X, const charts::SingleArray &Y, gdi::Color color) override;
     bool shapeArmed() const override;
-    gdi::Color armedColor() const override;
     void drawArmedShape(const charts::SingleArray &X, const charts::SingleArray &Y, gdi::Color color) override;
-    std::shared_ptr<charts::AllP> addArmedLine(vb::Long ID) override;
     void disarmShapes() override;
 };
 

@@ -48,4 +48,19 @@ inline const gdi::DrawCall *textCall(const gdi::RecordingContext &dc, const QStr
     return nullptr;
 }
 
+// The rectangle of the first text drawn with this content, or all -1.
+inline gdi::Rect rectOf(const gdi::RecordingContext &dc, const QString &text)
+{
+    const gdi::DrawCall *call = textCall(dc, text);
+    return call ? call->rect : gdi::Rect{-1, -1, -1, -1};
+}
+
+// A line drawn from (x1, y1) to (x2, y2).
+inline bool hasLine(const gdi::RecordingContext &dc, int x1, int y1, int x2, int y2)
+{
+    for (const gdi::DrawCall &call : dc.callsOf(gdi::DrawCall::Op::LineTo))
+        if (call.from == QPoint(x1, y1) && call.to == QPoint(x2, y2)) return true;
+    return false;
+}
+
 } // namespace chartstest

@@ -139,26 +139,7 @@ TEST(CurveDialogs, SetLinePropertyAppliesThePenAndMakesItTheCurrentOne)
 TEST(CurveDialogs, SetBackPropertyHandsTheLeftTitleColumnAsTheLegendWidth)
 {
     NewControl c;
-    c->setBeginYear(2025);
-    c->setBeginMonth(1);
-    c->setEndYear(2026);
-    c->setEndMonth(12);
-    c->setGongQi(24);
-    auto curve = c.addCurve(1, {{0, 0}, {0, 0}});
-    curve->cPs->Item(1)->X = c->ConvertDateToX(QDate(2025, 7, 1));
-    curve->cPs->Item(2)->X = c->ConvertDateToX(QDate(2026, 3, 1));
-    whenShown<charts::frmBackProperty>([](charts::frmBackProperty &form) {
-        EXPECT_EQ(form.windowTitle(), u"Inclina设置"_s);
-        EXPECT_EQ(form.txtTuLiWidth->text(), u"300"_s);
-        form.txtTuLiWidth->setText(u"400"_s);
-        form.cboEndYear->setEditText(u"2027"_s);
-        form.cmdOK_Click();
-    });
-    EXPECT_EQ(changeEventsDuring(*c, [&] { c->SetBackProperty(); }), 3 * 6 + 1);
-    EXPECT_EQ(c->LeftTitleWidth(), 40);
-    EXPECT_EQ(c->GongQi(), 36);
-    EXPECT_EQ(c->ConvertXToDate(curve->cPs->Item(1)->X), QDate(2025, 7, 1));
-    EXPECT_EQ(c->ConvertXToDate(curve->cPs->Item(2)->X), QDate(2026, 3, 1));
+    chartstest::expectSettingsApplied(*c, u"Inclina设置"_s);
 }
 
 TEST(CurveDialogs, RenderTheLineDialog)

@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 using chartstest::RecordingTarget;
+using chartstest::hasLine;
+using chartstest::rectOf;
 using chartstest::textCall;
 using curvetest::NewControl;
 using gdi::DrawCall;
@@ -19,19 +21,6 @@ gdi::Rect rectAt(const gdi::RecordingContext &dc, const QString &text, int top)
     for (const DrawCall &call : dc.calls())
         if (call.op == DrawCall::Op::DrawText && call.text == text && call.rect.top == top) return call.rect;
     return gdi::Rect{-1, -1, -1, -1};
-}
-
-gdi::Rect rectOf(const gdi::RecordingContext &dc, const QString &text)
-{
-    const DrawCall *call = textCall(dc, text);
-    return call ? call->rect : gdi::Rect{-1, -1, -1, -1};
-}
-
-bool hasLine(const gdi::RecordingContext &dc, int x1, int y1, int x2, int y2)
-{
-    for (const DrawCall &call : dc.callsOf(DrawCall::Op::LineTo))
-        if (call.from == QPoint(x1, y1) && call.to == QPoint(x2, y2)) return true;
-    return false;
 }
 
 // The vertical ticks in the two header rows (Sb 112 .. A 176), as x, top and bottom.
