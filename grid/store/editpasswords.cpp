@@ -122,10 +122,8 @@ void QGrid2::DeEncrypt()
 
 void QGrid2::clearItemPassword(const QString &label, PagePainter::Region region, CellBase &item, bool unmark)
 {
-    if (item.AlreadyEncrypt() && item.PasswordType() != ToEdit)
-        refreshItemText(label, region, &item, {});
-    if (unmark)
-        item.Encrypted = false;
+    if (item.AlreadyEncrypt() && item.PasswordType() != ToEdit) refreshItemText(label, region, &item, {});
+    if (unmark) item.Encrypted = false;
     item.setAlreadyEncrypt(false);
     item.setPasswordVerifier({});
 }

@@ -19,7 +19,8 @@ FixedDialog::FixedDialog(QWidget *parent, const QString &objectName, const QStri
 {
     setObjectName(objectName);
     setWindowTitle(caption);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setModal(true);
     setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
 }
@@ -41,7 +42,8 @@ void FixedDialog::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-QLabel *FixedDialog::addLabel(const QString &name, const QString &caption, int left, int top, int width, int height)
+QLabel *FixedDialog::addLabel(const QString &name, const QString &caption, int left, int top, int width,
+                              int height)
 {
     auto *label = new QLabel(caption, this);
     label->setObjectName(name);

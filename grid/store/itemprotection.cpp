@@ -19,8 +19,7 @@ bool passwordOpens(const CellBase &item, const QString &typed)
 std::shared_ptr<CellPassword> signerByPassword(const CellPasswords &signers, const QString &typed)
 {
     for (const auto &signer : signers) {
-        if (cipher::verify(signer->Password, typed))
-            return signer;
+        if (cipher::verify(signer->Password, typed)) return signer;
     }
     return {};
 }

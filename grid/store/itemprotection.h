@@ -4,8 +4,8 @@
 
 #include <memory>
 
-// What the editing code asks of a cell's or merged range's protection before it lets the user change the item.
-// Every check compares a typed password with the item's own verifier; keys play no part in it.
+// What the editing code asks of a cell's or merged range's protection before it lets the user change the
+// item. Every check compares a typed password with the item's own verifier; keys play no part in it.
 namespace lattix {
 
 class CellBase;

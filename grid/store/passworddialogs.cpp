@@ -2,6 +2,7 @@
 
 #include "grid/view/twips.h"
 #include "platform/codepage/codepage.h"
+#include "platform/ui/eventedge.h"
 #include "platform/ui/service.h"
 
 #include <QLabel>
@@ -19,16 +20,15 @@ namespace {
 bool holdsDoubleByte(const QString &text)
 {
     for (const char32_t character : text.toUcs4()) {
-        if (codepage::isDoubleByte(character))
-            return true;
+        if (codepage::isDoubleByte(character)) return true;
     }
     return false;
 }
 
 } // namespace
 
-PasswordDialog::PasswordDialog(QWidget *parent, const QString &objectName, const QString &caption, int widthTwips,
-                               int heightTwips)
+PasswordDialog::PasswordDialog(QWidget *parent, const QString &objectName, const QString &caption,
+                               int widthTwips, int heightTwips)
     : FixedDialog(parent, objectName, caption, widthTwips, heightTwips)
 {
     cmdCancel = new QPushButton(u"取消(&C)"_s, this);
@@ -37,7 +37,9 @@ PasswordDialog::PasswordDialog(QWidget *parent, const QString &objectName, const
     cmdOK = new QPushButton(u"确定(&O)"_s, this);
     cmdOK->setObjectName(u"cmdOK"_s);
     cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    // A failure (the verifier's memory, say) shows the error box; the dialog stays as it was.
+    connect(cmdOK, &QPushButton::clicked, this,
+            [this] { ui::atEventEdge(this->objectName() + u" cmdOK"_s, [this] { cmdOK_Click(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }
 
@@ -55,8 +57,7 @@ void PasswordDialog::placeButtons(int okLeft, int top)
 
 bool acceptNewPassword(const QString &password)
 {
-    if (!password.isEmpty())
-        return true;
+    if (!password.isEmpty()) return true;
     warn(u"密码不能为空！"_s);
     return false;
 }
@@ -65,8 +66,7 @@ bool CheckPasswordChars(QLineEdit &box, bool tell)
 {
     bool result = true;
     for (const char32_t character : box.text().toUcs4()) {
-        if (!codepage::isDoubleByte(character))
-            continue;
+        if (!codepage::isDoubleByte(character)) continue;
         result = false;
         if (tell) {
             warn(u"请不要在密码中输入汉字或其他特殊符号，谢谢合作！"_s);
@@ -95,14 +95,12 @@ void frmSetTablePassword::Form_Load()
 
 void frmSetTablePassword::cmdOK_Click()
 {
-    if (!CheckPasswordChars(*txtPassWord, true))
-        return;
+    if (!CheckPasswordChars(*txtPassWord, true)) return;
     if (!acceptNewPassword(txtPassWord->text())) {
         selectAndFocus(*txtPassWord);
         return;
     }
-    if (!CheckConfirm())
-        return;
+    if (!CheckConfirm()) return;
     OK = true;
     Password = txtPassWord->text();
     accept();
@@ -116,8 +114,7 @@ void frmSetTablePassword::cmdCancel_Click()
 
 bool frmSetTablePassword::CheckConfirm()
 {
-    if (txtPassWord->text() == txtConfirm->text())
-        return true;
+    if (txtPassWord->text() == txtConfirm->text()) return true;
     warn(u"密码不一致，请重新输入！"_s);
     return false;
 }
@@ -139,8 +136,7 @@ void frmPassword::Form_Load()
 void frmPassword::cmdOK_Click()
 {
     OK = CheckPasswordChars(*txtPassWord, false);
-    if (OK)
-        Password = txtPassWord->text();
+    if (OK) Password = txtPassWord->text();
     accept();
 }
 
@@ -169,8 +165,7 @@ void frmModifyTablePassword::Form_Load()
 
 void frmModifyTablePassword::cmdOK_Click()
 {
-    if (!CheckPasswordChars(*txtConfirm, true))
-        return;
+    if (!CheckPasswordChars(*txtConfirm, true)) return;
     if (!acceptNewPassword(txtConfirm->text())) {
         selectAndFocus(*txtConfirm);
         return;
@@ -192,16 +187,18 @@ void frmModifyTablePassword::cmdCancel_Click()
 frmTablePassword::frmTablePassword(QWidget *parent)
     : PasswordDialog(parent, u"frmTablePassword"_s, u"输入密码"_s, 5115, 1770)
 {
-    lblTablePassword = addLabel(u"lblTablePassword"_s,
-                                u"    表格受密码保护，请在下面文本框中输入密码。如果不输入密码或您输入的密码不正确，"
-                                u"系统将不做任何提示而直接新建一空白表格。"_s,
-                                120, 120, 4875, 615);
-    lblSignPassword = addLabel(u"lblSignPassword"_s,
-                               u"    单元格受签名密码保护，如果您想取消签名，请在下面文本框中输入密码。如果不输入密码"
-                               u"或您输入的密码不正确，取消签名操作将不能成功。"_s,
-                               120, 660, 4875, 615);
-    lblCellPassword = addLabel(u"lblCellPassword"_s, u"    单元格编辑受密码保护，请在下面文本框中输入密码。"_s, 60,
-                               1200, 4875, 255);
+    lblTablePassword =
+        addLabel(u"lblTablePassword"_s,
+                 u"    表格受密码保护，请在下面文本框中输入密码。如果不输入密码或您输入的密码不正确，"
+                 u"系统将不做任何提示而直接新建一空白表格。"_s,
+                 120, 120, 4875, 615);
+    lblSignPassword =
+        addLabel(u"lblSignPassword"_s,
+                 u"    单元格受签名密码保护，如果您想取消签名，请在下面文本框中输入密码。如果不输入密码"
+                 u"或您输入的密码不正确，取消签名操作将不能成功。"_s,
+                 120, 660, 4875, 615);
+    lblCellPassword = addLabel(
+        u"lblCellPassword"_s, u"    单元格编辑受密码保护，请在下面文本框中输入密码。"_s, 60, 1200, 4875, 255);
     for (QLabel *label : {lblTablePassword, lblSignPassword, lblCellPassword}) {
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -210,14 +207,13 @@ frmTablePassword::frmTablePassword(QWidget *parent)
     QLabel *label2 = addLabel(u"Label2"_s, u"密码："_s, 120, 900, 555, 255);
     txtPassword = addBox(u"txtPassword"_s, 660, 840, 4395, 315, true);
     placeButtons(3840, 1380);
-    // The explanations were measured for a face of smaller line height. Where the face in use needs more room for
-    // them, they grow, and the controls under them and the window move down by as much.
+    // The explanations were measured for a face of smaller line height. Where the face in use needs more room
+    // for them, they grow, and the controls under them and the window move down by as much.
     int needed = 0;
     for (QLabel *label : {lblTablePassword, lblSignPassword, lblCellPassword})
         needed = std::max(needed, label->heightForWidth(label->width()));
     const int extra = needed - lblTablePassword->height();
-    if (extra <= 0)
-        return;
+    if (extra <= 0) return;
     for (QLabel *label : {lblTablePassword, lblSignPassword, lblCellPassword})
         label->resize(label->width(), needed);
     for (QWidget *below : std::initializer_list<QWidget *>{label2, txtPassword, cmdOK, cmdCancel})
@@ -235,8 +231,7 @@ void frmTablePassword::showExplanation(Explanation which)
 // The one explanation shown stands at the top.
 void frmTablePassword::resizeEvent(QResizeEvent *event)
 {
-    if (!lblCellPassword)
-        return;
+    if (!lblCellPassword) return;
     for (QLabel *label : {lblTablePassword, lblSignPassword, lblCellPassword})
         moveTwips(*label, 120, 120);
     PasswordDialog::resizeEvent(event);

@@ -31,7 +31,8 @@ protected:
     virtual void cmdCancel_Click() = 0;
 };
 
-// A new password may not be empty: an empty one shows "密码不能为空！" (title "警告", error icon) and is refused.
+// A new password may not be empty: an empty one shows "密码不能为空！" (title "警告", error icon) and is
+// refused.
 bool acceptNewPassword(const QString &password);
 
 // The check of a password box: False when it holds a character that code page 936 stores in two bytes. With

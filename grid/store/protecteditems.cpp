@@ -9,16 +9,14 @@ namespace lattix {
 
 CellBase &RegionItem::item() const
 {
-    if (range)
-        return *range;
+    if (range) return *range;
     return cell;
 }
 
 RegionItem itemAt(const CellRegion &region, vb::Long row, vb::Long col)
 {
     lattix::Cell &cell = region.cell(row, col);
-    if (cell.MergedRangeID == 0)
-        return {cell};
+    if (cell.MergedRangeID == 0) return {cell};
     return {cell, &object(region.ranges.Item(cell.MergedRangeID))};
 }
 
@@ -76,7 +74,8 @@ QString passwordInForceSuffix(const CellBase &item, bool range)
     if (range)
         return edit ? u"列的合并单元格已经加密，请先清除该合并单元格的密码！"_s
                     : u"列的合并单元格受签名密码保护，请先清除该合并单元格的密码！"_s;
-    return edit ? u"列的单元格已经加密，请先清除该单元格的密码！"_s : u"列的单元格受签名密码保护，请先清除该单元格的密码！"_s;
+    return edit ? u"列的单元格已经加密，请先清除该单元格的密码！"_s
+                : u"列的单元格受签名密码保护，请先清除该单元格的密码！"_s;
 }
 
 } // namespace lattix

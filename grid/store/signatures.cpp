@@ -37,9 +37,8 @@ void QGrid2::Sign()
     }
     const lattix::CellPasswords &signers = object(CellPasswords);
     if (signers.Count() == 0) {
-        if (ui::messageBox(u"尚未添加签名人员，无法签名，是否现在添加？"_s, ui::Icon::Information, ui::Buttons::YesNo,
-                           u"提示消息"_s)
-            == ui::Answer::Yes)
+        if (ui::messageBox(u"尚未添加签名人员，无法签名，是否现在添加？"_s, ui::Icon::Information,
+                           ui::Buttons::YesNo, u"提示消息"_s) == ui::Answer::Yes)
             CreateSigner();
         return;
     }
@@ -74,7 +73,8 @@ void QGrid2::CancelSign()
     }
     frmPassword form(this);
     form.exec();
-    if (!form.OK || !passwordOpens(item, form.Password) || !object(CellPasswords).Item(item.Password())) return;
+    if (!form.OK || !passwordOpens(item, form.Password) || !object(CellPasswords).Item(item.Password()))
+        return;
     clearItemPassword(u"CancelSign"_s, paintRegion(*region), item, false);
     Q_EMIT Changed();
 }
@@ -91,8 +91,8 @@ void QGrid2::CreateSigner()
 void QGrid2::relaySigners()
 {
     if (CellPasswords)
-        connect(CellPasswords.get(), &CellPasswords::RaiseAddSignName, this, &QGrid2::CellPasswords_RaiseAddSignName,
-                Qt::UniqueConnection);
+        connect(CellPasswords.get(), &CellPasswords::RaiseAddSignName, this,
+                &QGrid2::CellPasswords_RaiseAddSignName, Qt::UniqueConnection);
 }
 
 void QGrid2::CellPasswords_RaiseAddSignName(const QString &mPassword, const QString &SignName)
@@ -105,7 +105,8 @@ bool QGrid2::passEditGate(PagePainter::Region region, CellBase &item)
     if (!needsPassword(item)) return true;
     const bool signature = item.PasswordType() != ToEdit;
     frmTablePassword form(this);
-    form.showExplanation(signature ? frmTablePassword::Explanation::Sign : frmTablePassword::Explanation::Cell);
+    form.showExplanation(signature ? frmTablePassword::Explanation::Sign
+                                   : frmTablePassword::Explanation::Cell);
     form.exec();
     if (!passwordOpens(item, form.Password)) return false;
     if (!signature) return true;

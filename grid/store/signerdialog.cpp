@@ -6,6 +6,7 @@
 #include "grid/store/passworddialogs.h"
 #include "grid/view/twips.h"
 #include "platform/cipher/verifier.h"
+#include "platform/ui/eventedge.h"
 #include "platform/ui/service.h"
 #include "platform/widgets/imagelist.h"
 #include "platform/widgets/treeview.h"
@@ -80,7 +81,10 @@ frmSign::frmSign(QWidget *parent) : FixedDialog(parent, u"frmSign"_s, u"签名�
     images->Add({}, signerPicture(QColor(0x60, 0x60, 0x60)));
     images->Add({}, signerPicture(QColor(0x00, 0x50, 0xC0)));
     Tr->tree().setImageList(images);
-    connect(cmdOK, &QPushButton::clicked, this, &frmSign::cmdOK_Click);
+    // A failure (the verifier's memory, a host's FireAddSigner handler) shows the error box; the dialog goes
+    // on.
+    connect(cmdOK, &QPushButton::clicked, this,
+            [this] { ui::atEventEdge(u"frmSign cmdOK"_s, [this] { cmdOK_Click(); }); });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
 }
 
@@ -100,15 +104,13 @@ void frmSign::addNode(const QString &signerKey, const QString &name)
 
 void frmSign::cmdOK_Click()
 {
-    if (!CheckSignerName() || !CheckPasswordChars(*txtPassWord, true))
-        return;
+    if (!CheckSignerName() || !CheckPasswordChars(*txtPassWord, true)) return;
     const QString password = txtPassWord->text();
     if (!acceptNewPassword(password)) {
         selectAndFocus(*txtPassWord);
         return;
     }
-    if (!CheckConfirm())
-        return;
+    if (!CheckConfirm()) return;
     lattix::CellPasswords &signers = object(CellPasswords);
     if (signerByPassword(signers, password)) {
         warn(u"你输入的密码已经被使用，请重新输入密码！"_s);
@@ -142,8 +144,7 @@ bool frmSign::CheckSignerName()
 
 bool frmSign::CheckConfirm()
 {
-    if (txtPassWord->text() == txtConfirm->text())
-        return true;
+    if (txtPassWord->text() == txtConfirm->text()) return true;
     warn(u"密码不一致，请重新输入！"_s);
     return false;
 }

@@ -15,10 +15,10 @@ namespace lattix {
 
 class CellPasswords;
 
-// "签名管理器": registers signers in the registry its opener hands it (CellPasswords). Each accepted signer is
-// added under the verifier of its password, listed in the tree and announced; the dialog stays open for the
-// next one until "关闭窗口(&L)" or the close box. OK is True once a signer has been added in this showing.
-// It never removes or renames a signer.
+// "签名管理器": registers signers in the registry its opener hands it (CellPasswords). Each accepted signer
+// is added under the verifier of its password, listed in the tree and announced; the dialog stays open for
+// the next one until "关闭窗口(&L)" or the close box. OK is True once a signer has been added in this
+// showing. It never removes or renames a signer.
 class frmSign : public FixedDialog
 {
     Q_OBJECT

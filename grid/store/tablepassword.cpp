@@ -21,20 +21,17 @@ void notice(const QString &text)
 
 void QGrid2::setPassword(const QString &value)
 {
-    if (!acceptPasswordText(value, passwordRefusal()))
-        return;
+    if (!acceptPasswordText(value, passwordRefusal())) return;
     m_password = cipher::makeVerifier(value);
     Q_EMIT propertyChanged(u"Password"_s);
 }
 
 void QGrid2::SetTablePassword()
 {
-    if (Encrypted)
-        return;
+    if (Encrypted) return;
     frmSetTablePassword form(this);
     form.exec();
-    if (!form.OK)
-        return;
+    if (!form.OK) return;
     setPassword(form.Password);
     Encrypted = true;
     Q_EMIT Changed();
@@ -48,8 +45,7 @@ void QGrid2::CancelTablePassword()
     }
     frmPassword form(this);
     form.exec();
-    if (!form.OK || !cipher::verify(m_password, form.Password))
-        return;
+    if (!form.OK || !cipher::verify(m_password, form.Password)) return;
     setPassword({});
     Encrypted = false;
     Q_EMIT Changed();
@@ -63,8 +59,7 @@ void QGrid2::ModifyTablePassword()
     }
     frmModifyTablePassword form(this);
     form.exec();
-    if (!form.OK || !cipher::verify(m_password, form.Password))
-        return;
+    if (!form.OK || !cipher::verify(m_password, form.Password)) return;
     setPassword(form.NewPassword);
     Q_EMIT Changed();
     notice(u"密码修改成功！"_s);

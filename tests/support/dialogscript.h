@@ -64,8 +64,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *dialog = qobject_cast<QDialog *>(watched);
-        if (event->type() != QEvent::Show || !dialog || !dialog->isModal())
-            return false;
+        if (event->type() != QEvent::Show || !dialog || !dialog->isModal()) return false;
         ++m_shown;
         QPointer<QDialog> shownDialog(dialog);
         QTimer::singleShot(0, this, [this, shownDialog] {

@@ -9,8 +9,8 @@
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
-using testsupport::DialogScript;
 using gridtesting::scripted;
+using testsupport::DialogScript;
 
 namespace {
 
@@ -20,7 +20,10 @@ const QString charRefusal = u"请不要在密码中输入汉字或其他特殊�
 const QString mismatch = u"密码不一致，请重新输入！"_s;
 const QString emptyRefusal = u"密码不能为空！"_s;
 
-ui::MessageBox warning(const QString &text) { return {text, ui::Icon::Critical, ui::Buttons::Ok, u"警告"_s}; }
+ui::MessageBox warning(const QString &text)
+{
+    return {text, ui::Icon::Critical, ui::Buttons::Ok, u"警告"_s};
+}
 
 // Clicks OK and records whether the dialog stayed open; then cancels it if it did.
 struct OkOutcome
@@ -100,14 +103,16 @@ TEST_F(DialogTest, TheModifyDialogWalksOnlyTheNewPassword)
     {
         lattix::frmModifyTablePassword form;
         DialogScript script;
-        script.then(DialogScript::typeAndClick({{u"txtPassWord"_s, u"旧"_s}, {u"txtConfirm"_s, u"new"_s}}, u"cmdOK"_s));
+        script.then(DialogScript::typeAndClick({{u"txtPassWord"_s, u"旧"_s}, {u"txtConfirm"_s, u"new"_s}},
+                                               u"cmdOK"_s));
         form.exec();
         EXPECT_TRUE(form.OK);
         EXPECT_EQ(form.Password, u"旧"_s);
         EXPECT_EQ(form.NewPassword, u"new"_s);
         EXPECT_TRUE(boxes().isEmpty());
     }
-    for (const auto &[typed, refusal] : {std::pair{u"新"_s, charRefusal}, std::pair{QString(), emptyRefusal}}) {
+    for (const auto &[typed, refusal] :
+         {std::pair{u"新"_s, charRefusal}, std::pair{QString(), emptyRefusal}}) {
         scripted().clearBoxes();
         lattix::frmModifyTablePassword form;
         OkOutcome outcome;
@@ -137,8 +142,8 @@ TEST_F(DialogTest, TheTablePasswordDialogRefusesChineseAndStaysOpen)
     form.exec();
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(selected, u"ab汉字"_s);
-    EXPECT_EQ(boxes(), (QList<ui::MessageBox>{{u"请不要在密码字符串中使用汉字，谢谢合作！"_s, ui::Icon::Information,
-                                               ui::Buttons::Ok, u"提示消息"_s}}));
+    EXPECT_EQ(boxes(), (QList<ui::MessageBox>{{u"请不要在密码字符串中使用汉字，谢谢合作！"_s,
+                                               ui::Icon::Information, ui::Buttons::Ok, u"提示消息"_s}}));
     EXPECT_EQ(form.Password, u"ab"_s);
 }
 
@@ -213,8 +218,9 @@ TEST(PasswordDialogLayout, SizesCaptionsAndTheExplanationAtTheTop)
     table.showExplanation(lattix::frmTablePassword::Explanation::Sign);
     table.show();
     QApplication::processEvents();
-    for (const auto &[name, shown] : {std::pair{u"lblTablePassword"_s, false}, std::pair{u"lblSignPassword"_s, true},
-                                      std::pair{u"lblCellPassword"_s, false}}) {
+    for (const auto &[name, shown] :
+         {std::pair{u"lblTablePassword"_s, false}, std::pair{u"lblSignPassword"_s, true},
+          std::pair{u"lblCellPassword"_s, false}}) {
         auto *label = table.findChild<QLabel *>(name);
         EXPECT_EQ(label->isVisible(), shown) << qPrintable(name);
         EXPECT_EQ(lattix::geometryTwips(*label).topLeft(), QPointF(120, 120)) << qPrintable(name);

@@ -14,15 +14,21 @@
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
-using testsupport::DialogScript;
 using gridtesting::scripted;
 using lattix::CellBase;
+using testsupport::DialogScript;
 using Region = lattix::PagePainter::Region;
 
 namespace {
 
-ui::MessageBox warning(const QString &text) { return {text, ui::Icon::Critical, ui::Buttons::Ok, u"警告"_s}; }
-ui::MessageBox notice(const QString &text) { return {text, ui::Icon::Information, ui::Buttons::Ok, u"消息"_s}; }
+ui::MessageBox warning(const QString &text)
+{
+    return {text, ui::Icon::Critical, ui::Buttons::Ok, u"警告"_s};
+}
+ui::MessageBox notice(const QString &text)
+{
+    return {text, ui::Icon::Information, ui::Buttons::Ok, u"消息"_s};
+}
 
 DialogScript::Script prompt(const QString &password)
 {
@@ -30,7 +36,8 @@ DialogScript::Script prompt(const QString &password)
 }
 DialogScript::Script twice(const QString &password)
 {
-    return DialogScript::typeAndClick({{u"txtPassWord"_s, password}, {u"txtConfirm"_s, password}}, u"cmdOK"_s);
+    return DialogScript::typeAndClick({{u"txtPassWord"_s, password}, {u"txtConfirm"_s, password}},
+                                      u"cmdOK"_s);
 }
 DialogScript::Script cancel()
 {
@@ -102,8 +109,11 @@ TEST_F(Protection, ATablePasswordIsSetRemovedAndChangedAsAVerifier)
     grid.SetTablePassword();
     EXPECT_EQ(changes, 1);
 
-    script.then(DialogScript::typeAndClick({{u"txtPassWord"_s, u"abc1"_s}, {u"txtConfirm"_s, u"New2"_s}}, u"cmdOK"_s))
-        .then(DialogScript::typeAndClick({{u"txtPassWord"_s, u"Abc1"_s}, {u"txtConfirm"_s, u"New2"_s}}, u"cmdOK"_s));
+    script
+        .then(DialogScript::typeAndClick({{u"txtPassWord"_s, u"abc1"_s}, {u"txtConfirm"_s, u"New2"_s}},
+                                         u"cmdOK"_s))
+        .then(DialogScript::typeAndClick({{u"txtPassWord"_s, u"Abc1"_s}, {u"txtConfirm"_s, u"New2"_s}},
+                                         u"cmdOK"_s));
     grid.ModifyTablePassword(); // wrong old password: silent
     EXPECT_TRUE(cipher::verify(grid.Password(), u"Abc1"_s));
     EXPECT_TRUE(boxes().isEmpty());
@@ -199,12 +209,11 @@ TEST_F(Protection, EncryptEditMarksTheSelectionAndTellsEachRefusedCell)
     selectBody(1, 1, 3, 3);
     grid.EncryptEdit();
     const QString rangeMessage = u"列的合并单元格已经加密，请先清除该合并单元格的密码！"_s;
-    EXPECT_EQ(boxes(), (QList<ui::MessageBox>{
-                           warning(u"单元格已经被锁定，拒绝操作！"_s),
-                           warning(u"正文表格起始行列号位于第2行第2"_s + rangeMessage),
-                           warning(u"正文表格起始行列号位于第2行第3"_s + rangeMessage),
-                           warning(u"正文表格起始行列号位于第3行第2"_s + rangeMessage),
-                           warning(u"正文表格起始行列号位于第3行第3"_s + rangeMessage)}));
+    EXPECT_EQ(boxes(), (QList<ui::MessageBox>{warning(u"单元格已经被锁定，拒绝操作！"_s),
+                                              warning(u"正文表格起始行列号位于第2行第2"_s + rangeMessage),
+                                              warning(u"正文表格起始行列号位于第2行第3"_s + rangeMessage),
+                                              warning(u"正文表格起始行列号位于第3行第2"_s + rangeMessage),
+                                              warning(u"正文表格起始行列号位于第3行第3"_s + rangeMessage)}));
     for (const auto &[row, col] : {std::pair{1, 1}, {1, 3}, {2, 1}, {3, 1}}) {
         EXPECT_TRUE(grid.Cell(row, col)->Encrypted) << row << col;
         EXPECT_EQ(grid.Cell(row, col)->PasswordType(), lattix::ToEdit);
@@ -384,8 +393,10 @@ TEST_F(Protection, ABatchMeetsARangeOnceInEachOfItsRows)
     EXPECT_TRUE(lattix::passwordOpens(*range, u"b"_s));
     EXPECT_TRUE(lattix::passwordOpens(*grid.Cell(2, 3), u"b"_s));
     EXPECT_TRUE(lattix::passwordOpens(*grid.Cell(3, 3), u"b"_s));
-    EXPECT_EQ(boxes(), QList<ui::MessageBox>{notice(
-                           u"起始行列位于表格正文第3行第1列的合并单元格区域已经被加密，对该合并单元格区域的加密操作被拒绝！"_s)});
+    EXPECT_EQ(
+        boxes(),
+        QList<ui::MessageBox>{notice(
+            u"起始行列位于表格正文第3行第1列的合并单元格区域已经被加密，对该合并单元格区域的加密操作被拒绝！"_s)});
 }
 
 // ---- Signer registry and dialog ----
@@ -417,8 +428,11 @@ TEST_F(Protection, TheSignerDialogChecksNamePasswordAndConfirmationInOrder)
     } refusals[] = {
         {u"", u"x", u"x", {warning(u"姓名不能为空！"_s)}},
         {u"Ann", u"x", u"y", {warning(u"你输入的名字已存在！"_s)}},
-        {u"Bob", u"甲乙", u"", {warning(u"请不要在密码中输入汉字或其他特殊符号，谢谢合作！"_s),
-                                warning(u"请不要在密码中输入汉字或其他特殊符号，谢谢合作！"_s)}},
+        {u"Bob",
+         u"甲乙",
+         u"",
+         {warning(u"请不要在密码中输入汉字或其他特殊符号，谢谢合作！"_s),
+          warning(u"请不要在密码中输入汉字或其他特殊符号，谢谢合作！"_s)}},
         {u"Bob", u"", u"", {warning(u"密码不能为空！"_s)}},
         {u"Bob", u"pw", u"pW", {warning(u"密码不一致，请重新输入！"_s)}},
         {u"Bob", u"used", u"used", {warning(u"你输入的密码已经被使用，请重新输入密码！"_s)}},
@@ -428,7 +442,8 @@ TEST_F(Protection, TheSignerDialogChecksNamePasswordAndConfirmationInOrder)
     DialogScript script;
     script.then([&](QDialog &dialog) {
         auto *tree = dialog.findChild<QTreeWidget *>(u"Tr"_s);
-        for (int i = 0; i < tree->topLevelItemCount(); ++i) treeBefore << tree->topLevelItem(i)->text(0);
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            treeBefore << tree->topLevelItem(i)->text(0);
         for (const auto &r : refusals) {
             scripted().clearBoxes();
             DialogScript::typeAndClick({{u"txtName"_s, QString::fromUtf16(r.name)},
@@ -438,12 +453,15 @@ TEST_F(Protection, TheSignerDialogChecksNamePasswordAndConfirmationInOrder)
             EXPECT_EQ(boxes(), r.boxes) << qPrintable(QString::fromUtf16(r.name));
         }
         // names differing in letter case are two signers
-        DialogScript::typeAndClick({{u"txtName"_s, u"ann"_s}, {u"txtPassWord"_s, u"p1"_s}, {u"txtConfirm"_s, u"p1"_s}},
-                                   u"cmdOK"_s)(dialog);
-        DialogScript::typeAndClick({{u"txtName"_s, u"Bob"_s}, {u"txtPassWord"_s, u"p2"_s}, {u"txtConfirm"_s, u"p2"_s}},
-                                   u"cmdOK"_s)(dialog);
+        DialogScript::typeAndClick(
+            {{u"txtName"_s, u"ann"_s}, {u"txtPassWord"_s, u"p1"_s}, {u"txtConfirm"_s, u"p1"_s}},
+            u"cmdOK"_s)(dialog);
+        DialogScript::typeAndClick(
+            {{u"txtName"_s, u"Bob"_s}, {u"txtPassWord"_s, u"p2"_s}, {u"txtConfirm"_s, u"p2"_s}},
+            u"cmdOK"_s)(dialog);
         addedWhileOpen << int(added->size()) << changes;
-        for (int i = 0; i < tree->topLevelItemCount(); ++i) treeAfter << tree->topLevelItem(i)->text(0);
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            treeAfter << tree->topLevelItem(i)->text(0);
         DialogScript::click(dialog, u"cmdClose"_s);
     });
     grid.CreateSigner();
@@ -462,6 +480,26 @@ TEST_F(Protection, TheSignerDialogChecksNamePasswordAndConfirmationInOrder)
     EXPECT_EQ(changes, 1);
 }
 
+TEST_F(Protection, AFailingFireAddSignerHandlerShowsTheErrorBoxAndTheDialogGoesOn)
+{
+    QObject::connect(&grid, &lattix::QGrid2::FireAddSigner,
+                     [] { throw vb::RuntimeError(vb::ErrorNumber::Overflow); });
+    bool stayedOpen = false;
+    DialogScript script;
+    script.then([&](QDialog &dialog) {
+        DialogScript::typeAndClick(
+            {{u"txtName"_s, u"N"_s}, {u"txtPassWord"_s, u"p"_s}, {u"txtConfirm"_s, u"p"_s}},
+            u"cmdOK"_s)(dialog);
+        stayedOpen = dialog.isVisible();
+        dialog.close();
+    });
+    grid.CreateSigner();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(grid.CellPasswords->Count(), 1);
+    ASSERT_EQ(boxes().size(), 1);
+    EXPECT_EQ(boxes()[0].title, u"Errer Code:frmSign cmdOK"_s);
+}
+
 // ---- Signatures ----
 
 TEST_F(Protection, EncryptSignMarksSignatureBoxesAndTellsEachRefusal)
@@ -476,9 +514,10 @@ TEST_F(Protection, EncryptSignMarksSignatureBoxesAndTellsEachRefusal)
     grid.FootCurrentFromRow = grid.FootCurrentFromCol = 1;
     grid.FootCurrentToRow = grid.FootCurrentToCol = 2;
     grid.EncryptSign();
-    EXPECT_EQ(boxes(), (QList<ui::MessageBox>{
-                           warning(u"单元格已经被锁定，拒绝操作！"_s),
-                           warning(u"脚签表格位于第2行第1列的单元格受签名密码保护，请先清除该单元格的密码！"_s)}));
+    EXPECT_EQ(boxes(),
+              (QList<ui::MessageBox>{
+                  warning(u"单元格已经被锁定，拒绝操作！"_s),
+                  warning(u"脚签表格位于第2行第1列的单元格受签名密码保护，请先清除该单元格的密码！"_s)}));
     EXPECT_EQ(grid.FootCell(1, 1)->PasswordType(), lattix::toSign);
     EXPECT_TRUE(grid.FootCell(2, 2)->Encrypted);
     EXPECT_FALSE(grid.FootCell(1, 2)->Encrypted);
@@ -560,14 +599,15 @@ TEST_F(Protection, SigningWithoutSignersOffersTheSignerDialogAndSignsNothing)
     focusBody(1, 1);
     scripted().answer(ui::Answer::No);
     grid.Sign();
-    EXPECT_EQ(boxes(), (QList<ui::MessageBox>{{u"尚未添加签名人员，无法签名，是否现在添加？"_s, ui::Icon::Information,
-                                               ui::Buttons::YesNo, u"提示消息"_s}}));
+    EXPECT_EQ(boxes(), (QList<ui::MessageBox>{{u"尚未添加签名人员，无法签名，是否现在添加？"_s,
+                                               ui::Icon::Information, ui::Buttons::YesNo, u"提示消息"_s}}));
     scripted().answer(ui::Answer::Yes);
     DialogScript script;
     script.then([](QDialog &dialog) {
         EXPECT_EQ(dialog.objectName(), u"frmSign"_s);
-        DialogScript::typeAndClick({{u"txtName"_s, u"N"_s}, {u"txtPassWord"_s, u"p"_s}, {u"txtConfirm"_s, u"p"_s}},
-                                   u"cmdOK"_s)(dialog);
+        DialogScript::typeAndClick(
+            {{u"txtName"_s, u"N"_s}, {u"txtPassWord"_s, u"p"_s}, {u"txtConfirm"_s, u"p"_s}},
+            u"cmdOK"_s)(dialog);
         dialog.close();
     });
     grid.Sign();
