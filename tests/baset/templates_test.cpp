@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -267,6 +268,41 @@ TEST_F(BasetTemplates, EveryTextFitsItsCellAtZoomOneInTheSubstitutedFonts)
     }
 }
 
+// Values the model presets, and the longest typical values the forms were measured for, fit where they go.
+TEST_F(BasetTemplates, PresetAndTypicalValuesFitTheirCells)
+{
+    const struct
+    {
+        const char16_t *file;
+        int row;
+        int col;
+        const char16_t *text;
+    } cases[] = {
+        {u"Staff.111", 6, 1, u"1998.03～2001.05"},
+        {u"Staff.111", 3, 6, u"（学校）"},
+        {u"Staff.111", 3, 8, u"（专业）"},
+        {u"Staff.111", 3, 9, u"专业，"},
+        {u"Staff.333", 21, 1, u"1998.03～2001.05"},
+        {u"YongDi.111", 3, 6, u"2004.03～2006.12"},
+        {u"YongDi.111", 19, 1, u"租用面积合计"},
+        {u"FenBao.111", 2, 4, u"91110000100000000X"},
+        {u"FenBao.111", 33, 1, u"分包值合计"},
+        {u"FenBaoT.111", 33, 1, u"分包值合计"},
+        {u"YongKuan.111", 24, 1, u"小   计"},
+        {u"YongKuan.111", 24, 7, u"100.00"},
+        {u"TiaoJia.111", 10, 3, u"100"},
+        {u"JiQi.111", 9, 5, u"1.00"},
+    };
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        auto grid = load(QString::fromUtf16(c.file));
+        grid->PaintMe = false;
+        grid->setCellText(c.row, c.col, text);
+        ASSERT_EQ(itemAt(*grid, c.row, c.col).Text(), text) << qPrintable(text);
+        EXPECT_EQ(misfits(grid->page()), QStringList()) << qPrintable(QString::fromUtf16(c.file));
+    }
+}
+
 TEST_F(BasetTemplates, TheFitCheckSeesATextTooWideOrTooTall)
 {
     auto grid = load(u"YiQi.111"_s);
@@ -295,6 +331,35 @@ TEST_F(BasetTemplates, GeneratingAgainGivesTheSameBytes)
         EXPECT_EQ(made, bytesOf(basetFile(name))) << qPrintable(name);
     }
     EXPECT_EQ(QDir(first.path()).entryList(QDir::Files).size(), basetgen::basetFiles().size());
+}
+
+// A layout that contradicts its page map is refused when the templates are made, not found by a host.
+TEST_F(BasetTemplates, AFormThatContradictsItsMapIsRefused)
+{
+    basetgen::Form labelOnValue = basetgen::pageForms().at(2); // YiQi.111
+    labelOnValue.labels.append({2, 2, u"名称"_s});
+    basetgen::Form itemWithoutRole = basetgen::pageForms().at(2);
+    itemWithoutRole.rowHeights.append(567); // a row 22 that neither labels nor values fill
+    basetgen::Form valueInsideRange = basetgen::pageForms().at(2);
+    valueInsideRange.merges.append({2, 1, 2, 2}); // swallows the value cell (2,2)
+    basetgen::Form narrowed = basetgen::pageForms().at(2);
+    narrowed.colWidths[1] = 99999; // the grid refuses the width
+    const std::pair<basetgen::Form, const char *> cases[] = {
+        {labelOnValue, "(2,2) is both a label and MC"},
+        {itemWithoutRole, "is neither a label nor a value cell"},
+        {valueInsideRange, "(2,2) is inside a merged range"},
+        {narrowed, "the grid refused a value"},
+    };
+    for (const auto &[form, message] : cases) {
+        lattix::QGrid2 grid;
+        grid.UserControl_InitProperties();
+        try {
+            basetgen::build(grid, form);
+            ADD_FAILURE() << "no refusal: " << message;
+        } catch (const basetgen::BuildError &error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(message));
+        }
+    }
 }
 
 // Each template as it prints at zoom 0.9, to be looked at beside the printed forms.
