@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <array>
 #include <optional>
 
 namespace codepage {
@@ -73,10 +74,37 @@ QByteArray toGbk(QStringView text)
     return result;
 }
 
-QString fromGbk(QByteArrayView bytes)
+namespace {
+
+// GBK's two-byte characters: a lead byte 0x81-0xFE, a trail byte 0x40-0xFE.
+constexpr int firstLead = 0x81;
+constexpr int firstTrail = 0x40;
+constexpr int trailCount = 0xFE - firstTrail + 1;
+constexpr int pairCount = (0xFE - firstLead + 1) * trailCount;
+
+// Every two-byte character decoded once through the converter, 0 where it has none: a field is then decoded by
+// looking its characters up, which is most of what loading a bid's records costs.
+const std::array<char16_t, pairCount> &pairTable()
 {
-    if (isAscii(bytes))
-        return QString::fromLatin1(bytes);
+    static const std::array<char16_t, pairCount> table = [] {
+        std::array<char16_t, pairCount> decoded{};
+        std::optional<QStringDecoder> converter;
+        for (int index = 0; index < pairCount; ++index) {
+            if (!converter || converter->hasError())
+                converter.emplace(encodingName, QStringConverter::Flag::Stateless);
+            const char pair[2] = {char(firstLead + index / trailCount), char(firstTrail + index % trailCount)};
+            const QString text = converter->decode(QByteArrayView(pair, 2));
+            if (!converter->hasError() && text.size() == 1 && text[0] != QChar::ReplacementCharacter)
+                decoded[size_t(index)] = text[0].unicode();
+        }
+        return decoded;
+    }();
+    return table;
+}
+
+// Through the converter, for what the table does not hold.
+QString decodeByConverter(QByteArrayView bytes)
+{
     QStringDecoder &converter = decoder();
     QString text = converter.decode(bytes);
     if (!converter.hasError())
@@ -107,6 +135,35 @@ QString fromGbk(QByteArrayView bytes)
         ++i;
     }
     return result;
+}
+
+} // namespace
+
+QString fromGbk(QByteArrayView bytes)
+{
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
+    const std::array<char16_t, pairCount> &table = pairTable();
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    char16_t *const begin = out;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const int lead = uchar(bytes[i]);
+        if (lead < 0x80) {
+            *out++ = char16_t(lead);
+            continue;
+        }
+        const int trail = i + 1 < bytes.size() ? uchar(bytes[i + 1]) : 0;
+        const char16_t character = lead >= firstLead && lead <= 0xFE && trail >= firstTrail && trail <= 0xFE
+                                       ? table[size_t((lead - firstLead) * trailCount + trail - firstTrail)]
+                                       : 0;
+        if (!character)
+            return decodeByConverter(bytes);
+        *out++ = character;
+        ++i;
+    }
+    text.resize(out - begin);
+    return text;
 }
 
 int byteLength(QStringView text) { return int(toGbk(text).size()); }

@@ -2,6 +2,7 @@
 
 #include "platform/gdi/fonts.h"
 #include "platform/gdi/linepixels.h"
+#include "platform/gdi/shapedtext.h"
 #include "platform/gdi/textlayout.h"
 
 #include <QFontMetrics>
@@ -227,9 +228,18 @@ void PainterContext::Polygon(const QList<QPoint> &points, FillMode mode)
 
 void PainterContext::SetPixel(int x, int y, Color color) { m_painter.fillRect(QRect(x, y, 1, 1), toQColor(color)); }
 
+const QFont &PainterContext::qFont()
+{
+    if (!m_realised || m_realised->font != font()) {
+        const QFont qfont = toQFont(font(), dpi());
+        m_realised = Realised{font(), qfont, lineMetrics(qfont)};
+    }
+    return m_realised->qfont;
+}
+
 int PainterContext::DrawText(const QString &text, Rect &rect, int flags, int byteCount)
 {
-    const QFont qfont = toQFont(font(), dpi());
+    const QFont &qfont = qFont();
     const QString prepared = textlayout::prepare(text, flags, byteCount);
     const Rect box = textlayout::measure(qfont, prepared, rect, flags);
     if (flags & TextFlag::CalcRect) {
@@ -238,33 +248,63 @@ int PainterContext::DrawText(const QString &text, Rect &rect, int flags, int byt
     }
     if (prepared.isEmpty())
         return 0;
+    const LineMetrics &line = m_realised->line;
+    const int qt = textlayout::qtFlags(flags);
+    if (textlayout::isOneLine(qfont, prepared, rect, flags) && !(qt & (Qt::TextShowMnemonic | Qt::TextExpandTabs))) {
+        drawOneLine(shapedLine(qfont, prepared), box, rect, flags, line);
+        return box.height();
+    }
     m_painter.save();
     if (!(flags & TextFlag::NoClip))
         m_painter.setClipRect(rect.toQRect(), m_painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     m_painter.setFont(qfont);
     m_painter.setPen(toQColor(textColor()));
-    const LineMetrics line = lineMetrics(qfont);
     if (textlayout::isOneLine(qfont, prepared, rect, flags)) {
-        // One line goes where the layout put it, in whole pixels (QPainter would centre it on a half pixel and
-        // round that up where GDI drops it), its baseline where Windows puts it in the line.
-        const int qt = (textlayout::qtFlags(flags) & ~(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask | Qt::TextWordWrap))
-                       | Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
+        // A line with a mnemonic or tabs: Qt lays it out at the line's top, its own ascent above the baseline.
+        const QFontMetrics metrics(qfont);
         m_painter.translate(box.left, box.top + line.ascent);
         m_painter.scale(1, line.glyphHeight);
-        if (qt & (Qt::TextShowMnemonic | Qt::TextExpandTabs)) {
-            const QFontMetrics metrics(qfont);
-            m_painter.drawText(QRect(0, -metrics.ascent(), box.width(), metrics.height()), qt, prepared);
-        } else {
-            m_painter.drawText(QPointF(0, 0), prepared); // at the baseline, without a second layout pass
-        }
+        m_painter.drawText(QRect(0, -metrics.ascent(), box.width(), metrics.height()),
+                           (qt & ~(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask | Qt::TextWordWrap)) | Qt::AlignLeft
+                               | Qt::AlignTop | Qt::TextDontClip,
+                           prepared);
     } else if (!(flags & TextFlag::ShowPrefix)) {
         drawLines(prepared, rect, flags, line);
     } else {
         m_painter.drawText(QRect(rect.left, rect.top, qMax(rect.width(), 0), qMax(rect.height(), 0)),
-                           textlayout::qtFlags(flags) | ((flags & TextFlag::NoClip) ? Qt::TextDontClip : 0), prepared);
+                           qt | ((flags & TextFlag::NoClip) ? Qt::TextDontClip : 0), prepared);
     }
     m_painter.restore();
     return box.height();
+}
+
+// One line goes where the layout put it, in whole pixels (QPainter would centre it on a half pixel and round that
+// up where GDI drops it), its baseline where Windows puts it in the line. The clip, costly on a raster target, is
+// set only when the glyphs' ink reaches the rectangle's edges.
+void PainterContext::drawOneLine(const ShapedLine &shaped, const Rect &box, const Rect &rect, int flags,
+                                 const LineMetrics &line)
+{
+    const QPointF baseline(box.left, box.top + line.ascent);
+    const QRectF ink(baseline.x() + shaped.ink.left(), baseline.y() + shaped.ink.top() * line.glyphHeight,
+                     shaped.ink.width(), shaped.ink.height() * line.glyphHeight);
+    // Half a pixel of margin for hinting; underlines and strike-outs are not in the ink.
+    const bool clips = !(flags & TextFlag::NoClip)
+                       && (m_realised->qfont.underline() || m_realised->qfont.strikeOut()
+                           || !QRectF(rect.toQRect()).contains(ink.adjusted(-0.5, -0.5, 0.5, 0.5)));
+    const QTransform transform = m_painter.transform();
+    if (clips) {
+        m_painter.save();
+        m_painter.setClipRect(rect.toQRect(), m_painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    }
+    m_painter.setPen(toQColor(textColor()));
+    m_painter.translate(baseline);
+    m_painter.scale(1, line.glyphHeight);
+    for (const QGlyphRun &run : shaped.runs)
+        m_painter.drawGlyphRun(QPointF(0, -shaped.ascent), run);
+    if (clips)
+        m_painter.restore();
+    else
+        m_painter.setTransform(transform);
 }
 
 void PainterContext::drawLines(const QString &prepared, const Rect &rect, int flags, const LineMetrics &line)

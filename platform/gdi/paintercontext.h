@@ -3,9 +3,15 @@
 #include "platform/gdi/drawingcontext.h"
 #include "platform/gdi/fonts.h"
 
+#include <QFont>
+
+#include <optional>
+
 class QPainter;
 
 namespace gdi {
+
+struct ShapedLine;
 
 // Draws through a QPainter that is active on its target (widget, QImage, printer, PDF). Antialiasing of
 // shapes is turned off so that pixels land where GDI puts them; QPainter's extra end pixel of a line and
@@ -30,12 +36,22 @@ public:
     void resetClip() override;
 
 private:
+    struct Realised
+    {
+        Font font;
+        QFont qfont;
+        LineMetrics line;
+    };
+    // The selected font as Qt draws it, made again only when the selection changes.
+    const QFont &qFont();
+    void drawOneLine(const ShapedLine &shaped, const Rect &box, const Rect &rect, int flags, const LineMetrics &line);
     void drawLine(QPoint from, QPoint to);
     // Text of several lines (broken or wrapped), each as high as Windows makes it.
     void drawLines(const QString &prepared, const Rect &rect, int flags, const LineMetrics &line);
     void applyPenAndBrush();
 
     QPainter &m_painter;
+    std::optional<Realised> m_realised;
 };
 
 } // namespace gdi

@@ -2,6 +2,7 @@
 
 #include "platform/codepage/codepage.h"
 #include "platform/gdi/fonts.h"
+#include "platform/gdi/shapedtext.h"
 #include "platform/gdi/types.h"
 
 #include <QFontMetrics>
@@ -51,14 +52,14 @@ Rect measure(const QFont &font, const QString &prepared, const Rect &rect, int f
     const LineMetrics line = lineMetrics(font);
     if (prepared.isEmpty())
         return {rect.left, rect.top, rect.left, rect.top + ((flags & TextFlag::CalcRect) ? line.height : 0)};
-    const QFontMetrics metrics(font);
     const bool wraps = (flags & TextFlag::WordBreak) && !(flags & TextFlag::SingleLine);
     const int width = wraps ? qMax(1, rect.width()) : 1 << 20;
     QRect box;
     if (!wraps && !(flags & TextFlag::ShowPrefix) && !prepared.contains(QLatin1Char('\n'))
         && !prepared.contains(QLatin1Char('\t'))) {
-        box = QRect(0, 0, metrics.horizontalAdvance(prepared), line.height);
+        box = QRect(0, 0, shapedLine(font, prepared).advance, line.height);
     } else {
+        const QFontMetrics metrics(font);
         box = metrics.boundingRect(QRect(0, 0, width, 1 << 20),
                                    qtFlags(flags) & ~(Qt::AlignVertical_Mask | Qt::AlignHorizontal_Mask), prepared);
         // Lines are as high as Windows makes them, however high the stand-in face's own lines are.

@@ -1,5 +1,7 @@
 #include "platform/codepage/codepage.h"
 
+#include <QStringDecoder>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -42,6 +44,23 @@ TEST(Codepage, CharactersWithoutAGbkFormBecomeQuestionMarks)
     // The converters are reused: a failed conversion does not spoil the next one.
     EXPECT_EQ(codepage::toGbk(u"宋体"_s), QByteArray("\xcb\xce\xcc\xe5"));
     EXPECT_EQ(codepage::fromGbk(QByteArray("\xcb\xce", 2)), u"宋"_s);
+}
+
+// Decoding looks characters up in a table made from the converter: every two-byte code, alone and between
+// other text, reads as the converter reads it, and a code the converter lacks still goes through it.
+TEST(Codepage, EveryTwoByteCodeDecodesAsTheConverterDecodesIt)
+{
+    for (int lead = 0x81; lead <= 0xfe; ++lead) {
+        for (int trail = 0x40; trail <= 0xfe; ++trail) {
+            const char pair[2] = {char(lead), char(trail)};
+            QStringDecoder converter("GBK", QStringConverter::Flag::Stateless);
+            const QString expected = converter.decode(QByteArrayView(pair, 2));
+            if (converter.hasError() || expected.contains(QChar::ReplacementCharacter))
+                continue; // the damaged forms have their own test
+            const QByteArray text = QByteArray("a") + QByteArray(pair, 2) + QByteArray("\xcb\xce", 2);
+            ASSERT_EQ(codepage::fromGbk(text), u"a"_s + expected + u"宋"_s) << lead << " " << trail;
+        }
+    }
 }
 
 TEST(Codepage, InvalidBytesDecodeAsQuestionMarks)

@@ -92,6 +92,33 @@ TEST(DrawText, IsClippedToItsBox)
     EXPECT_TRUE(box.toQRect().contains(ink));
 }
 
+// The clip is left out where the glyphs' outlines lie inside the box: texts whose glyphs reach below the
+// baseline or above the capitals, in a strip exactly one line high, still keep their ink inside it. Lines are
+// shaped once and kept per font, so the same text in the other face or size is drawn anew, not taken from the
+// first.
+TEST(DrawText, OneLineStripsKeepTheirInkAndEachFontItsOwnShapes)
+{
+    const QString texts[] = {u"推土机"_s, u"QY25K"_s, u"gjpqy()"_s, u"（备注）"_s, u"1"_s, u"Ág"_s};
+    for (const QString &text : texts) {
+        QList<QImage> drawn;
+        for (const QString &face : {u"宋体"_s, u"黑体"_s}) {
+            for (const double size : {9.0, 10.5, 12.0}) {
+                ImageCanvas canvas(200, 60);
+                canvas.dc->setFont({face, size});
+                gdi::Rect line{0, 0, 1, 1};
+                canvas.dc->DrawText(text, line, gdi::TextFlag::SingleLine | gdi::TextFlag::CalcRect);
+                gdi::Rect strip{10, 10, 190, 10 + line.height()};
+                canvas.dc->DrawText(text, strip, gdi::TextFlag::Center | gdi::TextFlag::VCenter | gdi::TextFlag::SingleLine);
+                drawn << canvas.finish();
+                EXPECT_TRUE(strip.toQRect().contains(inkBounds(drawn.last())))
+                    << (face + u" "_s + QString::number(size) + u" "_s + text).toStdString();
+            }
+        }
+        for (qsizetype i = 1; i < drawn.size(); ++i)
+            EXPECT_NE(drawn[i], drawn[i - 1]) << text.toStdString() << " " << i;
+    }
+}
+
 TEST(DrawText, CalcRectMeasuresWithoutDrawing)
 {
     ImageCanvas canvas(200, 200);
