@@ -3,6 +3,8 @@
 #include "grid/model/objectref.h"
 #include "grid/view/qgrid2.h"
 
+#include <algorithm>
+
 namespace lattix {
 
 vb::Long CellRegion::key(vb::Long row, vb::Long col) const
@@ -19,6 +21,27 @@ void CellRegion::checkInside(vb::Long row, vb::Long col) const
 Cell &CellRegion::cell(vb::Long row, vb::Long col) const
 {
     return object(cells.Item(key(row, col)));
+}
+
+std::optional<CellBlock> orderedSelection(const CellRegion &region)
+{
+    if (region.fromRow <= 0 || region.fromCol <= 0 || region.toRow <= 0 || region.toCol <= 0) return std::nullopt;
+    const CellBlock block{std::min(region.fromRow, region.toRow), std::min(region.fromCol, region.toCol),
+                          std::max(region.fromRow, region.toRow), std::max(region.fromCol, region.toCol)};
+    region.checkInside(block.top, block.left);
+    region.checkInside(block.bottom, block.right);
+    return block;
+}
+
+void markSelection(const CellRegion &region, const std::function<void(CellBase &)> &mark)
+{
+    const std::optional<CellBlock> block = orderedSelection(region);
+    if (!block) return;
+    walkBlock(region, *block, [&](Cell &cell) {
+        mark(cell);
+        if (cell.MergedRangeID > 0) mark(object(region.ranges.Item(cell.MergedRangeID)));
+        return true;
+    });
 }
 
 CellRegion bodyRegion(QGrid2 &grid)
