@@ -6,7 +6,8 @@
 // a lock, a password or a signature: a pasted item keeps its own protection (the paste is refused where one is
 // in force), a pasted range starts unprotected, and a signed item's text, its signer's name, stays behind.
 // A refused Copy or Cut leaves the clipboard and its mode as they were. A Cut empties its source at the first
-// Paste that follows, outside the pasted area, and later Pastes are plain copies.
+// Paste that follows, outside the pasted area, and later Pastes are plain copies; when rows or columns are
+// inserted or deleted, or another page comes, before that Paste, the source is left as it is.
 #include "grid/view/qgrid2.h"
 
 #include "grid/model/objectref.h"

@@ -170,7 +170,8 @@ public:
     // The page shown. A copy shares its collections with the control.
     const GridPage &page() const { return *this; }
     // Shows another page instead, taken in one swap: its fonts go to the font objects without reaching the
-    // cells, the layout is redone at the next paint, and the page is repainted while PaintMe is True.
+    // cells, the layout is redone at the next paint, and the page is repainted while PaintMe is True. A
+    // pending cut becomes a copy.
     void replacePage(GridPage page);
 
     // ---- Public fields, in interface order ----
@@ -784,7 +785,8 @@ private:
     // ---- Private state ----
     // The range clipboard (grid/edit/rangeclipboard.cpp): the cells of the copied main-body rectangle and the
     // ranges wholly inside it, under block-relative keys; the rectangle in order, 0 until a Copy or Cut
-    // succeeds; its column count; CutMode while the next Paste is to empty the source.
+    // succeeds; its column count; CutMode while the next Paste is to empty the source (a row or column
+    // insertion or deletion and a new page end it, since the source no longer stands where it was taken).
     std::shared_ptr<lattix::Cells> BufferCells;
     std::shared_ptr<lattix::MergedRanges> BufferRanges;
     vb::Long ClipFromRow = 0;

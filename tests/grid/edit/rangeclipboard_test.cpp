@@ -369,6 +369,25 @@ TEST_F(RangeClipboard, ACutEmptiesItsSourceOnceAfterTheFirstPasteAndNeverWhatThe
     EXPECT_EQ(grid.Cell(1, 1)->Text(), u"新"_s);
 }
 
+TEST_F(RangeClipboard, ACutWhoseSourceMovedOrWentBecomesACopy)
+{
+    ASSERT_TRUE(copy(3, 1, 3, 2, true));
+    grid.setCurrentRow(1);
+    grid.setCurrentCol(1);
+    grid.InsertRow(1, 1); // the cut cells now stand in row 4
+    pasteAt(10, 1, 10, 1);
+    EXPECT_EQ(grid.Cell(10, 1)->Text(), name(3, 1));
+    EXPECT_EQ(grid.Cell(4, 1)->Text(), name(3, 1));
+    EXPECT_EQ(grid.Cell(4, 2)->Text(), name(3, 2));
+    EXPECT_EQ(grid.Cell(3, 2)->Text(), name(2, 2));
+
+    ASSERT_TRUE(copy(5, 1, 5, 2, true));
+    grid.replacePage(grid.page());
+    pasteAt(12, 1, 12, 1);
+    EXPECT_EQ(grid.Cell(12, 1)->Text(), grid.Cell(5, 1)->Text());
+    EXPECT_FALSE(grid.Cell(5, 1)->Text().isEmpty());
+}
+
 TEST_F(RangeClipboard, ACutEmptiesMergedSourceTextsButLeavesWhatWasGuardedSince)
 {
     auto range = viewtesting::addBodyRange(grid, 1, 1, 1, 2, u"合"_s);
