@@ -71,7 +71,7 @@ bool QGrid2::Cut()
 
 bool QGrid2::takeBlock(const QString &label, bool cut)
 {
-    std::optional<ui::BusyPointer> busy(std::in_place);
+    std::optional<ui::BusyPointer> busy;
     try {
         if (CurrentFromRow < 1 || CurrentFromCol < 1 || CurrentToRow < 1 || CurrentToCol < 1) return false;
         vb::Long r1 = 0, c1 = 0, r2 = 0, c2 = 0;
@@ -83,6 +83,7 @@ bool QGrid2::takeBlock(const QString &label, bool cut)
         body.checkInside(r1, c1);
         body.checkInside(r2, c2);
         if (cut && !CheckMainLockEncrypt(r1, r2, c1, c2)) return false;
+        busy.emplace();
 
         const vb::Long cols = c2 - c1 + 1;
         auto cells = std::make_shared<lattix::Cells>();
