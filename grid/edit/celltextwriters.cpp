@@ -31,15 +31,21 @@ void QGrid2::writeHostText(const CellRegion &region, vb::Long iRow, vb::Long iCo
         return;
     }
     if (value == item.Text()) return;
+    refreshRegionItem(region, cell, range, value);
+}
+
+void QGrid2::refreshRegionItem(const CellRegion &region, const std::shared_ptr<lattix::Cell> &cell,
+                               const std::shared_ptr<lattix::MergedRange> &range, const QString &text)
+{
     switch (region.kind) {
     case CellRegion::Body:
-        range ? RefreshMainRangeText(range, value) : RefreshMainCellText(cell, value);
+        range ? RefreshMainRangeText(range, text) : RefreshMainCellText(cell, text);
         break;
     case CellRegion::Sub:
-        range ? RefreshSubRangeText(range, value) : RefreshSubCellText(cell, value);
+        range ? RefreshSubRangeText(range, text) : RefreshSubCellText(cell, text);
         break;
     case CellRegion::Foot:
-        range ? RefreshFootRangeText(range, value) : RefreshFootCellText(cell, value);
+        range ? RefreshFootRangeText(range, text) : RefreshFootCellText(cell, text);
         break;
     }
 }

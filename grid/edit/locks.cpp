@@ -7,25 +7,11 @@
 #include "grid/view/cellregion.h"
 #include "platform/ui/service.h"
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace lattix {
 
 namespace {
-
-// Rows first, then the columns of each row.
-template<typename Visit>
-bool walk(const CellRegion &region, const Span &span, Visit visit)
-{
-    for (vb::Long r = span.top; r <= span.bottom; ++r) {
-        for (vb::Long c = span.left; c <= span.right; ++c) {
-            if (!visit(region.cell(r, c))) return false;
-        }
-    }
-    return true;
-}
 
 bool refuse(const QString &warning)
 {
@@ -37,15 +23,8 @@ bool refuse(const QString &warning)
 
 void QGrid2::lockSelection(bool locked)
 {
-    const std::optional<CellRegion> region = focusedRegion(*this);
-    if (!region) return;
-    const std::optional<Span> span = selectionSpan(*region);
-    if (!span) return;
-    walk(*region, *span, [&](lattix::Cell &cell) {
-        cell.Locked = locked;
-        if (cell.MergedRangeID > 0) object(region->ranges.Item(cell.MergedRangeID)).Locked = locked;
-        return true;
-    });
+    if (const std::optional<CellRegion> region = focusedRegion(*this))
+        markSelection(*region, [locked](CellBase &item) { item.Locked = locked; });
 }
 
 void QGrid2::SetLock()
@@ -62,9 +41,9 @@ bool QGrid2::CheckCellLock()
 {
     const std::optional<CellRegion> region = focusedRegion(*this);
     if (!region) return true;
-    const std::optional<Span> span = selectionSpan(*region);
+    const std::optional<CellBlock> span = orderedSelection(*region);
     if (!span) return true;
-    return walk(*region, *span, [&](const lattix::Cell &cell) {
+    return walkBlock(*region, *span, [&](const lattix::Cell &cell) {
         if (cell.MergedRangeID != 0) {
             if (object(region->ranges.Item(cell.MergedRangeID)).Locked)
                 return refuse(u"选定区域包含已经被锁定的单元格合并区域，拒绝操作！"_s);

@@ -65,7 +65,7 @@ void markSelection(QGrid2 &grid, vb::Long passwordType)
                                             u"脚签表格起始行列号位于第"};
     const std::optional<CellRegion> region = focusedRegion(grid);
     if (!region) return;
-    const std::optional<Span> span = selectionSpan(*region);
+    const std::optional<CellBlock> span = orderedSelection(*region);
     if (!span) return;
     for (vb::Long r = span->top; r <= span->bottom; ++r) {
         for (vb::Long c = span->left; c <= span->right; ++c) {
@@ -97,7 +97,7 @@ void QGrid2::DeEncrypt()
                                             u"脚签起始行列号位于第"};
     const std::optional<CellRegion> region = focusedRegion(*this);
     if (!region) return;
-    const std::optional<Span> span = selectionSpan(*region);
+    const std::optional<CellBlock> span = orderedSelection(*region);
     if (!span) return;
     QSet<const lattix::MergedRange *> decided;
     for (vb::Long r = span->top; r <= span->bottom; ++r) {
@@ -176,7 +176,7 @@ void QGrid2::MakeBatchCellRangePassword()
     std::optional<ui::BusyPointer> busy(std::in_place);
     const std::optional<CellRegion> region = focusedRegionFootFirst(*this);
     if (!region) return;
-    const std::optional<Span> span = selectionSpan(*region);
+    const std::optional<CellBlock> span = orderedSelection(*region);
     if (!span) return;
     busy.reset();
     frmSetTablePassword form(this);

@@ -23,14 +23,25 @@ Cell &CellRegion::cell(vb::Long row, vb::Long col) const
     return object(cells.Item(key(row, col)));
 }
 
-std::optional<Span> selectionSpan(const CellRegion &region)
+std::optional<CellBlock> orderedSelection(const CellRegion &region)
 {
     if (region.fromRow <= 0 || region.fromCol <= 0 || region.toRow <= 0 || region.toCol <= 0) return std::nullopt;
-    const Span span{std::min(region.fromRow, region.toRow), std::min(region.fromCol, region.toCol),
-                    std::max(region.fromRow, region.toRow), std::max(region.fromCol, region.toCol)};
-    region.checkInside(span.top, span.left);
-    region.checkInside(span.bottom, span.right);
-    return span;
+    const CellBlock block{std::min(region.fromRow, region.toRow), std::min(region.fromCol, region.toCol),
+                          std::max(region.fromRow, region.toRow), std::max(region.fromCol, region.toCol)};
+    region.checkInside(block.top, block.left);
+    region.checkInside(block.bottom, block.right);
+    return block;
+}
+
+void markSelection(const CellRegion &region, const std::function<void(CellBase &)> &mark)
+{
+    const std::optional<CellBlock> block = orderedSelection(region);
+    if (!block) return;
+    walkBlock(region, *block, [&](Cell &cell) {
+        mark(cell);
+        if (cell.MergedRangeID > 0) mark(object(region.ranges.Item(cell.MergedRangeID)));
+        return true;
+    });
 }
 
 CellRegion bodyRegion(QGrid2 &grid)

@@ -2,12 +2,14 @@
 
 #include "platform/vb/numeric.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace lattix {
 
 class Cell;
+class CellBase;
 class Cells;
 class MergedRanges;
 class QGrid2;
@@ -42,14 +44,32 @@ struct CellRegion
     lattix::Cell &cell(vb::Long row, vb::Long col) const;
 };
 
-// A block of a region in order: rows top..bottom, columns left..right.
-struct Span
+// A block of a region's cells: rows top..bottom, columns left..right.
+struct CellBlock
 {
     vb::Long top, left, bottom, right;
 };
-// The region's selection in order; none while a corner is not set (0 or less). Run-time error 9 when it
-// does not lie inside the region.
-std::optional<Span> selectionSpan(const CellRegion &region);
+
+// The region's selection in order; none while a corner is not set (0 or less). Run-time error 9 when a corner
+// lies outside the region.
+std::optional<CellBlock> orderedSelection(const CellRegion &region);
+
+// Visits the cells of a block, rows first, then the columns of each row; stops at the first visit that
+// answers false and then gives false.
+template <typename Visit>
+bool walkBlock(const CellRegion &region, const CellBlock &block, Visit visit)
+{
+    for (vb::Long r = block.top; r <= block.bottom; ++r) {
+        for (vb::Long c = block.left; c <= block.right; ++c) {
+            if (!visit(region.cell(r, c))) return false;
+        }
+    }
+    return true;
+}
+
+// Marks every cell of the region's selection and the merged range covering it (a range touched by the
+// selection at all); nothing while no selection is set.
+void markSelection(const CellRegion &region, const std::function<void(CellBase &)> &mark);
 
 CellRegion bodyRegion(QGrid2 &grid);
 CellRegion subRegion(QGrid2 &grid);

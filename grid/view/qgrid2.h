@@ -170,7 +170,8 @@ public:
     // The page shown. A copy shares its collections with the control.
     const GridPage &page() const { return *this; }
     // Shows another page instead, taken in one swap: its fonts go to the font objects without reaching the
-    // cells, the layout is redone at the next paint, and the page is repainted while PaintMe is True.
+    // cells, the layout is redone at the next paint, and the page is repainted while PaintMe is True. A
+    // pending cut becomes a copy.
     void replacePage(GridPage page);
 
     // ---- Public fields, in interface order ----
@@ -588,6 +589,9 @@ private:
     void refreshItemText(const QString &label, PagePainter::Region region, CellBase *item, const QString &text);
     // CellText and its band twins: the region's cell or covering range, refused while protected.
     void writeHostText(const lattix::CellRegion &region, vb::Long iRow, vb::Long iCol, const QString &value);
+    // Stores a text in a region's cell, or in the range covering it when one is given, and draws it again.
+    void refreshRegionItem(const lattix::CellRegion &region, const std::shared_ptr<lattix::Cell> &cell,
+                           const std::shared_ptr<lattix::MergedRange> &range, const QString &text);
     // SetLock and DisLock: the focused region's selection, and every range it touches.
     void lockSelection(bool locked);
     // The commit of the in-place editor: its text goes through Text to what it was opened on.
@@ -724,6 +728,11 @@ private:
                     vb::Long &ToCol);
     // Widens the main-body selection until no merged range crosses its edges (editing code).
     void GrowSelectionToRanges();
+    // The range clipboard: Copy and Cut take the selection whole or leave the clipboard as it was.
+    bool takeBlock(const QString &label, bool cut);
+    void PasteBlock(vb::Long TopRow, vb::Long LeftCol);
+    // Empties the texts of the cut rectangle outside the pasted area.
+    void emptyCutSource(vb::Long FromRow, vb::Long ToRow, vb::Long FromCol, vb::Long ToCol);
     void LetCell(vb::Long FromKey, vb::Long ToKey);
     static void CopyRangeFields(const lattix::MergedRange &Source, lattix::MergedRange &Target);
     void CopyRowHeight(vb::Long FromRow, vb::Long ToRow);
@@ -786,8 +795,18 @@ private:
     vb::Long m_currentCol = 0;
 
     // ---- Private state ----
-    std::shared_ptr<lattix::Cells> BufferCells; // the range copy buffer
+    // The range clipboard (grid/edit/rangeclipboard.cpp): the cells of the copied main-body rectangle and the
+    // ranges wholly inside it, under block-relative keys; the rectangle in order, 0 until a Copy or Cut
+    // succeeds; its column count; CutMode while the next Paste is to empty the source (a row or column
+    // insertion or deletion and a new page end it, since the source no longer stands where it was taken).
+    std::shared_ptr<lattix::Cells> BufferCells;
     std::shared_ptr<lattix::MergedRanges> BufferRanges;
+    vb::Long ClipFromRow = 0;
+    vb::Long ClipFromCol = 0;
+    vb::Long ClipToRow = 0;
+    vb::Long ClipToCol = 0;
+    vb::Long ClipCols = 0;
+    bool CutMode = false;
     std::shared_ptr<lattix::Cell> BufferCell; // the one-cell copy buffer; none until the first copy
     vb::Single PixelsPerTwipX = 0;
     vb::Single PixelsPerTwipY = 0;

@@ -35,6 +35,7 @@ gdi::Font fontValue(const gdi::StdFont &font)
 void QGrid2::replacePage(GridPage page)
 {
     std::swap(static_cast<GridPage &>(*this), page);
+    CutMode = false; // a cut source lay on the page that went
     for (const auto &[object, value] : {std::pair{mFont, &GridPage::m_bodyFont}, {mTitleFont, &GridPage::m_titleFont},
                                         {mSubTitleFont, &GridPage::m_subTitleFont},
                                         {mHighWayFont, &GridPage::m_highWayFont}, {mFootFont, &GridPage::m_footFont}}) {

@@ -46,69 +46,13 @@ void QGrid2::ClearCell()
 {
     notBuilt(u"ClearCell"_s);
 }
-bool QGrid2::Copy()
-{
-    notBuilt(u"Copy"_s);
-}
-bool QGrid2::Cut()
-{
-    notBuilt(u"Cut"_s);
-}
-void QGrid2::Paste()
-{
-    notBuilt(u"Paste"_s);
-}
 void QGrid2::MouseWheel(qint16 &)
 {
     notBuilt(u"MouseWheel"_s);
 }
-void QGrid2::SetTagString(const QString &, const QString &, vb::Single)
-{
-    notBuilt(u"SetTagString"_s);
-}
-void QGrid2::SetTagCurrency(vb::Single, vb::Single, const QString &, vb::Single)
-{
-    notBuilt(u"SetTagCurrency"_s);
-}
-void QGrid2::ClearTagData()
-{
-    notBuilt(u"ClearTagData"_s);
-}
-void QGrid2::UnitManage()
-{
-    notBuilt(u"UnitManage"_s);
-}
-void QGrid2::PrintText(const QString &)
-{
-    notBuilt(u"PrintText"_s);
-}
-void QGrid2::PrintCellText(const QString &)
-{
-    notBuilt(u"PrintCellText"_s);
-}
-void QGrid2::PrintTextOptional(const QString &)
-{
-    notBuilt(u"PrintTextOptional"_s);
-}
 void QGrid2::ChineseCharIn(const QString &)
 {
     notBuilt(u"ChineseCharIn"_s);
-}
-void QGrid2::SetRiQi()
-{
-    notBuilt(u"SetRiQi"_s);
-}
-void QGrid2::SetUnit()
-{
-    notBuilt(u"SetUnit"_s);
-}
-void QGrid2::SetHeGe()
-{
-    notBuilt(u"SetHeGe"_s);
-}
-void QGrid2::SetCommon()
-{
-    notBuilt(u"SetCommon"_s);
 }
 
 } // namespace lattix

@@ -29,7 +29,11 @@ void QGrid2::runStructEdit(const QString &label, bool deletion, bool argumentsVa
         busy.emplace();
         StructEditIdle = false;
         bool closing = true;
-        if (GotFocus && m_currentRow >= 1 && argumentsValid) closing = (this->*body)(T, N);
+        if (GotFocus && m_currentRow >= 1 && argumentsValid) {
+            // Cells move: a cut source no longer stands where it was taken, so the next paste only copies.
+            CutMode = false;
+            closing = (this->*body)(T, N);
+        }
         StructEditIdle = true;
         busy.reset();
         if (!closing) return;

@@ -394,13 +394,8 @@ TEST_F(InterfaceTest, MembersNotBuiltYetRaise438)
     } notBuilt[] = {
         {u"ShowRuler"_s, {true}}, {u"CopyCell"_s, {}}, {u"PasteCell"_s, {}},
         {u"CutCell"_s, {}}, {u"ClearCell"_s, {}},
-        {u"Copy"_s, {}}, {u"Cut"_s, {}}, {u"Paste"_s, {}},
         {u"MouseWheel"_s, {1}},
-        {u"SetTagString"_s, {u"合格"_s, u"="_s, 1}}, {u"SetTagCurrency"_s, {0, 1, u"="_s, 1}},
-        {u"ClearTagData"_s, {}},
-        {u"UnitManage"_s, {}}, {u"PrintText"_s, {u"甲"_s}},
-        {u"PrintCellText"_s, {u"甲"_s}}, {u"PrintTextOptional"_s, {u"甲"_s}}, {u"ChineseCharIn"_s, {u"甲"_s}},
-        {u"SetRiQi"_s, {}}, {u"SetUnit"_s, {}}, {u"SetHeGe"_s, {}}, {u"SetCommon"_s, {}},
+        {u"ChineseCharIn"_s, {u"甲"_s}},
     };
     for (const auto &member : notBuilt) {
         ASSERT_NE(iface.find(member.name), nullptr) << qPrintable(member.name);
