@@ -2,7 +2,8 @@
 // holds it, into a buffer cell of the control's own; PasteCell writes the buffer's text, format, edge-line
 // locks and grading rule into every cell or range of the main-body selection. A paste never carries a lock,
 // a password or a signature onto another cell: what guards a target stays the target's own. Both changes
-// raise the text-change event of every item whose text they set, so the host's data follows.
+// raise the text-change event of every item whose text they set, so the host's data follows. ClearCell empties
+// the focused region's selection.
 #include "grid/view/qgrid2.h"
 
 #include "grid/model/objectref.h"
@@ -73,6 +74,17 @@ void QGrid2::CutCell()
         Q_EMIT CellTextChange(row, col, QString());
     } catch (const std::exception &error) {
         ui::showControlError(u"CutCell"_s, error);
+    }
+}
+
+// Empties the focused region's selection through the selection writer, which leaves locked and protected items
+// alone and names them.
+void QGrid2::ClearCell()
+{
+    try {
+        PrintTextOptional(QString());
+    } catch (const std::exception &error) {
+        ui::showControlError(u"ClearCell"_s, error);
     }
 }
 

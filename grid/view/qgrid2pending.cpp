@@ -24,10 +24,6 @@ void QGrid2::HookWinMsg1_WinMsg(qint32, qint32, qint32, qint32)
 {
     notBuilt(u"HookWinMsg1_WinMsg"_s);
 }
-void QGrid2::ClearCell()
-{
-    notBuilt(u"ClearCell"_s);
-}
 bool QGrid2::Copy()
 {
     notBuilt(u"Copy"_s);

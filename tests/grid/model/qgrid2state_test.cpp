@@ -392,7 +392,6 @@ TEST_F(InterfaceTest, MembersNotBuiltYetRaise438)
         QVariantList args;
         bool put = false; // a property put with args and the value last
     } notBuilt[] = {
-        {u"ClearCell"_s, {}},
         {u"Copy"_s, {}}, {u"Cut"_s, {}}, {u"Paste"_s, {}},
         {u"MouseWheel"_s, {1}},
         {u"SetTagString"_s, {u"合格"_s, u"="_s, 1}}, {u"SetTagCurrency"_s, {0, 1, u"="_s, 1}},
