@@ -24,3 +24,34 @@ function(quenda_test)
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
 endfunction()
+
+# The base files that baset/ generates, in one folder of the build.
+set(QUENDA_BASET_DIR ${PROJECT_BINARY_DIR}/Baset)
+
+# quenda_baset_beside(<folder>...): every program (executable) defined in those source folders, at any depth,
+# finds a copy of the generated Baset folder beside it after each build, since a program reads its base files
+# from there.
+function(quenda_baset_beside)
+  foreach(folder ${ARGN})
+    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${folder}/CMakeLists.txt)
+      continue()
+    endif()
+    set(pending ${PROJECT_SOURCE_DIR}/${folder})
+    while(pending)
+      list(POP_FRONT pending directory)
+      get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+      list(APPEND pending ${subdirectories})
+      get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+      foreach(target ${targets})
+        get_target_property(type ${target} TYPE)
+        if(type STREQUAL "EXECUTABLE")
+          add_custom_target(${target}Baset ALL
+            COMMAND ${CMAKE_COMMAND} -E copy_directory ${QUENDA_BASET_DIR} $<TARGET_FILE_DIR:${target}>/Baset
+            DEPENDS Baset
+            COMMENT "Placing Baset beside ${target}"
+            VERBATIM)
+        endif()
+      endforeach()
+    endwhile()
+  endforeach()
+endfunction()

@@ -15,22 +15,6 @@ namespace lattix {
 
 namespace {
 
-struct Span
-{
-    vb::Long top, left, bottom, right;
-};
-
-// The selection in order; none while a corner is not set (0 or less).
-std::optional<Span> selectionOf(const CellRegion &region)
-{
-    if (region.fromRow <= 0 || region.fromCol <= 0 || region.toRow <= 0 || region.toCol <= 0) return std::nullopt;
-    const Span span{std::min(region.fromRow, region.toRow), std::min(region.fromCol, region.toCol),
-                    std::max(region.fromRow, region.toRow), std::max(region.fromCol, region.toCol)};
-    region.checkInside(span.top, span.left);
-    region.checkInside(span.bottom, span.right);
-    return span;
-}
-
 // Rows first, then the columns of each row.
 template<typename Visit>
 bool walk(const CellRegion &region, const Span &span, Visit visit)
@@ -55,7 +39,7 @@ void QGrid2::lockSelection(bool locked)
 {
     const std::optional<CellRegion> region = focusedRegion(*this);
     if (!region) return;
-    const std::optional<Span> span = selectionOf(*region);
+    const std::optional<Span> span = selectionSpan(*region);
     if (!span) return;
     walk(*region, *span, [&](lattix::Cell &cell) {
         cell.Locked = locked;
@@ -78,7 +62,7 @@ bool QGrid2::CheckCellLock()
 {
     const std::optional<CellRegion> region = focusedRegion(*this);
     if (!region) return true;
-    const std::optional<Span> span = selectionOf(*region);
+    const std::optional<Span> span = selectionSpan(*region);
     if (!span) return true;
     return walk(*region, *span, [&](const lattix::Cell &cell) {
         if (cell.MergedRangeID != 0) {

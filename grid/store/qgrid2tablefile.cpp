@@ -2,12 +2,14 @@
 // file into a page aside and show it only when the whole file is good.
 #include "grid/model/objectref.h"
 #include "grid/model/structedit.h"
+#include "grid/store/passworddialogs.h"
 #include "grid/store/tablefile.h"
 #include "grid/view/back.h"
 #include "grid/view/boxshape.h"
 #include "grid/view/qgrid2.h"
 
 #include "platform/binfile/file.h"
+#include "platform/cipher/verifier.h"
 #include "platform/ui/service.h"
 
 #include <QFileInfo>
@@ -47,12 +49,14 @@ void showLoadFailure(const std::exception &error, const QString &fileName, qint6
                    ui::Icon::Information, ui::Buttons::Ok, u"Errer Code:LoadData"_s);
 }
 
-// The table password dialog belongs to the table protection, which is not built yet: a protected table is not
-// shown without its password.
-[[noreturn]] void refuseProtectedTable()
+// The password of a protected table, asked for once the whole file has been read; the typed text is checked
+// against the verifier the file holds.
+bool tablePasswordOpens(QWidget *grid, const GridPage &page)
 {
-    throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound, u"表格受密码保护，尚不能输入表格密码打开"_s,
-                           u"frmTablePassword"_s);
+    frmTablePassword form(grid);
+    form.showExplanation(frmTablePassword::Explanation::Table);
+    form.exec();
+    return cipher::verify(page.m_password, form.Password);
 }
 
 } // namespace
@@ -127,8 +131,16 @@ vb::Long QGrid2::LoadTableFile(const QString &FileName, bool Paint)
         const binfile::File file = binfile::File::openForReading(FileName);
         start = tablefile::recordsStart(file.bytes());
         content = tablefile::read(file.bytes(), page());
-        if (content.page.Encrypted)
-            refuseProtectedTable();
+        if (content.page.Encrypted) {
+            busy.reset();
+            // A wrong or empty entry leaves the grid as it was; what follows is the host's choice.
+            if (!tablePasswordOpens(this, content.page)) {
+                LoadingData = false;
+                Q_EMIT TablePasswordInvalid();
+                return 0;
+            }
+            busy.emplace();
+        }
     } catch (const std::exception &error) {
         return fail(error);
     }
@@ -194,7 +206,8 @@ void QGrid2::showTableFile(tablefile::Content &content)
     }
     imgPhoto->setPixmap(QPixmap::fromImage(m_photoPicture));
     imgPhoto->setVisible(m_showPhoto);
-    // Signers and names already known stay as they are; the file's others are added.
+    // Signers and names already known stay as they are; the file's others are added, each told to the host.
+    relaySigners();
     for (const tablefile::Signer &signer : content.signers) {
         if (!object(CellPasswords).Item(signer.Password))
             object(CellPasswords).Add(signer.Password, signer.SignName);

@@ -3,6 +3,8 @@
 #include "grid/model/objectref.h"
 #include "grid/view/qgrid2.h"
 
+#include <algorithm>
+
 namespace lattix {
 
 vb::Long CellRegion::key(vb::Long row, vb::Long col) const
@@ -19,6 +21,16 @@ void CellRegion::checkInside(vb::Long row, vb::Long col) const
 Cell &CellRegion::cell(vb::Long row, vb::Long col) const
 {
     return object(cells.Item(key(row, col)));
+}
+
+std::optional<Span> selectionSpan(const CellRegion &region)
+{
+    if (region.fromRow <= 0 || region.fromCol <= 0 || region.toRow <= 0 || region.toCol <= 0) return std::nullopt;
+    const Span span{std::min(region.fromRow, region.toRow), std::min(region.fromCol, region.toCol),
+                    std::max(region.fromRow, region.toRow), std::max(region.fromCol, region.toCol)};
+    region.checkInside(span.top, span.left);
+    region.checkInside(span.bottom, span.right);
+    return span;
 }
 
 CellRegion bodyRegion(QGrid2 &grid)

@@ -42,6 +42,15 @@ struct CellRegion
     lattix::Cell &cell(vb::Long row, vb::Long col) const;
 };
 
+// A block of a region in order: rows top..bottom, columns left..right.
+struct Span
+{
+    vb::Long top, left, bottom, right;
+};
+// The region's selection in order; none while a corner is not set (0 or less). Run-time error 9 when it
+// does not lie inside the region.
+std::optional<Span> selectionSpan(const CellRegion &region);
+
 CellRegion bodyRegion(QGrid2 &grid);
 CellRegion subRegion(QGrid2 &grid);
 CellRegion footRegion(QGrid2 &grid);

@@ -85,6 +85,7 @@ void QGrid2::UserControl_Initialize(const QDate &today)
 {
     try {
         CellPasswords = std::make_shared<lattix::CellPasswords>();
+        relaySigners();
         PixelsPerTwipX = vb::Single(1.0 / gdi::screenTwipsPerPixel);
         PixelsPerTwipY = vb::Single(1.0 / gdi::screenTwipsPerPixel);
 

@@ -804,6 +804,18 @@ private:
                     const std::shared_ptr<lattix::Cells> &cells,
                     const std::shared_ptr<lattix::MergedRanges> *ranges = nullptr);
 
+    // Protection (grid/store). The gate before an editor opens on a cell or range: true when editing may go on.
+    // An edit password in force asks for itself (frmTablePassword); a signature asks for the signer's password
+    // and, when it is right and its signer still registered, is cancelled (Changed) and editing does not go on.
+    // A wrong or cancelled entry ends it silently.
+    bool passEditGate(PagePainter::Region region, CellBase &item);
+    // Takes the password in force off an item and clears its verifier; a signature's name goes from the item
+    // and the page with it. Unmark also ends the item's protectable mark.
+    void clearItemPassword(const QString &label, PagePainter::Region region, CellBase &item, bool unmark);
+    // Relays the additions of the registry in CellPasswords as FireAddSigner; connects once per registry.
+    void relaySigners();
+    void CellPasswords_RaiseAddSignName(const QString &mPassword, const QString &SignName);
+
     // The table file (grid/store): the one reader behind LoadData and LoadDataNoPainting; Paint runs the paint
     // handler at the end, otherwise the layout pass.
     vb::Long LoadTableFile(const QString &FileName, bool Paint);

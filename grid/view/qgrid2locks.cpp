@@ -2,6 +2,7 @@
 // password-protected cell or merged range. A merged cell is judged by its range alone.
 #include "grid/view/cellregion.h"
 #include "grid/model/objectref.h"
+#include "grid/store/itemprotection.h"
 #include "grid/view/qgrid2.h"
 
 #include "platform/ui/service.h"
@@ -42,11 +43,6 @@ const LockWarnings &pasteWarnings()
     return warnings;
 }
 
-bool isProtected(const CellBase &item)
-{
-    return item.Encrypted && item.AlreadyEncrypt();
-}
-
 bool refuse(const QString &warning)
 {
     ui::messageBox(warning, ui::Icon::Critical, ui::Buttons::Ok, u"警告"_s);
@@ -67,10 +63,10 @@ bool checkBlock(const CellRegion &region, vb::Long iFromRow, vb::Long iToRow, vb
             if (cell.MergedRangeID != 0) {
                 const auto &range = object(region.ranges.Item(cell.MergedRangeID));
                 if (range.Locked) return refuse(warnings.lockedRange);
-                if (isProtected(range)) return refuse(warnings.protectedRange);
+                if (needsPassword(range)) return refuse(warnings.protectedRange);
             } else if (cell.Locked) {
                 return refuse(warnings.lockedCell);
-            } else if (isProtected(cell)) {
+            } else if (needsPassword(cell)) {
                 return refuse(warnings.protectedCell);
             }
         }

@@ -82,6 +82,10 @@ struct QGrid2Access
         grid.PaintPhoto(target, factor);
     }
     static QSizeF photoSizeTwips(const QGrid2 &grid) { return grid.photoSizeTwips(); }
+    static bool passEditGate(QGrid2 &grid, PagePainter::Region region, CellBase &item)
+    {
+        return grid.passEditGate(region, item);
+    }
 };
 
 } // namespace lattix

@@ -7,6 +7,7 @@
 #include "grid/view/pagepainter.h"
 #include "platform/binfile/stream.h"
 #include "platform/gdi/paintercontext.h"
+#include "tests/support/dialogscript.h"
 #include "tests/support/testpaths.h"
 
 #include <QCoreApplication>
@@ -349,7 +350,7 @@ TEST_F(TableFileTest, AFileCutShortAnywhereIsRefused)
     }
 }
 
-TEST_F(TableFileTest, AProtectedTableIsNotShownWithoutItsPassword)
+TEST_F(TableFileTest, AProtectedTableAsksForItsPasswordAndAWrongOneChangesNothing)
 {
     tablefilebytes::Offsets at;
     QByteArray bytes = tablefilebytes::smallFile(&at);
@@ -360,10 +361,17 @@ TEST_F(TableFileTest, AProtectedTableIsNotShownWithoutItsPassword)
     const QStringList before = stored(grid.page());
     QString file = path(u"p.grd"_s);
     writeAll(file, bytes);
-    EXPECT_EQ(grid.LoadData(file), -1);
+    record(grid);
+    int invalid = 0;
+    QObject::connect(&grid, &lattix::QGrid2::TablePasswordInvalid, [&] { ++invalid; });
+    testsupport::DialogScript script;
+    script.then(testsupport::DialogScript::typeAndClick({{u"txtPassword"_s, u"wrong"_s}}, u"cmdOK"_s));
+    EXPECT_EQ(grid.LoadData(file), 0);
+    EXPECT_EQ(invalid, 1);
+    EXPECT_EQ(events, QStringList{u"BeginLoadData"_s});
     EXPECT_EQ(stored(grid.page()), before);
-    ASSERT_EQ(boxes().size(), 1);
-    EXPECT_TRUE(boxes()[0].text.contains(u"表格受密码保护"_s));
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_FALSE(gridtesting::scripted().isBusy());
 }
 
 TEST_F(TableFileTest, SetterRefusalsShowTheirMessageAndKeepTheValueInForce)
