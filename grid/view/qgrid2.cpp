@@ -73,7 +73,8 @@ QGrid2::QGrid2(QWidget *parent, const QDate &today) : QWidget(parent)
     createViewControls();
     connectMoveTimers();
     connectTextObjectEditor();
-    setFocusPolicy(Qt::StrongFocus); // the keys of the object moves come to the control
+    connectPageInput();
+    setFocusPolicy(Qt::StrongFocus); // the arrow keys and typing come to the control
 
     UserControl_Initialize(today.isValid() ? today : QDate::currentDate());
 }

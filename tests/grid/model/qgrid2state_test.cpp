@@ -392,8 +392,6 @@ TEST_F(InterfaceTest, MembersNotBuiltYetRaise438)
         QVariantList args;
         bool put = false; // a property put with args and the value last
     } notBuilt[] = {
-        {u"ShowRuler"_s, {true}}, {u"CopyCell"_s, {}}, {u"PasteCell"_s, {}},
-        {u"CutCell"_s, {}}, {u"ClearCell"_s, {}},
         {u"MouseWheel"_s, {1}},
         {u"ChineseCharIn"_s, {u"甲"_s}},
     };
