@@ -73,6 +73,9 @@ QGrid2::QGrid2(QWidget *parent, const QDate &today) : QWidget(parent)
     createViewControls();
     connectMoveTimers();
     connectTextObjectEditor();
+    connectRulerDragging();
+    connectPhotoDragging();
+    connectRelays();
     setFocusPolicy(Qt::StrongFocus); // the keys of the object moves come to the control
 
     UserControl_Initialize(today.isValid() ? today : QDate::currentDate());
