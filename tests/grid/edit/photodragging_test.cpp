@@ -120,10 +120,19 @@ TEST_F(PhotoDragging, DropsReachTheHostUnlessTheTableIsLocked)
     Q_EMIT QGrid2ViewAccess::back1(grid).OLEDragDrop(&data, effect, 1, 0, 100, 100);
     EXPECT_EQ(drops, 1);
     EXPECT_EQ(effect, 2);
+
+    // A drop on the control around the page: the host's effect decides the operation.
+    QDropEvent outside(QPointF(3, 4), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    Access::drop(grid, outside);
+    EXPECT_EQ(drops, 2);
+    EXPECT_TRUE(outside.isAccepted());
+    EXPECT_EQ(outside.dropAction(), Qt::MoveAction);
+
     grid.setTableLocked(true);
     effect = 1;
     Q_EMIT QGrid2ViewAccess::back1(grid).OLEDragDrop(&data, effect, 1, 0, 100, 100);
-    EXPECT_EQ(drops, 1);
+    Access::drop(grid, outside);
+    EXPECT_EQ(drops, 2);
     EXPECT_EQ(effect, 1);
 }
 

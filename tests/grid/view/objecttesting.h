@@ -9,6 +9,7 @@
 #include "grid/view/rulerstrip.h"
 #include "platform/ui/timer.h"
 
+#include <QDropEvent>
 #include <QFrame>
 
 
@@ -110,6 +111,7 @@ struct QGrid2ObjectAccess
     static void photoUp(QGrid2 &g, qint16 button, float x, float y) { g.imgPhoto_MouseUp(button, 0, x, y); }
     static void controlUp(QGrid2 &g, qint16 button, float x, float y) { g.controlSurfaceMouseUp(button, 0, x, y); }
     static void lostFocus(QGrid2 &g) { g.UserControl_LostFocus(); }
+    static void drop(QGrid2 &g, QDropEvent &event) { g.dropEvent(&event); }
     static QList<vb::Long> lastIDs(const QGrid2 &g)
     {
         const GridPage &p = g.page();
