@@ -12,7 +12,7 @@
 #include "grid/view/drawingobjectpainter.h"
 #include "grid/view/lineshape.h"
 #include "grid/view/objecthitbox.h"
-#include "grid/view/pointerpictures.h"
+#include "grid/edit/pagepointers.h"
 #include "grid/view/twips.h"
 
 #include <cmath>
@@ -109,7 +109,7 @@ void QGrid2::hoverObjects(vb::Single X, vb::Single Y)
                           firstHit(object(TTriangles), X, Y, z, shapeHitBox) ||
                           firstHit(object(RRectangles), X, Y, z, shapeHitBox) ||
                           firstHit(object(TextPots), X, Y, z, textHitBox);
-    if (onObject) Back1->setMouseIcon(objectMovePointer());
+    if (onObject) Back1->setMouseIcon(pointers::move());
 }
 
 void QGrid2::reportPickedObject(qint16 Button, qint16 Shift, vb::Single X, vb::Single Y)

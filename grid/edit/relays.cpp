@@ -1,8 +1,8 @@
-// The control-level relays: a click on the control's own surface or on the page gives the grid the keyboard
-// focus (the page's click is also raised as Click); a release on the control's surface outside the page
-// raises BlankClick; the focus leaving the whole grid commits an open cell editor and an open text-object
-// editor; drag-and-drop over the page or the control reaches the host as the grid's OLE events, with the
-// very Effect the platform handed over, except while the table is locked.
+// The control-level relays: a click on the control's own surface gives the grid the keyboard focus (the
+// page's click is relayed with the page's mouse, grid/edit/mousepress.cpp); a release on the control's
+// surface outside the page raises BlankClick; the focus leaving the whole grid commits an open cell editor
+// and an open text-object editor; drag-and-drop over the page or the control reaches the host as the grid's
+// OLE events, with the very Effect the platform handed over, except while the table is locked.
 #include "grid/view/qgrid2.h"
 
 #include "grid/view/back.h"
@@ -33,7 +33,6 @@ QObject *dataObject(const QMimeData *data)
 void QGrid2::connectRelays()
 {
     setAcceptDrops(true);
-    connect(Back1, &Back::Click, this, [this] { ui::atEventEdge(u"Back1_Click"_s, [this] { Back1_Click(); }); });
     connect(Back1, &Back::OLEDragDrop, this,
             [this](const QMimeData *data, qint32 &effect, qint16 button, qint16 shift, float x, float y) {
                 if (!m_tableLocked) Q_EMIT OLEDragDrop(dataObject(data), effect, button, shift, x, y);
@@ -56,12 +55,6 @@ void QGrid2::connectRelays()
 void QGrid2::UserControl_Click()
 {
     setFocus(Qt::MouseFocusReason);
-}
-
-void QGrid2::Back1_Click()
-{
-    setFocus(Qt::MouseFocusReason);
-    Q_EMIT Click();
 }
 
 void QGrid2::controlSurfaceMouseUp(qint16, qint16, vb::Single X, vb::Single Y)

@@ -12,7 +12,7 @@
 #include "grid/model/objectref.h"
 #include "grid/view/back.h"
 #include "grid/view/lineshape.h"
-#include "grid/view/pointerpictures.h"
+#include "grid/edit/pagepointers.h"
 #include "grid/view/rulerstrip.h"
 #include "grid/view/twips.h"
 #include "platform/ui/eventedge.h"
@@ -41,10 +41,6 @@ Qt::CursorShape resizeCursor(Qt::Orientation axis)
 
 void QGrid2::connectRulerDragging()
 {
-    lblTip = new QLabel(Back1);
-    lblTip->setAlignment(Qt::AlignCenter);
-    lblTip->setStyleSheet(u"QLabel { background: white; color: black; border: 1px solid black; padding: 1px; }"_s);
-    lblTip->hide();
     rH->setCursor(rulerCursor);
     rV->setCursor(rulerCursor);
     const auto relay = [this](RulerStrip *ruler, const QString &name,
@@ -201,7 +197,7 @@ void QGrid2::rulerMouseDown(Qt::Orientation axis, qint16 Button, vb::Single X, v
     if (!h && *border == 0)
         rV->setCursor(resizeCursor(axis));
     else
-        Back1->setMouseIcon(resizePointer(axis));
+        Back1->setMouseIcon(pointers::resize(axis));
 }
 
 void QGrid2::rulerMouseMove(Qt::Orientation axis, qint16 Button, vb::Single X, vb::Single Y)
@@ -235,53 +231,8 @@ void QGrid2::rulerMouseUp(Qt::Orientation axis, vb::Single position)
     const auto ended = qScopeGuard([this] { endRulerDrag(); });
     if (m_tableLocked) return;
     if (DrawingRuler && RulerMoved && (axis == Qt::Horizontal ? ColDragging : RowDragging)) {
-        if (applyRulerDrag(axis, position)) {
-            UserControl_Paint();
-            Q_EMIT Changed();
-        }
+        applyRulerDrag(axis, position);
     }
-}
-
-bool QGrid2::applyRulerDrag(Qt::Orientation axis, vb::Single position)
-{
-    const bool h = axis == Qt::Horizontal;
-    const vb::Single start = h ? DragStartX : DragStartY;
-    const vb::Long border = h ? DragCol : DragRow;
-    {
-        PaintMe = false;
-        const auto paintAgain = qScopeGuard([this] { PaintMe = true; });
-        const vb::Single z = m_zoomFactor;
-        if (z == 0) throw vb::RuntimeError(vb::ErrorNumber::DivisionByZero);
-        if (border != 0) {
-            const vb::Single size = rulerdrag::draggedSize(position - start, h ? ColWidth(border) : RowHeight(border), z);
-            h ? setColWidth(border, size) : setRowHeight(border, size);
-        } else {
-            setMarginCarryingObjects(axis, (position - start) / z + (h ? m_offsetL : m_offsetT));
-        }
-    }
-    return position != start;
-}
-
-void QGrid2::pageReleaseEndsRulerDrag(vb::Single X, vb::Single Y)
-{
-    if (!(DrawingRuler && RulerMoved)) return;
-    bool moved = false;
-    if (RowDragging)
-        moved = applyRulerDrag(Qt::Vertical, Y + RulerOriginY);
-    else if (ColDragging)
-        moved = applyRulerDrag(Qt::Horizontal, X + RulerOriginX);
-    UserControl_Paint();
-    if (moved) Q_EMIT Changed();
-}
-
-void QGrid2::endRulerDrag()
-{
-    for (QWidget *feedback : {static_cast<QWidget *>(lblTip), static_cast<QWidget *>(LV), static_cast<QWidget *>(LH),
-                              static_cast<QWidget *>(LV1), static_cast<QWidget *>(LH1)})
-        feedback->hide();
-    RulerMoved = false;
-    RowDragging = false;
-    ColDragging = false;
 }
 
 } // namespace lattix

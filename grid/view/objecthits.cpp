@@ -2,13 +2,13 @@
 // over it, dotted, and the page surface shows the move pointer.
 #include "grid/view/qgrid2.h"
 
+#include "grid/edit/pagepointers.h"
 #include "grid/model/objectref.h"
 #include "grid/view/back.h"
 #include "grid/view/boxshape.h"
 #include "grid/view/drawingobjectpainter.h"
 #include "grid/view/lineshape.h"
 #include "grid/view/objecthitbox.h"
-#include "grid/view/pointerpictures.h"
 
 #include <QPixmap>
 
@@ -66,7 +66,7 @@ vb::Long QGrid2::GetLineID(vb::Single X, vb::Single Y)
 {
     const auto hit = firstHit(object(LLines), X, Y, m_zoomFactor, lineHitBox);
     if (!hit) return -1;
-    Back1->setMouseIcon(objectMovePointer());
+    Back1->setMouseIcon(pointers::move());
     const vb::Single z = m_zoomFactor;
     showLine(*Line1, hit->X1 * z, hit->Y1 * z, hit->X2 * z, hit->Y2 * z);
     markPicked(*Line1);
@@ -77,7 +77,7 @@ vb::Long QGrid2::GetCircleID(float &X, float &Y)
 {
     const auto hit = firstHit(object(CCircles), X, Y, m_zoomFactor, shapeHitBox);
     if (!hit) return -1;
-    Back1->setMouseIcon(objectMovePointer());
+    Back1->setMouseIcon(pointers::move());
     const vb::Single z = m_zoomFactor;
     ShowShapeFeedback(*ShapeCircle, hit->X1 * z, hit->Y1 * z, hit->X2 * z, hit->Y2 * z);
     markPicked(*ShapeCircle);
@@ -88,7 +88,7 @@ vb::Long QGrid2::GetTriID(vb::Single X, vb::Single Y)
 {
     const auto hit = firstHit(object(TTriangles), X, Y, m_zoomFactor, shapeHitBox);
     if (!hit) return -1;
-    Back1->setMouseIcon(objectMovePointer());
+    Back1->setMouseIcon(pointers::move());
     const vb::Single z = m_zoomFactor;
     ShowTriangleFeedback(hit->X1 * z, hit->Y1 * z, hit->X2 * z, hit->Y2 * z);
     for (LineShape *side : {L1, L2, L3})
@@ -100,7 +100,7 @@ vb::Long QGrid2::GetRectID(vb::Single X, vb::Single Y)
 {
     const auto hit = firstHit(object(RRectangles), X, Y, m_zoomFactor, shapeHitBox);
     if (!hit) return -1;
-    Back1->setMouseIcon(objectMovePointer());
+    Back1->setMouseIcon(pointers::move());
     const vb::Single z = m_zoomFactor;
     ShowShapeFeedback(*ShapeRect, hit->X1 * z, hit->Y1 * z, hit->X2 * z, hit->Y2 * z);
     markPicked(*ShapeRect);
@@ -111,7 +111,7 @@ vb::Long QGrid2::GetTextPotID(vb::Single X, vb::Single Y)
 {
     const auto hit = firstHit(object(TextPots), X, Y, m_zoomFactor, textHitBox);
     if (!hit) return -1;
-    Back1->setMouseIcon(objectMovePointer());
+    Back1->setMouseIcon(pointers::move());
     const vb::Single z = m_zoomFactor;
     Shape1->Move(hit->X * z, hit->Y * z, hit->Width * z, hit->Height * z);
     Shape1->setBorderStyle(gdi::PenStyle::Dot);

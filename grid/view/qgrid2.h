@@ -27,6 +27,7 @@ class QFrame;
 class QKeyEvent;
 class QMouseEvent;
 class QLabel;
+class QMouseEvent;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -563,6 +564,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    // A press on the control around the page (grid/edit/mousepress.cpp).
+    void mousePressEvent(QMouseEvent *event) override;
     // The control's own surface: a release outside the page, its click, drag-and-drop (grid/edit/relays.cpp).
     void mouseReleaseEvent(QMouseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -575,6 +578,7 @@ private:
     friend struct QGrid2LayoutAccess; // the layout tests' view of the region rectangles (tests/grid/view)
     friend struct QGrid2ViewAccess; // the placement and painting tests' view (tests/grid/view)
     friend struct QGrid2ObjectAccess; // the drawing-object tests' view (tests/grid/view, tests/grid/edit)
+    friend struct QGrid2InputAccess; // the mouse and key tests' view (tests/grid/edit)
 
     void UserControl_Initialize(const QDate &today);
     void UserControl_Terminate();
@@ -678,6 +682,48 @@ private:
     void connectTextObjectEditor();
     void Text2_Change();
     void Text2_LostFocus();
+    // ---- Mouse and keys on the page (grid/edit/mouse*.cpp, cellkeys.cpp) ----
+    // The page surface's press, move and release; X and Y are display twips on Back1. Each runs its prologue
+    // (table lock, pointer, committing open editors) and then, in drawing mode, the Drawing* branch.
+    void Usercontrol_MouseDown(qint16 Button, qint16 Shift, vb::Single X, vb::Single Y);
+    void Back1_MouseMove(qint16 Button, qint16 Shift, vb::Single X, vb::Single Y);
+    void UserControl_MouseUp(qint16 Button, qint16 Shift, vb::Single X, vb::Single Y);
+    // Drawing mode's share of the three: creating, picking and moving drawing objects (grid/edit/drawingmouse.cpp).
+    void drawingMouseDown(qint16 Button, qint16 Shift, vb::Single X, vb::Single Y);
+    void drawingMouseMove(qint16 Button, qint16 Shift, vb::Single X, vb::Single Y);
+    void drawingMouseUp(qint16 Button, qint16 Shift, vb::Single X, vb::Single Y);
+    // A double click on the page (grid/edit/typedkeys.cpp).
+    void Back1_DblClick();
+    // The control's key handlers: arrow keys move the current cell or, with Ctrl alone, the picked object;
+    // KeyPress gets the typed characters, Enter (13) and Backspace (8) (grid/edit/typedkeys.cpp).
+    void UserControl_KeyDown(qint16 KeyCode, qint16 Shift);
+    void UserControl_KeyPress(qint16 &KeyAscii);
+    void connectPageInput();
+    // The press, drag and refocus steps of the main body and the bands.
+    // (foot: the foot band, else the sub-title band.)
+    struct BandView;
+    BandView bandView(bool foot);
+    void pressBody(vb::Single X, vb::Single Y);
+    void pressBand(bool foot, vb::Single X, vb::Single Y);
+    // True when the step reached a cell and changed the selection.
+    bool dragBody(vb::Single X, vb::Single Y);
+    bool dragBand(bool foot, vb::Single X, vb::Single Y);
+    // Sets the eleven format-difference flags from the cells of the main-body selection.
+    void compareSelectionFormats();
+    void setPagePointer(vb::Single X, vb::Single Y);
+    // A release on the page ends a ruler drag that moved (DrawingRuler and RulerMoved): the row drag first,
+    // else the column drag, with the release point taken to the rulers' coordinates.
+    void pageReleaseEndsRulerDrag(vb::Single X, vb::Single Y);
+    // Applies a ruler drag that moved, the pointer at rulerPos in ruler twips: the row border or top margin
+    // (Qt::Vertical) or the column border or left margin (Qt::Horizontal). The page is repainted and Changed
+    // raised when the border moved.
+    void applyRulerDrag(Qt::Orientation axis, vb::Single rulerPos);
+    // Hides the drag feedback (lblTip, LV, LH, LV1, LH1) and clears RulerMoved, RowDragging and ColDragging.
+    void endRulerDrag();
+    // Arrow keys on the main body: the move, the refocus on the current cell or range, scrolling it into view.
+    void moveCurrentCell(qint16 KeyCode);
+    void focusCurrentCell(vb::Single &frameWidth, vb::Single &frameHeight);
+    void scrollFocusIntoView(qint16 KeyCode, vb::Single frameWidth, vb::Single frameHeight);
     void StartHook();
     void StopHook();
     void HookWinMsg1_WinMsg(qint32 hWnd, qint32 uMsg, qint32 wParam, qint32 lParam);
@@ -736,6 +782,8 @@ private:
                     vb::Long &ToCol);
     // Widens the main-body selection until no merged range crosses its edges (editing code).
     void GrowSelectionToRanges();
+    // The same growth on any region's selection, From and To in order.
+    static void growToRanges(const lattix::CellRegion &region);
     void LetCell(vb::Long FromKey, vb::Long ToKey);
     static void CopyRangeFields(const lattix::MergedRange &Source, lattix::MergedRange &Target);
     void CopyRowHeight(vb::Long FromRow, vb::Long ToRow);
@@ -827,16 +875,22 @@ private:
     vb::Long EditLines = 1;
     vb::Single EditTop = 0; // the editor's top when it was opened
     bool EditArmed = false; // the editor's change handler works only while True
+    // A ruler drag: the border of row DragRow (0 the top margin) or column DragCol (0 the left margin) taken
+    // at DragStartX / DragStartY (ruler twips); RulerMoved once the pointer moved with it.
+    bool RowDragging = false;
+    bool ColDragging = false;
+    bool RulerMoved = false;
+    vb::Long DragRow = 0;
+    vb::Long DragCol = 0;
+    vb::Single DragStartX = 0;
+    vb::Single DragStartY = 0;
 
     // ---- Mouse drawing and dragging (grid/edit) ----
-    // Drawing mode's branches of the page's press, move and release handlers, run after their prologue:
-    // a left press arms the first chosen tool, a left drag shows its rubber band, a left release more than
-    // 60 page twips away creates the object; every press picks the object under it, a left drag moves the
-    // picked outline within the page surface, a left release commits the move and a right release reports
-    // the picked object. X, Y: display twips on Back1.
-    void drawingMouseDown(qint16 Button, qint16 Shift, vb::Single X, vb::Single Y);
-    void drawingMouseMove(qint16 Button, qint16 Shift, vb::Single X, vb::Single Y);
-    void drawingMouseUp(qint16 Button, qint16 Shift, vb::Single X, vb::Single Y);
+    // The pieces of drawingMouseDown/Move/Up (objectdrawing.cpp, objectdragging.cpp): a left press arms the
+    // first chosen tool, a left drag shows its rubber band, a left release more than 60 page twips away
+    // creates the object; every press picks the object under it, a left drag moves the picked outline within
+    // the page surface, a left release commits the move and a right release reports the picked object.
+    // X, Y: display twips on Back1.
     void armTool();
     void showRubberBand(vb::Single X, vb::Single Y);
     void showTextBand(vb::Single X);
@@ -868,12 +922,6 @@ private:
     vb::Single borderPosition(Qt::Orientation axis, vb::Long border) const;
     void showGuides(Qt::Orientation axis, vb::Single position);
     void showRulerTip(Qt::Orientation axis, vb::Single size, int decimals, vb::Single tipX, vb::Single tipY);
-    // Applies a drag that ended at a ruler position with PaintMe off; true when the border moved.
-    bool applyRulerDrag(Qt::Orientation axis, vb::Single position);
-    // A release on the page that ends a ruler drag which moved: applies it and repaints (X, Y: Back1).
-    void pageReleaseEndsRulerDrag(vb::Single X, vb::Single Y);
-    // Every drag's end: the tip and the four guide lines hidden, the drag state cleared.
-    void endRulerDrag();
     // Sets the left (top) margin through its setter and moves the drawing objects by the change applied.
     void setMarginCarryingObjects(Qt::Orientation axis, vb::Single value);
 
@@ -885,7 +933,6 @@ private:
     void imgPhoto_MouseUp(qint16 Button, qint16 Shift, vb::Single X, vb::Single Y);
     void connectRelays();
     void UserControl_Click();
-    void Back1_Click();
     // A release on the control's own surface, in its own twips: BlankClick outside the page.
     void controlSurfaceMouseUp(qint16 Button, qint16 Shift, vb::Single X, vb::Single Y);
     void UserControl_LostFocus();
@@ -901,14 +948,6 @@ private:
     std::array<bool, 5> PickedFlags{}; // LinePicked ... TextPicked, by ObjectKind, until a right release
     vb::Single GrabOffsetX = 0; // the press point less the picked outline's origin
     vb::Single GrabOffsetY = 0;
-    // Ruler dragging's state (positions in ruler twips).
-    bool ColDragging = false;
-    bool RowDragging = false;
-    bool RulerMoved = false; // the pointer left every grab zone with the left button held
-    vb::Long DragCol = 0; // the column whose right border is dragged, 0 the left margin
-    vb::Long DragRow = 0;
-    vb::Single DragStartX = 0;
-    vb::Single DragStartY = 0;
     // The photo's drag.
     bool PhotoDragging = false;
     vb::Single PhotoGrabX = 0; // where the left button went down, twips of the photo
@@ -949,9 +988,9 @@ private:
     lattix::LineShape *L3 = nullptr;
     lattix::LineShape *LV = nullptr; // guide lines across the page while a border is dragged
     lattix::LineShape *LH = nullptr;
-    QLabel *lblTip = nullptr; // a ruler drag's size tip
     QLabel *lblEmpty = nullptr; // the empty page's hint
     QLabel *imgLock = nullptr; // shown while the table is locked
+    QLabel *lblTip = nullptr; // the dragged border's size, beside the pointer
 };
 
 } // namespace lattix

@@ -18,29 +18,11 @@ namespace {
 
 } // namespace
 
-// ---- Filled in with the layout pass and the page painter ----
-void QGrid2::ShowRuler(bool)
-{
-    notBuilt(u"ShowRuler"_s);
-}
-
 // ---- Filled in with the editing code ----
 // The wheel and input-method text are not handled yet: the hook shows this failure in its "WinMsg" box.
 void QGrid2::HookWinMsg1_WinMsg(qint32, qint32, qint32, qint32)
 {
     notBuilt(u"HookWinMsg1_WinMsg"_s);
-}
-void QGrid2::CopyCell()
-{
-    notBuilt(u"CopyCell"_s);
-}
-void QGrid2::PasteCell()
-{
-    notBuilt(u"PasteCell"_s);
-}
-void QGrid2::CutCell()
-{
-    notBuilt(u"CutCell"_s);
 }
 void QGrid2::ClearCell()
 {

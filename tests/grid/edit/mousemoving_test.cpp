@@ -3,7 +3,7 @@
 // the move pointer over objects.
 #include "../view/objecttesting.h"
 #include "edittesting.h"
-#include "grid/view/pointerpictures.h"
+#include "grid/edit/pagepointers.h"
 
 using namespace Qt::StringLiterals;
 using lattix::ObjectKind;
@@ -28,7 +28,7 @@ protected:
     bool movePointerShown() const
     {
         return QGrid2ViewAccess::back1(grid).cursor().pixmap().toImage() ==
-               lattix::objectMovePointer().toImage();
+               lattix::pointers::move().toImage();
     }
     float W = 0;
     float H = 0;
