@@ -82,6 +82,12 @@ void QGrid2::EditHighway()
 // what was typed is committed rather than dropped with the hidden editor.
 void QGrid2::ForceRefresh()
 {
+    commitOpenEditors();
+    UserControl_Paint();
+}
+
+void QGrid2::commitOpenEditors()
+{
     if (!Text1->isHidden()) {
         for (QListWidget *list : {lstHege, lstRiQi, lstUnit})
             list->hide();
@@ -94,7 +100,6 @@ void QGrid2::ForceRefresh()
         Text2_Validate(cancel);
         Text2->hide();
     }
-    UserControl_Paint();
 }
 
 } // namespace lattix

@@ -4,24 +4,18 @@
 #include "grid/view/qgrid2.h"
 
 #include "grid/edit/pageregions.h"
+#include "grid/edit/rulerdrag.h"
 #include "grid/view/back.h"
 #include "grid/view/lineshape.h"
 #include "platform/ui/eventedge.h"
+#include "platform/vb/error.h"
 
 #include <QLabel>
 #include <QScopeGuard>
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace lattix {
-
-namespace {
-
-constexpr double minimumDraggedTwips = 57; // the smallest row height or column width on screen
-
-} // namespace
 
 void QGrid2::UserControl_MouseUp(qint16 Button, qint16 Shift, vb::Single X, vb::Single Y)
 {
@@ -70,27 +64,19 @@ void QGrid2::applyRulerDrag(Qt::Orientation axis, vb::Single rulerPos)
     const bool rows = axis == Qt::Vertical;
     const vb::Long index = rows ? DragRow : DragCol;
     const vb::Single start = rows ? DragStartY : DragStartX;
-    const double Z = m_zoomFactor;
+    const vb::Single Z = m_zoomFactor;
+    if (Z == 0) throw vb::RuntimeError(vb::ErrorNumber::DivisionByZero);
     {
         PaintMe = false;
         const auto paintAgain = qScopeGuard([this] { PaintMe = true; });
         if (index > 0) {
-            const double size = std::max(double(rulerPos) - start + double(rows ? RowHeight(index) : ColWidth(index)) * Z,
-                                         minimumDraggedTwips);
+            const vb::Single size = rulerdrag::draggedSize(rulerPos - start, rows ? RowHeight(index) : ColWidth(index), Z);
             if (rows)
-                setRowHeight(index, vb::Single(size / Z));
+                setRowHeight(index, size);
             else
-                setColWidth(index, vb::Single(size / Z));
+                setColWidth(index, size);
         } else {
-            // The margin's setter may refuse or limit the value: the objects move by what it took.
-            const vb::Single old = rows ? OffsetT() : OffsetL();
-            const auto margin = vb::Single((double(rulerPos) - start) / Z + old);
-            if (rows)
-                setOffsetT(margin);
-            else
-                setOffsetL(margin);
-            const vb::Single moved = vb::Single(double(rows ? OffsetT() : OffsetL()) - old);
-            if (moved != 0) shiftDrawingObjects(rows ? 0 : moved, rows ? moved : 0);
+            setMarginCarryingObjects(axis, (rulerPos - start) / Z + (rows ? m_offsetT : m_offsetL));
         }
     }
     if (rulerPos != start) {

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QTransform>
 
 namespace lattix::pointers {
 
@@ -51,6 +52,15 @@ const QPixmap &move()
                    QPolygon({QPoint(22, 14), QPoint(19, 17), QPoint(25, 17)}),
                    QPolygon({QPoint(22, 30), QPoint(19, 27), QPoint(25, 27)})});
     return picture;
+}
+
+const QPixmap &resize(Qt::Orientation axis)
+{
+    static const QPixmap across =
+        drawn(32, {QPolygon({QPoint(5, 16), QPoint(11, 10), QPoint(11, 14), QPoint(21, 14), QPoint(21, 10),
+                             QPoint(27, 16), QPoint(21, 22), QPoint(21, 18), QPoint(11, 18), QPoint(11, 22)})});
+    static const QPixmap upDown = across.transformed(QTransform().rotate(90));
+    return axis == Qt::Horizontal ? across : upDown;
 }
 
 } // namespace lattix::pointers

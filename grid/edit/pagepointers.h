@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/qnamespace.h>
+
 class QPixmap;
 
 // The pointer pictures of the page surface. Qt takes a picture's centre as its hot spot, so each picture is
@@ -12,5 +14,7 @@ const QPixmap &cross();
 const QPixmap &upRightArrow();
 // Over a drawing object that can be moved: an arrow with a four-way cross beside it.
 const QPixmap &move();
+// While a ruler border is grabbed: a double-headed arrow across (Horizontal) or up and down (Vertical).
+const QPixmap &resize(Qt::Orientation axis);
 
 } // namespace lattix::pointers

@@ -20,7 +20,9 @@ constexpr double bandTwips = 56.7;
 constexpr qint32 dropCopy = 1;
 constexpr qint32 dropMove = 2;
 
-qint32 effectsOf(Qt::DropActions actions)
+} // namespace
+
+qint32 dropEffectsOf(Qt::DropActions actions)
 {
     qint32 effects = 0;
     if (actions & Qt::CopyAction)
@@ -30,8 +32,7 @@ qint32 effectsOf(Qt::DropActions actions)
     return effects;
 }
 
-// Applies the effect a handler chose to a drag or drop event.
-void applyEffect(QDropEvent *event, qint32 effect)
+void applyDropEffect(QDropEvent *event, qint32 effect)
 {
     if ((effect & dropCopy) && (event->possibleActions() & Qt::CopyAction)) {
         event->setDropAction(Qt::CopyAction);
@@ -43,8 +44,6 @@ void applyEffect(QDropEvent *event, qint32 effect)
         event->ignore();
     }
 }
-
-} // namespace
 
 const automation::Interface &Back::dispatchInterface()
 {
@@ -114,12 +113,12 @@ void Back::dragOver(QDragMoveEvent *event, qint16 state)
 {
     m_lastDragPosition = event->position();
     const QPointF at = toScale(event->position());
-    qint32 effect = effectsOf(event->possibleActions());
+    qint32 effect = dropEffectsOf(event->possibleActions());
     ui::atEventEdge(u"Back OLEDragOver"_s, [&] {
         Q_EMIT OLEDragOver(event->mimeData(), effect, ui::mouseButtons(event->buttons()),
                            ui::shiftState(event->modifiers()), float(at.x()), float(at.y()), state);
     });
-    applyEffect(event, effect);
+    applyDropEffect(event, effect);
 }
 
 void Back::dragEnterEvent(QDragEnterEvent *event) { dragOver(event, 0); }
@@ -137,12 +136,12 @@ void Back::dragLeaveEvent(QDragLeaveEvent *)
 void Back::dropEvent(QDropEvent *event)
 {
     const QPointF at = toScale(event->position());
-    qint32 effect = effectsOf(event->possibleActions());
+    qint32 effect = dropEffectsOf(event->possibleActions());
     ui::atEventEdge(u"Back OLEDragDrop"_s, [&] {
         Q_EMIT OLEDragDrop(event->mimeData(), effect, ui::mouseButtons(event->buttons()),
                            ui::shiftState(event->modifiers()), float(at.x()), float(at.y()));
     });
-    applyEffect(event, effect);
+    applyDropEffect(event, effect);
 }
 
 } // namespace lattix

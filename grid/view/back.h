@@ -3,7 +3,13 @@
 #include "controls/background/sheetpanel.h"
 #include "platform/vb/numeric.h"
 
+class QDropEvent;
+
 namespace lattix {
+
+// The effects (1 copy, 2 move) a drag offers, and the effect a handler chose applied to a drag or drop event.
+qint32 dropEffectsOf(Qt::DropActions actions);
+void applyDropEffect(QDropEvent *event, qint32 effect);
 
 // The rectangles of an empty page surface in device pixels, right and bottom edges excluded.
 using SheetRects = tapestra::SheetGeometry;

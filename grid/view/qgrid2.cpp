@@ -74,6 +74,9 @@ QGrid2::QGrid2(QWidget *parent, const QDate &today) : QWidget(parent)
     connectMoveTimers();
     connectTextObjectEditor();
     connectPageInput();
+    connectRulerDragging();
+    connectPhotoDragging();
+    connectRelays();
     setFocusPolicy(Qt::StrongFocus); // the arrow keys and typing come to the control
 
     UserControl_Initialize(today.isValid() ? today : QDate::currentDate());

@@ -18,9 +18,14 @@
 #include <memory>
 #include <optional>
 
+class QDragEnterEvent;
+class QDragLeaveEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QFocusEvent;
 class QFrame;
 class QKeyEvent;
+class QMouseEvent;
 class QLabel;
 class QMouseEvent;
 class QLineEdit;
@@ -520,9 +525,10 @@ Q_SIGNALS:
     void SubTitleMouseUp(qint16 Button, qint16 Shift, float X, float Y);
     void TitleMouseUp(qint16 Button, qint16 Shift, float X, float Y);
     void FootMouseUp(qint16 Button, qint16 Shift, float X, float Y);
-    void OLEDragDrop(QObject *Data, qint32 Effect, qint16 Button, qint16 Shift, float X, float Y);
-    void OLEDragOver(QObject *Data, qint32 Effect, qint16 Button, qint16 Shift, float X, float Y, qint16 State);
-    void OLEStartDrag(QObject *Data, qint32 AllowedEffects);
+    // Effect and AllowedEffects are the drag-and-drop operation's own: what a host sets in them decides it.
+    void OLEDragDrop(QObject *Data, qint32 &Effect, qint16 Button, qint16 Shift, float X, float Y);
+    void OLEDragOver(QObject *Data, qint32 &Effect, qint16 Button, qint16 Shift, float X, float Y, qint16 State);
+    void OLEStartDrag(QObject *Data, qint32 &AllowedEffects);
     void ObjLineUp(qint16 Button, qint16 Shift, float X, float Y);
     void ObjTriangleUp(qint16 Button, qint16 Shift, float X, float Y);
     void ObjCircleUp(qint16 Button, qint16 Shift, float X, float Y);
@@ -561,6 +567,12 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     // A press on the control around the page (grid/edit/mousepress.cpp).
     void mousePressEvent(QMouseEvent *event) override;
+    // The control's own surface: a release outside the page, its click, drag-and-drop (grid/edit/relays.cpp).
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     friend struct QGrid2Access; // read-only view for the library's tests
@@ -903,6 +915,76 @@ private:
     vb::Long DragCol = 0;
     vb::Single DragStartX = 0;
     vb::Single DragStartY = 0;
+
+    // ---- Mouse drawing and dragging (grid/edit) ----
+    // The pieces of drawingMouseDown/Move/Up (objectdrawing.cpp, objectdragging.cpp): a left press arms the
+    // first chosen tool, a left drag shows its rubber band, a left release more than 60 page twips away
+    // creates the object; every press picks the object under it, a left drag moves the picked outline within
+    // the page surface, a left release commits the move and a right release reports the picked object.
+    // X, Y: display twips on Back1.
+    void armTool();
+    void showRubberBand(vb::Single X, vb::Single Y);
+    void showTextBand(vb::Single X);
+    // Creates the armed tool's object on a left release; false when nothing was armed or the pointer stayed
+    // within 60 page twips.
+    bool createDrawnObject(vb::Single X, vb::Single Y);
+    void hideAllOutlines();
+    void pickOnPress(vb::Single X, vb::Single Y);
+    void dragPickedOutline(vb::Single X, vb::Single Y);
+    // The move pointer while the point lies on any drawing object; nothing is shown or picked.
+    void hoverObjects(vb::Single X, vb::Single Y);
+    void reportPickedObject(qint16 Button, qint16 Shift, vb::Single X, vb::Single Y);
+
+    // Ruler dragging (grid/edit/rulerdragging.cpp). X, Y: twips of the ruler (page display twips plus
+    // RulerOriginX or RulerOriginY).
+    void connectRulerDragging();
+    void rH_MouseDown(qint16 Button, qint16 Shift, vb::Single X, vb::Single Y);
+    void rH_MouseMove(qint16 Button, qint16 Shift, vb::Single X, vb::Single Y);
+    void rH_MouseUp(qint16 Button, qint16 Shift, vb::Single X, vb::Single Y);
+    void rV_MouseDown(qint16 Button, qint16 Shift, vb::Single X, vb::Single Y);
+    void rV_MouseMove(qint16 Button, qint16 Shift, vb::Single X, vb::Single Y);
+    void rV_MouseUp(qint16 Button, qint16 Shift, vb::Single X, vb::Single Y);
+    void rulerMouseDown(Qt::Orientation axis, qint16 Button, vb::Single X, vb::Single Y);
+    void rulerMouseMove(Qt::Orientation axis, qint16 Button, vb::Single X, vb::Single Y);
+    void rulerMouseUp(Qt::Orientation axis, vb::Single position);
+    // The border of a ruler whose grab zone holds the position: 0 the margin, else the column (row);
+    // none outside every zone.
+    std::optional<vb::Long> grabbedBorder(Qt::Orientation axis, vb::Single position, bool searchBorders) const;
+    vb::Single borderPosition(Qt::Orientation axis, vb::Long border) const;
+    void showGuides(Qt::Orientation axis, vb::Single position);
+    void showRulerTip(Qt::Orientation axis, vb::Single size, int decimals, vb::Single tipX, vb::Single tipY);
+    // Sets the left (top) margin through its setter and moves the drawing objects by the change applied.
+    void setMarginCarryingObjects(Qt::Orientation axis, vb::Single value);
+
+    // The photo's drag and the control-level relays (grid/edit/photodragging.cpp, relays.cpp). Photo
+    // coordinates are twips of the photo; the control's own are twips of the control.
+    void connectPhotoDragging();
+    void imgPhoto_MouseDown(qint16 Button, qint16 Shift, vb::Single X, vb::Single Y);
+    void imgPhoto_MouseMove(qint16 Button, qint16 Shift, vb::Single X, vb::Single Y);
+    void imgPhoto_MouseUp(qint16 Button, qint16 Shift, vb::Single X, vb::Single Y);
+    void connectRelays();
+    void UserControl_Click();
+    // A release on the control's own surface, in its own twips: BlankClick outside the page.
+    void controlSurfaceMouseUp(qint16 Button, qint16 Shift, vb::Single X, vb::Single Y);
+    void UserControl_LostFocus();
+    void controlDragOver(QDragMoveEvent *event, qint16 state);
+    // Commits and hides an open cell editor (closing its pick lists) and an open text-object editor.
+    void commitOpenEditors();
+
+    // Drawing mode's state.
+    vb::Single DrawStartX = 0; // display twips of the last press in drawing mode, any button
+    vb::Single DrawStartY = 0;
+    std::optional<ObjectKind> ArmedTool; // LineArmed ... TextArmed: at most one tool is armed
+    bool TextObjectHit = false; // the last press picked a text object: the text tool draws nothing
+    std::array<bool, 5> PickedFlags{}; // LinePicked ... TextPicked, by ObjectKind, until a right release
+    vb::Single GrabOffsetX = 0; // the press point less the picked outline's origin
+    vb::Single GrabOffsetY = 0;
+    // The photo's drag.
+    bool PhotoDragging = false;
+    vb::Single PhotoGrabX = 0; // where the left button went down, twips of the photo
+    vb::Single PhotoGrabY = 0;
+    vb::Single PhotoLeft = 0; // the dragged photo's place, display twips on Back1
+    vb::Single PhotoTop = 0;
 
     // ---- Constituent controls (children of the control) ----
     lattix::Back *Back1 = nullptr; // the page surface, as large as the zoomed page

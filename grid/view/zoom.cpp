@@ -83,6 +83,20 @@ void QGrid2::shiftDrawingObjects(vb::Single dx, vb::Single dy)
     }
 }
 
+// The margin's setter may refuse the value or raise it to its least; the objects follow what it applied.
+void QGrid2::setMarginCarryingObjects(Qt::Orientation axis, vb::Single value)
+{
+    const bool h = axis == Qt::Horizontal;
+    const vb::Single old = h ? m_offsetL : m_offsetT;
+    if (h)
+        setOffsetL(value);
+    else
+        setOffsetT(value);
+    const vb::Single delta = vb::Single((h ? m_offsetL : m_offsetT) - old);
+    if (delta != 0)
+        shiftDrawingObjects(h ? delta : 0, h ? 0 : delta);
+}
+
 // The sub-title band, the foot band and the two title lines share the body's left and right edges, so the
 // body's width alone is centred across.
 vb::Single QGrid2::centredOffsetL() const
@@ -107,11 +121,7 @@ void QGrid2::MoveHor()
     try {
         {
             const PaintingOffScope paintingOff(PaintMe);
-            const vb::Single old = m_offsetL;
-            setOffsetL(centredOffsetL());
-            const vb::Single delta = vb::Single(m_offsetL - old);
-            if (delta != 0)
-                shiftDrawingObjects(delta, 0);
+            setMarginCarryingObjects(Qt::Horizontal, centredOffsetL());
         }
         UserControl_Paint();
     } catch (const std::exception &error) {
@@ -124,11 +134,7 @@ void QGrid2::MoveVer()
     try {
         {
             const PaintingOffScope paintingOff(PaintMe);
-            const vb::Single old = m_offsetT;
-            setOffsetT(centredOffsetT());
-            const vb::Single delta = vb::Single(m_offsetT - old);
-            if (delta != 0)
-                shiftDrawingObjects(0, delta);
+            setMarginCarryingObjects(Qt::Vertical, centredOffsetT());
         }
         UserControl_Paint();
     } catch (const std::exception &error) {
@@ -141,16 +147,10 @@ void QGrid2::MoveCenter()
     try {
         {
             const PaintingOffScope paintingOff(PaintMe);
-            const vb::Single oldL = m_offsetL;
-            const vb::Single oldT = m_offsetT;
             const vb::Single left = centredOffsetL();
             const vb::Single top = centredOffsetT();
-            setOffsetL(left);
-            setOffsetT(top);
-            const vb::Single dx = vb::Single(m_offsetL - oldL);
-            const vb::Single dy = vb::Single(m_offsetT - oldT);
-            if (dx != 0 || dy != 0)
-                shiftDrawingObjects(dx, dy);
+            setMarginCarryingObjects(Qt::Horizontal, left);
+            setMarginCarryingObjects(Qt::Vertical, top);
         }
         UserControl_Paint();
     } catch (const std::exception &error) {

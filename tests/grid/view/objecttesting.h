@@ -9,6 +9,9 @@
 #include "grid/view/rulerstrip.h"
 #include "platform/ui/timer.h"
 
+#include <QDropEvent>
+#include <QFrame>
+
 
 namespace lattix {
 
@@ -62,6 +65,53 @@ struct QGrid2ObjectAccess
     static void commitTri(QGrid2 &g, TTriangle &o) { g.CommitTriMove(o); }
     static void commitRect(QGrid2 &g, RRectangle &o) { g.CommitRectMove(o); }
     static void commitText(QGrid2 &g, TextPot &o) { g.CommitTextMove(o); }
+    // The mouse on the page in drawing mode, the rulers, the photo and the control's own surface.
+    static void down(QGrid2 &g, qint16 button, float x, float y) { g.drawingMouseDown(button, 0, x, y); }
+    static void move(QGrid2 &g, qint16 button, float x, float y) { g.drawingMouseMove(button, 0, x, y); }
+    static void up(QGrid2 &g, qint16 button, float x, float y) { g.drawingMouseUp(button, 0, x, y); }
+    // A left drag from one point to another in one step, released there.
+    static void drag(QGrid2 &g, float x0, float y0, float x1, float y1)
+    {
+        down(g, 1, x0, y0);
+        move(g, 1, x1, y1);
+        up(g, 1, x1, y1);
+    }
+    static std::optional<ObjectKind> armedTool(const QGrid2 &g) { return g.ArmedTool; }
+    static bool textObjectHit(const QGrid2 &g) { return g.TextObjectHit; }
+    static void rulerDown(QGrid2 &g, Qt::Orientation axis, qint16 button, float x, float y)
+    {
+        axis == Qt::Horizontal ? g.rH_MouseDown(button, 0, x, y) : g.rV_MouseDown(button, 0, x, y);
+    }
+    static void rulerMove(QGrid2 &g, Qt::Orientation axis, qint16 button, float x, float y)
+    {
+        axis == Qt::Horizontal ? g.rH_MouseMove(button, 0, x, y) : g.rV_MouseMove(button, 0, x, y);
+    }
+    static void rulerUp(QGrid2 &g, Qt::Orientation axis, qint16 button, float x, float y)
+    {
+        axis == Qt::Horizontal ? g.rH_MouseUp(button, 0, x, y) : g.rV_MouseUp(button, 0, x, y);
+    }
+    static void pageRelease(QGrid2 &g, float x, float y) { g.pageReleaseEndsRulerDrag(x, y); }
+    struct RulerDrag
+    {
+        bool colDragging, rowDragging, rulerMoved;
+        vb::Long dragCol, dragRow;
+        float dragStartX, dragStartY;
+    };
+    static RulerDrag rulerDrag(const QGrid2 &g)
+    {
+        return {g.ColDragging, g.RowDragging, g.RulerMoved, g.DragCol, g.DragRow, g.DragStartX, g.DragStartY};
+    }
+    static QLabel &lblTip(const QGrid2 &g) { return *g.lblTip; }
+    static LineShape &lv1(const QGrid2 &g) { return *g.LV1; }
+    static LineShape &lh1(const QGrid2 &g) { return *g.LH1; }
+    static QLabel &imgPhoto(const QGrid2 &g) { return *g.imgPhoto; }
+    static QFrame &shpPhoto(const QGrid2 &g) { return *g.shpPhoto; }
+    static void photoDown(QGrid2 &g, qint16 button, float x, float y) { g.imgPhoto_MouseDown(button, 0, x, y); }
+    static void photoMove(QGrid2 &g, qint16 button, float x, float y) { g.imgPhoto_MouseMove(button, 0, x, y); }
+    static void photoUp(QGrid2 &g, qint16 button, float x, float y) { g.imgPhoto_MouseUp(button, 0, x, y); }
+    static void controlUp(QGrid2 &g, qint16 button, float x, float y) { g.controlSurfaceMouseUp(button, 0, x, y); }
+    static void lostFocus(QGrid2 &g) { g.UserControl_LostFocus(); }
+    static void drop(QGrid2 &g, QDropEvent &event) { g.dropEvent(&event); }
     static QList<vb::Long> lastIDs(const QGrid2 &g)
     {
         const GridPage &p = g.page();
@@ -91,6 +141,18 @@ public:
 private:
     int m_count = 0;
     QMetaObject::Connection m_connection;
+};
+
+// The grid of the view tests, painted at 900 x 1200 pixels, in drawing mode.
+class DrawingModeTest : public viewtesting::ViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        sizeAndPaint(900, 1200);
+        grid.IsDrawing = true;
+    }
 };
 
 inline QList<vb::Long> currentIDs(const lattix::QGrid2 &g)
