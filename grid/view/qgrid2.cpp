@@ -73,6 +73,7 @@ QGrid2::QGrid2(QWidget *parent, const QDate &today) : QWidget(parent)
     createViewControls();
     connectMoveTimers();
     connectTextObjectEditor();
+    connectCellEditor();
     setFocusPolicy(Qt::StrongFocus); // the keys of the object moves come to the control
 
     UserControl_Initialize(today.isValid() ? today : QDate::currentDate());

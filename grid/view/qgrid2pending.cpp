@@ -25,11 +25,6 @@ void QGrid2::ShowRuler(bool)
 }
 
 // ---- Filled in with the editing code ----
-// The wheel and input-method text are not handled yet: the hook shows this failure in its "WinMsg" box.
-void QGrid2::HookWinMsg1_WinMsg(qint32, qint32, qint32, qint32)
-{
-    notBuilt(u"HookWinMsg1_WinMsg"_s);
-}
 void QGrid2::CopyCell()
 {
     notBuilt(u"CopyCell"_s);
@@ -58,10 +53,6 @@ void QGrid2::Paste()
 {
     notBuilt(u"Paste"_s);
 }
-void QGrid2::MouseWheel(qint16 &)
-{
-    notBuilt(u"MouseWheel"_s);
-}
 void QGrid2::SetTagString(const QString &, const QString &, vb::Single)
 {
     notBuilt(u"SetTagString"_s);
@@ -89,10 +80,6 @@ void QGrid2::PrintCellText(const QString &)
 void QGrid2::PrintTextOptional(const QString &)
 {
     notBuilt(u"PrintTextOptional"_s);
-}
-void QGrid2::ChineseCharIn(const QString &)
-{
-    notBuilt(u"ChineseCharIn"_s);
 }
 void QGrid2::SetRiQi()
 {

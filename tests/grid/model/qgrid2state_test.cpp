@@ -395,7 +395,6 @@ TEST_F(InterfaceTest, MembersNotBuiltYetRaise438)
         {u"ShowRuler"_s, {true}}, {u"CopyCell"_s, {}}, {u"PasteCell"_s, {}},
         {u"CutCell"_s, {}}, {u"ClearCell"_s, {}},
         {u"Copy"_s, {}}, {u"Cut"_s, {}}, {u"Paste"_s, {}},
-        {u"MouseWheel"_s, {1}},
         {u"SetTagString"_s, {u"合格"_s, u"="_s, 1}}, {u"SetTagCurrency"_s, {0, 1, u"="_s, 1}},
         {u"ClearTagData"_s, {}},
         {u"Password"_s, {u"pw"_s}, true}, {u"DeEncrypt"_s, {}}, {u"EncryptEdit"_s, {}},
@@ -404,7 +403,7 @@ TEST_F(InterfaceTest, MembersNotBuiltYetRaise438)
         {u"CancelSign"_s, {}}, {u"MakeCellRangePassword"_s, {}}, {u"MakeBatchCellRangePassword"_s, {}},
         {u"CancelCellRangePassword"_s, {}}, {u"SetTablePassword"_s, {}}, {u"CancelTablePassword"_s, {}},
         {u"ModifyTablePassword"_s, {}}, {u"PrintText"_s, {u"甲"_s}},
-        {u"PrintCellText"_s, {u"甲"_s}}, {u"PrintTextOptional"_s, {u"甲"_s}}, {u"ChineseCharIn"_s, {u"甲"_s}},
+        {u"PrintCellText"_s, {u"甲"_s}}, {u"PrintTextOptional"_s, {u"甲"_s}},
         {u"SetRiQi"_s, {}}, {u"SetUnit"_s, {}}, {u"SetHeGe"_s, {}}, {u"SetCommon"_s, {}},
     };
     for (const auto &member : notBuilt) {
