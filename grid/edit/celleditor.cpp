@@ -7,6 +7,7 @@
 #include "grid/model/objectref.h"
 #include "grid/view/boxshape.h"
 #include "grid/view/cellregion.h"
+#include "grid/view/rangesize.h"
 #include "grid/view/twips.h"
 #include "platform/gdi/fonts.h"
 #include "platform/gdi/textlayout.h"
@@ -127,12 +128,7 @@ void QGrid2::openBodyEditor(EditorEntry entry, const QString &text)
     double W = object(object(ColList).Item(col)).Width;
     double H = object(object(RowList).Item(row)).Height;
     if (range) {
-        const Col &first = object(object(ColList).Item(range->BeginCol));
-        const Col &last = object(object(ColList).Item(range->EndCol));
-        const Row &top = object(object(RowList).Item(range->BeginRow));
-        const Row &bottom = object(object(RowList).Item(range->EndRow));
-        range->RangeWidth = vb::Single((double(last.Left) - first.Left) / Z + last.Width);
-        range->RangeHeight = vb::Single((double(bottom.Top) - top.Top) / Z + bottom.Height);
+        measureBodyRange(*range, object(ColList), object(RowList), Z);
         row = range->BeginRow;
         col = range->BeginCol;
         W = range->RangeWidth;

@@ -49,7 +49,6 @@ void QGrid2::connectPickLists()
             ui::atEventEdge(label, [&] { PickList_Click(list); });
         });
     }
-    connect(Back1, &Back::DblClick, this, [this] { UserControl_DblClick(); });
 }
 
 void QGrid2::mouseDoubleClickEvent(QMouseEvent *)

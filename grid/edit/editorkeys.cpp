@@ -1,8 +1,7 @@
-// The keys of the in-place editor and of the control: a printable key typed on the main body opens the
-// editor with that character, Enter moves the current cell down and scrolls it into view; inside the editor
-// Alt+Enter breaks the line, Enter commits and moves down, Left and Right at the text's ends commit and move,
-// and Esc drops the edit, leaving the cell's old text. The editor commits when it loses the focus to
-// anything but a pick list.
+// The keys of the in-place editor, and Enter on the control, which moves the current cell down and scrolls it
+// into view. Inside the editor Alt+Enter breaks the line, Enter commits and moves down, Left and Right at the
+// text's ends commit and move, and Esc drops the edit, leaving the cell's old text. The editor commits when it
+// loses the focus to anything but a pick list.
 #include "grid/view/qgrid2.h"
 
 #include "grid/model/objectref.h"
@@ -33,6 +32,7 @@ constexpr qint16 keyEnter = 13;
 constexpr qint16 keyEsc = 27;
 constexpr qint16 keyLeft = 37;
 constexpr qint16 keyRight = 39;
+constexpr qint16 keyDown = 40;
 
 class EventHook : public QObject
 {
@@ -91,77 +91,19 @@ void QGrid2::connectCellEditor()
     setAttribute(Qt::WA_InputMethodEnabled);
 }
 
-void QGrid2::UserControl_KeyPress(qint16 &KeyAscii)
-{
-    if (m_tableLocked) return;
-    try {
-        if (IsDrawing || !GotFocus) return;
-        if (KeyAscii >= 32 && KeyAscii <= 126) {
-            if (m_rows >= 1 && m_cols >= 1 && CurrentRow() >= 1 && CurrentCol() >= 1)
-                openBodyEditor(EditorEntry::TypedKey, QString(QChar(char16_t(KeyAscii))));
-        } else if (KeyAscii == keyEnter && CurrentRow() >= 1 && CurrentCol() >= 1) {
-            moveDownOnEnter();
-        }
-    } catch (const std::exception &error) {
-        setTableLocked(false);
-        ui::showControlError(u"UserControl_KeyPress"_s, error);
-    }
-}
-
+// Enter goes down as the down arrow does, but onto a locked cell too; on the last row the focus stays.
 void QGrid2::moveDownOnEnter()
 {
-    const double Z = m_zoomFactor;
     const lattix::Cell &from = object(object(Cells).Item(cellKey(CurrentRow(), CurrentCol(), m_cols)));
     const vb::Long lastRow =
         from.MergedRangeID != 0 ? object(object(MergedRanges).Item(from.MergedRangeID)).EndRow : CurrentRow();
     if (lastRow < m_rows) setCurrentRow(lastRow + 1);
     setCurrentCol(CurrentCol());
-    EditRow = CurrentRow();
-    EditCol = CurrentCol();
-    FocusRect1->show();
-
-    const lattix::Cell &to = object(object(Cells).Item(cellKey(CurrentRow(), CurrentCol(), m_cols)));
-    double displayHeight = 0;
-    if (to.MergedRangeID != 0) {
-        lattix::MergedRange &range = object(object(MergedRanges).Item(to.MergedRangeID));
-        const Col &first = object(object(ColList).Item(range.BeginCol));
-        const Col &last = object(object(ColList).Item(range.EndCol));
-        const Row &top = object(object(RowList).Item(range.BeginRow));
-        const Row &bottom = object(object(RowList).Item(range.EndRow));
-        range.RangeWidth = vb::Single((double(last.Left) - first.Left) / Z + last.Width);
-        range.RangeHeight = vb::Single((double(bottom.Top) - top.Top) / Z + bottom.Height);
-        CurrentRanID = to.MergedRangeID;
-        EditRow = range.BeginRow;
-        EditCol = range.BeginCol;
-        setCurrentRow(range.BeginRow);
-        setCurrentCol(range.BeginCol);
-        CurrentFromRow = range.BeginRow;
-        CurrentFromCol = range.BeginCol;
-        CurrentToRow = range.EndRow;
-        CurrentToCol = range.EndCol;
-        MoveFocus(CurrentFromRow, CurrentFromCol, CurrentToRow, CurrentToCol);
-        displayHeight = double(range.RangeHeight) * Z;
-    } else {
-        CurrentRanID = 0;
-        const Col &col = object(object(ColList).Item(CurrentCol()));
-        const Row &row = object(object(RowList).Item(CurrentRow()));
-        moveTwips(*FocusRect1, col.Left, row.Top, double(col.Width) * Z, double(row.Height) * Z);
-        CurrentFromRow = CurrentToRow = CurrentRow();
-        CurrentFromCol = CurrentToCol = CurrentCol();
-        displayHeight = double(row.Height) * Z;
-    }
-
-    const double bar = HBar->isHidden() ? 0 : 250;
-    const double bottom = double(PageTop) + geometryTwips(*FocusRect1).y() + displayHeight;
-    const double excess = bottom + 100 - (heightTwips(*this) - bar);
-    if (excess > 0)
-        VBar->setValue(std::min(VBar->maximum(), VBar->value() + int(vb::cLng(excess / double(VScrollScale)))));
+    vb::Single width = 0;
+    vb::Single height = 0;
+    focusCurrentCell(width, height);
+    scrollFocusIntoView(keyDown, width, height);
     Q_EMIT CellPosChanged();
-}
-
-void QGrid2::controlKeyDown(qint16 KeyCode, qint16 Shift)
-{
-    ObjectMoveKeyDown(KeyCode, Shift);
 }
 
 void QGrid2::Text1_GotFocus()
@@ -199,7 +141,7 @@ bool QGrid2::Text1_KeyDown(qint16 KeyCode, qint16 Shift)
         Text1_Validate(cancel);
         Text1->hide();
         setFocus();
-        controlKeyDown(KeyCode, Shift);
+        UserControl_KeyDown(KeyCode, Shift);
         return true;
     } catch (const std::exception &error) {
         ui::showControlError(u"Text1_KeyDown"_s, error);

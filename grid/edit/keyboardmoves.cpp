@@ -173,15 +173,6 @@ void QGrid2::finishKeyboardMove()
     Q_EMIT Changed();
 }
 
-void QGrid2::keyPressEvent(QKeyEvent *event)
-{
-    const qint16 key = ui::keyCode(event->key(), event->modifiers());
-    const qint16 shift = ui::shiftState(event->modifiers());
-    ui::atEventEdge(u"UserControl_KeyDown"_s, [&] { ObjectMoveKeyDown(key, shift); });
-    qint16 ascii = ui::keyAscii(event->key(), event->text(), event->modifiers());
-    if (ascii != 0) ui::atEventEdge(u"UserControl_KeyPress"_s, [&] { UserControl_KeyPress(ascii); });
-}
-
 // The keyboard's own repeats come as release and press pairs while the key is held; only the real release
 // ends the move.
 void QGrid2::keyReleaseEvent(QKeyEvent *event)

@@ -5,6 +5,7 @@
 #include "grid/view/qgrid2.h"
 
 #include "grid/view/boxshape.h"
+#include "grid/view/rangesize.h"
 #include "grid/view/twips.h"
 #include "platform/gdi/fonts.h"
 #include "platform/ui/service.h"
@@ -77,12 +78,7 @@ void QGrid2::placeEditor()
             if (CurrentRanID != 0) {
                 lattix::MergedRange &range = object(object(MergedRanges).Item(CurrentRanID));
                 takeFont(range.FontSize());
-                const Col &first = colOf(ColList, range.BeginCol);
-                const Col &last = colOf(ColList, range.EndCol);
-                range.RangeWidth = vb::Single((double(last.Left) - first.Left) / Z + last.Width);
-                range.RangeHeight = vb::Single((double(rowOf(RowList, range.EndRow).Top) -
-                                                rowOf(RowList, range.BeginRow).Top) / Z +
-                                               rowOf(RowList, range.EndRow).Height);
+                measureBodyRange(range, object(ColList), object(RowList), Z);
                 const QRectF box =
                     bodyEditorBox(range, range.BeginRow, range.BeginCol, range.RangeWidth, range.RangeHeight);
                 moveTwips(*Text1, box.x(), box.y(), box.width(), box.height());

@@ -2,6 +2,7 @@
 // over it, dotted, and the page surface shows the move pointer.
 #include "grid/view/qgrid2.h"
 
+#include "grid/edit/pagepointers.h"
 #include "grid/model/objectref.h"
 #include "grid/view/back.h"
 #include "grid/view/boxshape.h"
@@ -9,7 +10,6 @@
 #include "grid/view/lineshape.h"
 #include "grid/view/objecthitbox.h"
 
-#include <QPainter>
 #include <QPixmap>
 
 #include <cmath>
@@ -19,29 +19,6 @@ namespace lattix {
 namespace {
 
 constexpr gdi::Color outlineRed = gdi::rgb(255, 0, 0);
-
-// The pointer over a movable object: an arrow with a four-way cross beside it.
-const QPixmap &movePointer()
-{
-    static const QPixmap picture = [] {
-        QPixmap pixmap(32, 32);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setPen(Qt::black);
-        painter.setBrush(Qt::white);
-        painter.drawPolygon(QPolygon({QPoint(0, 0), QPoint(0, 16), QPoint(4, 12), QPoint(7, 18), QPoint(9, 17),
-                                      QPoint(6, 11), QPoint(11, 11)}));
-        painter.drawLine(14, 22, 30, 22);
-        painter.drawLine(22, 14, 22, 30);
-        for (const QPolygon &head : {QPolygon({QPoint(14, 22), QPoint(17, 19), QPoint(17, 25)}),
-                                     QPolygon({QPoint(30, 22), QPoint(27, 19), QPoint(27, 25)}),
-                                     QPolygon({QPoint(22, 14), QPoint(19, 17), QPoint(25, 17)}),
-                                     QPolygon({QPoint(22, 30), QPoint(19, 27), QPoint(25, 27)})})
-            painter.drawPolygon(head);
-        return pixmap;
-    }();
-    return picture;
-}
 
 void showLine(LineShape &line, vb::Single x1, vb::Single y1, vb::Single x2, vb::Single y2)
 {
@@ -89,7 +66,7 @@ vb::Long QGrid2::GetLineID(vb::Single X, vb::Single Y)
 {
     const auto hit = firstHit(object(LLines), X, Y, m_zoomFactor, lineHitBox);
     if (!hit) return -1;
-    Back1->setMouseIcon(movePointer());
+    Back1->setMouseIcon(pointers::move());
     const vb::Single z = m_zoomFactor;
     showLine(*Line1, hit->X1 * z, hit->Y1 * z, hit->X2 * z, hit->Y2 * z);
     markPicked(*Line1);
@@ -100,7 +77,7 @@ vb::Long QGrid2::GetCircleID(float &X, float &Y)
 {
     const auto hit = firstHit(object(CCircles), X, Y, m_zoomFactor, shapeHitBox);
     if (!hit) return -1;
-    Back1->setMouseIcon(movePointer());
+    Back1->setMouseIcon(pointers::move());
     const vb::Single z = m_zoomFactor;
     ShowShapeFeedback(*ShapeCircle, hit->X1 * z, hit->Y1 * z, hit->X2 * z, hit->Y2 * z);
     markPicked(*ShapeCircle);
@@ -111,7 +88,7 @@ vb::Long QGrid2::GetTriID(vb::Single X, vb::Single Y)
 {
     const auto hit = firstHit(object(TTriangles), X, Y, m_zoomFactor, shapeHitBox);
     if (!hit) return -1;
-    Back1->setMouseIcon(movePointer());
+    Back1->setMouseIcon(pointers::move());
     const vb::Single z = m_zoomFactor;
     ShowTriangleFeedback(hit->X1 * z, hit->Y1 * z, hit->X2 * z, hit->Y2 * z);
     for (LineShape *side : {L1, L2, L3})
@@ -123,7 +100,7 @@ vb::Long QGrid2::GetRectID(vb::Single X, vb::Single Y)
 {
     const auto hit = firstHit(object(RRectangles), X, Y, m_zoomFactor, shapeHitBox);
     if (!hit) return -1;
-    Back1->setMouseIcon(movePointer());
+    Back1->setMouseIcon(pointers::move());
     const vb::Single z = m_zoomFactor;
     ShowShapeFeedback(*ShapeRect, hit->X1 * z, hit->Y1 * z, hit->X2 * z, hit->Y2 * z);
     markPicked(*ShapeRect);
@@ -134,7 +111,7 @@ vb::Long QGrid2::GetTextPotID(vb::Single X, vb::Single Y)
 {
     const auto hit = firstHit(object(TextPots), X, Y, m_zoomFactor, textHitBox);
     if (!hit) return -1;
-    Back1->setMouseIcon(movePointer());
+    Back1->setMouseIcon(pointers::move());
     const vb::Single z = m_zoomFactor;
     Shape1->Move(hit->X * z, hit->Y * z, hit->Width * z, hit->Height * z);
     Shape1->setBorderStyle(gdi::PenStyle::Dot);

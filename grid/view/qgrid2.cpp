@@ -73,8 +73,9 @@ QGrid2::QGrid2(QWidget *parent, const QDate &today) : QWidget(parent)
     createViewControls();
     connectMoveTimers();
     connectTextObjectEditor();
+    connectPageInput();
     connectCellEditor();
-    setFocusPolicy(Qt::StrongFocus); // the keys of the object moves come to the control
+    setFocusPolicy(Qt::StrongFocus); // the arrow keys and typing come to the control
 
     UserControl_Initialize(today.isValid() ? today : QDate::currentDate());
 }

@@ -22,8 +22,8 @@
 class QFocusEvent;
 class QFrame;
 class QKeyEvent;
-class QMouseEvent;
 class QLabel;
+class QMouseEvent;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -559,6 +559,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    // A press on the control around the page (grid/edit/mousepress.cpp).
+    void mousePressEvent(QMouseEvent *event) override;
     // A double click outside the page surface acts as one on it (grid/edit/doubleclick.cpp).
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
@@ -567,6 +569,7 @@ private:
     friend struct QGrid2LayoutAccess; // the layout tests' view of the region rectangles (tests/grid/view)
     friend struct QGrid2ViewAccess; // the placement and painting tests' view (tests/grid/view)
     friend struct QGrid2ObjectAccess; // the drawing-object tests' view (tests/grid/view, tests/grid/edit)
+    friend struct QGrid2InputAccess; // the mouse and key tests' view (tests/grid/edit)
 
     void UserControl_Initialize(const QDate &today);
     void UserControl_Terminate();
@@ -602,7 +605,6 @@ private:
     // double click, the keys inside the editor, its growth, its focus and the pick lists.
     void connectCellEditor();
     void connectPickLists();
-    void UserControl_KeyPress(qint16 &KeyAscii);
     void UserControl_DblClick();
     void Text1_Change();
     void Text1_GotFocus();
@@ -636,8 +638,6 @@ private:
     void hidePickLists();
     // Enter on the control: the current cell moves down one cell or below its range and is scrolled into view.
     void moveDownOnEnter();
-    // The control's own key-down handling of a key the editor hands on (Left or Right at the text's ends).
-    void controlKeyDown(qint16 KeyCode, qint16 Shift);
     static QString GetImeResultString(qint32 hWnd);
     // The commit of the text-object editor: redraws the current text object, or removes it when emptied.
     void Text2_Validate(bool &Cancel);
@@ -711,6 +711,48 @@ private:
     void connectTextObjectEditor();
     void Text2_Change();
     void Text2_LostFocus();
+    // ---- Mouse and keys on the page (grid/edit/mouse*.cpp, cellkeys.cpp) ----
+    // The page surface's press, move and release; X and Y are display twips on Back1. Each runs its prologue
+    // (table lock, pointer, committing open editors) and then, in drawing mode, the Drawing* branch.
+    void Usercontrol_MouseDown(qint16 Button, qint16 Shift, vb::Single X, vb::Single Y);
+    void Back1_MouseMove(qint16 Button, qint16 Shift, vb::Single X, vb::Single Y);
+    void UserControl_MouseUp(qint16 Button, qint16 Shift, vb::Single X, vb::Single Y);
+    // Drawing mode's share of the three: creating, picking and moving drawing objects (grid/edit/drawingmouse.cpp).
+    void drawingMouseDown(qint16 Button, qint16 Shift, vb::Single X, vb::Single Y);
+    void drawingMouseMove(qint16 Button, qint16 Shift, vb::Single X, vb::Single Y);
+    void drawingMouseUp(qint16 Button, qint16 Shift, vb::Single X, vb::Single Y);
+    // A double click on the page (grid/edit/typedkeys.cpp).
+    void Back1_DblClick();
+    // The control's key handlers: arrow keys move the current cell or, with Ctrl alone, the picked object;
+    // KeyPress gets the typed characters, Enter (13) and Backspace (8) (grid/edit/typedkeys.cpp).
+    void UserControl_KeyDown(qint16 KeyCode, qint16 Shift);
+    void UserControl_KeyPress(qint16 &KeyAscii);
+    void connectPageInput();
+    // The press, drag and refocus steps of the main body and the bands.
+    // (foot: the foot band, else the sub-title band.)
+    struct BandView;
+    BandView bandView(bool foot);
+    void pressBody(vb::Single X, vb::Single Y);
+    void pressBand(bool foot, vb::Single X, vb::Single Y);
+    // True when the step reached a cell and changed the selection.
+    bool dragBody(vb::Single X, vb::Single Y);
+    bool dragBand(bool foot, vb::Single X, vb::Single Y);
+    // Sets the eleven format-difference flags from the cells of the main-body selection.
+    void compareSelectionFormats();
+    void setPagePointer(vb::Single X, vb::Single Y);
+    // A release on the page ends a ruler drag that moved (DrawingRuler and RulerMoved): the row drag first,
+    // else the column drag, with the release point taken to the rulers' coordinates.
+    void pageReleaseEndsRulerDrag(vb::Single X, vb::Single Y);
+    // Applies a ruler drag that moved, the pointer at rulerPos in ruler twips: the row border or top margin
+    // (Qt::Vertical) or the column border or left margin (Qt::Horizontal). The page is repainted and Changed
+    // raised when the border moved.
+    void applyRulerDrag(Qt::Orientation axis, vb::Single rulerPos);
+    // Hides the drag feedback (lblTip, LV, LH, LV1, LH1) and clears RulerMoved, RowDragging and ColDragging.
+    void endRulerDrag();
+    // Arrow keys on the main body: the move, the refocus on the current cell or range, scrolling it into view.
+    void moveCurrentCell(qint16 KeyCode);
+    void focusCurrentCell(vb::Single &frameWidth, vb::Single &frameHeight);
+    void scrollFocusIntoView(qint16 KeyCode, vb::Single frameWidth, vb::Single frameHeight);
     void StartHook();
     void StopHook();
     void HookWinMsg1_WinMsg(qint32 hWnd, qint32 uMsg, qint32 wParam, qint32 lParam);
@@ -769,6 +811,8 @@ private:
                     vb::Long &ToCol);
     // Widens the main-body selection until no merged range crosses its edges (editing code).
     void GrowSelectionToRanges();
+    // The same growth on any region's selection, From and To in order.
+    static void growToRanges(const lattix::CellRegion &region);
     void LetCell(vb::Long FromKey, vb::Long ToKey);
     static void CopyRangeFields(const lattix::MergedRange &Source, lattix::MergedRange &Target);
     void CopyRowHeight(vb::Long FromRow, vb::Long ToRow);
@@ -860,6 +904,15 @@ private:
     vb::Long EditLines = 1;
     vb::Single EditTop = 0; // the editor's top when it was opened
     bool EditArmed = false; // the editor's change handler works only while True
+    // A ruler drag: the border of row DragRow (0 the top margin) or column DragCol (0 the left margin) taken
+    // at DragStartX / DragStartY (ruler twips); RulerMoved once the pointer moved with it.
+    bool RowDragging = false;
+    bool ColDragging = false;
+    bool RulerMoved = false;
+    vb::Long DragRow = 0;
+    vb::Long DragCol = 0;
+    vb::Single DragStartX = 0;
+    vb::Single DragStartY = 0;
     bool EditorValidated = false; // a commit ran since the editor last took the focus
 
     // ---- Constituent controls (children of the control) ----
@@ -897,6 +950,7 @@ private:
     lattix::LineShape *LH = nullptr;
     QLabel *lblEmpty = nullptr; // the empty page's hint
     QLabel *imgLock = nullptr; // shown while the table is locked
+    QLabel *lblTip = nullptr; // the dragged border's size, beside the pointer
 };
 
 } // namespace lattix

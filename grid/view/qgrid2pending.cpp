@@ -18,25 +18,7 @@ namespace {
 
 } // namespace
 
-// ---- Filled in with the layout pass and the page painter ----
-void QGrid2::ShowRuler(bool)
-{
-    notBuilt(u"ShowRuler"_s);
-}
-
 // ---- Filled in with the editing code ----
-void QGrid2::CopyCell()
-{
-    notBuilt(u"CopyCell"_s);
-}
-void QGrid2::PasteCell()
-{
-    notBuilt(u"PasteCell"_s);
-}
-void QGrid2::CutCell()
-{
-    notBuilt(u"CutCell"_s);
-}
 void QGrid2::ClearCell()
 {
     notBuilt(u"ClearCell"_s);

@@ -1,4 +1,4 @@
-// DrawRuler: both rulers painted from the screen layout, the corner picture shown where they meet.
+// DrawRuler: both rulers painted from the screen layout, the corner picture shown where they meet; ShowRuler.
 #include "grid/view/qgrid2.h"
 
 #include "grid/view/rulerpainter.h"
@@ -60,6 +60,19 @@ void QGrid2::DrawRuler()
         rV->update();
         ui::showControlError(u"DrawRuler"_s, error);
     }
+}
+
+// Switches the rulers on and off; the page itself is neither moved nor repainted.
+void QGrid2::ShowRuler(bool Switch)
+{
+    DrawingRuler = Switch;
+    if (Switch) {
+        DrawRuler();
+        return;
+    }
+    imgRuler->hide();
+    rH->hide();
+    rV->hide();
 }
 
 } // namespace lattix

@@ -116,6 +116,14 @@ void QGrid2::createViewControls()
     lblEmpty->setAlignment(Qt::AlignCenter);
     lblEmpty->adjustSize();
     lblEmpty->hide();
+    lblTip = new QLabel(Back1);
+    lblTip->setAlignment(Qt::AlignCenter);
+    lblTip->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lblTip->setAutoFillBackground(true);
+    QPalette tip = lblTip->palette();
+    tip.setColor(QPalette::Window, Qt::white);
+    lblTip->setPalette(tip);
+    lblTip->hide();
     imgLock = new QLabel(Back1);
     imgLock->setPixmap(lockPicture());
     imgLock->resize(imgLock->pixmap().size());

@@ -392,8 +392,7 @@ TEST_F(InterfaceTest, MembersNotBuiltYetRaise438)
         QVariantList args;
         bool put = false; // a property put with args and the value last
     } notBuilt[] = {
-        {u"ShowRuler"_s, {true}}, {u"CopyCell"_s, {}}, {u"PasteCell"_s, {}},
-        {u"CutCell"_s, {}}, {u"ClearCell"_s, {}},
+        {u"ClearCell"_s, {}},
         {u"Copy"_s, {}}, {u"Cut"_s, {}}, {u"Paste"_s, {}},
         {u"SetTagString"_s, {u"合格"_s, u"="_s, 1}}, {u"SetTagCurrency"_s, {0, 1, u"="_s, 1}},
         {u"ClearTagData"_s, {}},
