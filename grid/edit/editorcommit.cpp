@@ -22,13 +22,6 @@ namespace {
 
 using Region = PagePainter::Region;
 
-// The editor's text with its line breaks as the grid stores them (CR LF).
-QString editorText(const QPlainTextEdit &editor)
-{
-    QString text = editor.toPlainText();
-    text.replace(u'\n', u"\r\n"_s);
-    return text;
-}
 
 struct FocusedItem
 {
@@ -55,8 +48,23 @@ std::optional<FocusedItem> focusedItem(QGrid2 &grid)
 
 } // namespace
 
+// In the main body the stored text has a CR LF wherever the editor shows a new line, wrapped or broken by
+// the user, so the cell shows the lines the editor showed; elsewhere the text is kept as typed, its line
+// breaks as CR LF. The committed text shows through the commit's repaint of the part it changed.
+QString QGrid2::GetString()
+{
+    if (GotFocus) {
+        const QStringList lines = editorLines();
+        if (lines.size() < 2) return Text1->toPlainText();
+        return lines.join(u"\r\n"_s);
+    }
+    QString text = Text1->toPlainText();
+    return text.replace(u'\n', u"\r\n"_s);
+}
+
 void QGrid2::Text1_Validate(bool &)
 {
+    EditorValidated = true;
     for (const QListWidget *list : {lstHege, lstRiQi, lstUnit}) {
         if (!list->isHidden()) return;
     }
@@ -88,8 +96,16 @@ void QGrid2::Text1_Validate(bool &)
                 known = false;
             }
         };
+        QString text;
+        try {
+            text = GetString();
+        } catch (const std::exception &error) {
+            // The item keeps its text: a failure never stores an empty or partial one over it.
+            ui::showControlError(u"GetString"_s, error);
+            return;
+        }
         takeItem();
-        setText(editorText(*Text1));
+        setText(text);
         takeItem();
         if (known) repaintSurfaceArea(area);
 

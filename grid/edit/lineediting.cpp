@@ -33,14 +33,8 @@ void QGrid2::editLine(bool title)
 
     const gdi::StdFont &font = title ? *mTitleFont : *mHighWayFont;
     const double Z = m_zoomFactor;
-    const double reported = gdi::realisedPointSize(double(vb::Single(font.Size() * Z)));
-    QFont editorFont = gdi::toQFont(
-        gdi::Font{font.Name(), reported, font.Bold(), font.Italic(), font.Underline(), font.Strikethrough()},
-        gdi::screenDpi);
-    editorFont.setPixelSize(std::max(1, gdi::pixelHeight(reported, gdi::screenDpi)));
-    Text1->setFont(editorFont);
-    const QRectF was = geometryTwips(*Text1);
-    moveTwips(*Text1, was.x(), was.y(), was.width(), reported * 20);
+    takeEditorFont(gdi::Font{font.Name(), double(vb::Single(font.Size() * Z)), font.Bold(), font.Italic(),
+                             font.Underline(), font.Strikethrough()});
     const double h = geometryTwips(*Text1).height();
     EditVAlign = 1;
     EditLines = 1;
@@ -52,15 +46,18 @@ void QGrid2::editLine(bool title)
                                  : l.SubTop - (double(m_titleHeight) + m_highWayHeight) * Z;
     moveTwips(*Text1, l.BodyLeft, lineTop + (lineHeight - h) / 2, double(l.BodyRight) - l.BodyLeft, h);
     Text1->show();
+    Text1->raise();
     EditTop = vb::Single(geometryTwips(*Text1).y());
     FocusRect1->hide();
     EditCommitted = false;
+    EditorValidated = false;
 
     QTextOption centred = Text1->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);
     Text1->document()->setDefaultTextOption(centred);
     QPalette colours = Text1->palette();
     colours.setColor(QPalette::Base, gdi::toQColor(gdi::Color(m_backColor)));
+    colours.setColor(QPalette::Text, gdi::toQColor(gdi::Color(title ? m_titleColor : m_highWayColor)));
     Text1->setPalette(colours);
     Text1->setPlainText(title ? m_title : m_highWayTitle);
     Text1->setFocus();

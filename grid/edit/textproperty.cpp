@@ -29,12 +29,7 @@ void QGrid2::setText(const QString &value)
             } else {
                 cell.setText(value);
             }
-            if (region->kind == CellRegion::Body)
-                Q_EMIT CellTextChange(eventRow, eventCol, value);
-            else if (region->kind == CellRegion::Sub)
-                Q_EMIT SubCellTextChange(eventRow, eventCol, value);
-            else
-                Q_EMIT FootCellTextChange(eventRow, eventCol, value);
+            raiseTextChange(*region, eventRow, eventCol, value);
         }
     } else if (TitleGotFocus) {
         setTitle(value);
@@ -47,6 +42,16 @@ void QGrid2::setText(const QString &value)
     }
     Q_EMIT propertyChanged(u"Text"_s);
     if (PaintMe) UserControl_Paint();
+}
+
+void QGrid2::raiseTextChange(const CellRegion &region, vb::Long row, vb::Long col, const QString &text)
+{
+    if (region.kind == CellRegion::Body)
+        Q_EMIT CellTextChange(row, col, text);
+    else if (region.kind == CellRegion::Sub)
+        Q_EMIT SubCellTextChange(row, col, text);
+    else
+        Q_EMIT FootCellTextChange(row, col, text);
 }
 
 } // namespace lattix

@@ -23,7 +23,6 @@ namespace lattix {
 namespace {
 
 constexpr vb::Long white = 0xFFFFFF;
-constexpr double textInsetTwips = 56.7;
 constexpr double textOffsetTwips = 30;
 
 const Row &rowOf(const std::shared_ptr<Rows> &rows, vb::Long number) { return object(object(rows).Item(number)); }
@@ -50,7 +49,6 @@ void QGrid2::placeEditor()
     }
     try {
         const double Z = m_zoomFactor;
-        const vb::Single pxX = PixelsPerTwipX;
         const vb::Single pxY = PixelsPerTwipY;
         // The editor takes the source's size x zoom, is made one line high, and that height as the editor
         // keeps it becomes the line height.
@@ -59,9 +57,7 @@ void QGrid2::placeEditor()
             QFont font = Text1->font();
             font.setPixelSize(std::max(1, gdi::pixelHeight(reported, gdi::screenDpi)));
             Text1->setFont(font);
-            const QRectF now = geometryTwips(*Text1);
-            moveTwips(*Text1, now.x(), now.y(), now.width(), reported * 20);
-            EditLineHeight = vb::Single(geometryTwips(*Text1).height());
+            setEditorLineHeight(reported);
         };
         const auto offsetFor = [&](const CellBase &source, double h) {
             const vb::Integer alignment = vb::toInteger(source.AlignMent());
@@ -79,27 +75,20 @@ void QGrid2::placeEditor()
         if (GotFocus) {
             if (EditRow <= 0 || EditCol <= 0)
                 return;
-            const Col &editCol = colOf(ColList, EditCol);
-            const Row &editRow = rowOf(RowList, EditRow);
             if (CurrentRanID != 0) {
                 lattix::MergedRange &range = object(object(MergedRanges).Item(CurrentRanID));
                 takeFont(range.FontSize());
                 measureBodyRange(range, object(ColList), object(RowList), Z);
-                const double o = offsetFor(range, range.RangeHeight);
-                moveTwips(*Text1, editCol.Left + textInsetTwips * Z + range.LineWidthL / 2.0 / pxX * Z,
-                          editRow.Top + o + range.LineWidthT / 2.0 / pxY * Z,
-                          (range.RangeWidth - 2 * textInsetTwips) * Z -
-                              (range.LineWidthL + range.LineWidthR) / 2.0 / pxX * Z,
-                          double(EditLineHeight) * EditLines);
+                const QRectF box =
+                    bodyEditorBox(range, range.BeginRow, range.BeginCol, range.RangeWidth, range.RangeHeight);
+                moveTwips(*Text1, box.x(), box.y(), box.width(), box.height());
                 takeBackColor(range);
             } else {
                 lattix::Cell &cell = object(object(Cells).Item(cellKey(EditRow, EditCol, m_cols)));
                 takeFont(cell.FontSize());
-                const double o = offsetFor(cell, editRow.Height);
-                moveTwips(*Text1, editCol.Left + textInsetTwips * Z + cell.LineWidthL / 2.0 / pxX * Z,
-                          editRow.Top + o + cell.LineWidthT / 2.0 / pxY * Z,
-                          (editCol.Width - 2 * textInsetTwips) * Z - (cell.LineWidthL + cell.LineWidthR) / 2.0 / pxX * Z,
-                          double(EditLineHeight) * EditLines);
+                const QRectF box = bodyEditorBox(cell, EditRow, EditCol, colOf(ColList, EditCol).Width,
+                                                 rowOf(RowList, EditRow).Height);
+                moveTwips(*Text1, box.x(), box.y(), box.width(), box.height());
                 takeBackColor(cell);
             }
             return;

@@ -77,6 +77,7 @@ QGrid2::QGrid2(QWidget *parent, const QDate &today) : QWidget(parent)
     connectRulerDragging();
     connectPhotoDragging();
     connectRelays();
+    connectCellEditor();
     setFocusPolicy(Qt::StrongFocus); // the arrow keys and typing come to the control
 
     UserControl_Initialize(today.isValid() ? today : QDate::currentDate());

@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QImage>
+#include <QRectF>
 #include <QSizeF>
 #include <QWidget>
 
@@ -573,6 +574,8 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    // A double click outside the page surface acts as one on it (grid/edit/doubleclick.cpp).
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     friend struct QGrid2Access; // read-only view for the library's tests
@@ -614,6 +617,47 @@ private:
     void Text1_Validate(bool &Cancel);
     // Opens the in-place editor on the title or the highway line.
     void editLine(bool title);
+    // The in-place cell editor (grid/edit/celleditor.cpp and its neighbours): the typed key, Enter, the
+    // double click, the keys inside the editor, its growth, its focus and the pick lists.
+    void connectCellEditor();
+    void connectPickLists();
+    void UserControl_DblClick();
+    void Text1_Change();
+    void Text1_GotFocus();
+    void Text1_LostFocus();
+    // True when the key was the editor's: it is then not passed to the text box.
+    bool Text1_KeyDown(qint16 KeyCode, qint16 Shift);
+    void Text1_KeyPress(qint16 &KeyAscii);
+    void PickList_Click(QListWidget *list);
+    // The text a commit stores: in the main body the editor's lines as it shows them, joined by CR LF.
+    QString GetString();
+    // The editor's text cut into the lines it shows, at its font and width.
+    QStringList editorLines() const;
+    // Gives the editor a font of the item's size x zoom, one line high; the height it takes is the line height.
+    void takeEditorFont(const gdi::Font &font);
+    // Makes the editor one line high at its font and takes that height as EditLineHeight.
+    void setEditorLineHeight(double reportedPoints);
+    // Whether a protected item may be edited (passEditGate); a cancelled signature empties it and raises the
+    // region's text-change event.
+    enum class EditGate { Open, Closed };
+    EditGate passEditorGate(const lattix::CellRegion &region, CellBase &item);
+    // CellTextChange, SubCellTextChange or FootCellTextChange, by region.
+    void raiseTextChange(const lattix::CellRegion &region, vb::Long row, vb::Long col, const QString &text);
+    // Opens the editor on the main body's current cell or its range, after the lock and the password gate:
+    // a typed key or input-method text with the caret after it, a double click with the item's text selected.
+    enum class EditorEntry { TypedKey, InputMethod, DoubleClick };
+    void openBodyEditor(EditorEntry entry, const QString &text = {});
+    // Opens it on a cell or range of the sub-title or foot band (row, col: the band's current cell).
+    void openBandEditor(const lattix::CellRegion &region, CellBase &item, vb::Long row, vb::Long col);
+    // The editor's box over a main-body block that starts at (row, col) and is W x H page twips, for
+    // EditLines lines; sets EditVAlign from the item's alignment.
+    QRectF bodyEditorBox(const CellBase &item, vb::Long row, vb::Long col, double W, double H);
+    void showPickList(vb::Integer FlagDay);
+    bool pickListShown() const;
+    void hidePickLists();
+    // Enter on the control: the current cell moves down one cell or below its range and is scrolled into view.
+    void moveDownOnEnter();
+    static QString GetImeResultString(qint32 hWnd);
     // The commit of the text-object editor: redraws the current text object, or removes it when emptied.
     void Text2_Validate(bool &Cancel);
     // Hands the screen layout to the public values: row tops, column lefts, band widths, region rectangles.
@@ -915,6 +959,7 @@ private:
     vb::Long DragCol = 0;
     vb::Single DragStartX = 0;
     vb::Single DragStartY = 0;
+    bool EditorValidated = false; // a commit ran since the editor last took the focus
 
     // ---- Mouse drawing and dragging (grid/edit) ----
     // The pieces of drawingMouseDown/Move/Up (objectdrawing.cpp, objectdragging.cpp): a left press arms the

@@ -1,11 +1,11 @@
 #include "orgchart/edit/selectionhandle.h"
 
 #include "orgchart/model/geometry.h"
+#include "platform/gdi/textlayout.h"
 #include "platform/ui/input.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextLayout>
 
 namespace scrivo {
 
@@ -154,24 +154,7 @@ QPixmap cursorPicture(int resource)
 
 int wrappedLineCount(const QString &text, const QFont &font, int width)
 {
-    int lines = 0;
-    QString plain = text;
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    for (const QString &paragraph : plain.split(u'\n')) {
-        QTextLayout layout(paragraph, font);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        int paragraphLines = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(qMax(width, 1));
-            ++paragraphLines;
-        }
-        layout.endLayout();
-        lines += qMax(paragraphLines, 1);
-    }
-    return lines;
+    return int(gdi::textlayout::wrapLines(text, font, width).size());
 }
 
 } // namespace scrivo

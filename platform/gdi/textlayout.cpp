@@ -6,6 +6,9 @@
 #include "platform/gdi/types.h"
 
 #include <QFontMetrics>
+#include <QTextLayout>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -89,6 +92,28 @@ bool isOneLine(const QFont &font, const QString &prepared, const Rect &rect, int
     const int lineFlags = (flags | TextFlag::SingleLine) & ~(TextFlag::WordBreak | TextFlag::CalcRect);
     return measure(font, prepared, rect, flags & ~TextFlag::CalcRect).height()
            <= measure(font, prepared, rect, lineFlags).height();
+}
+
+QStringList wrapLines(const QString &text, const QFont &font, int width)
+{
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QStringList lines;
+    for (const QString &paragraph : plain.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const qsizetype before = lines.size();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max(width, 1));
+            lines << paragraph.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+        if (lines.size() == before) lines << QString();
+    }
+    return lines;
 }
 
 } // namespace gdi::textlayout

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 // How DrawText lays text out, shared by every target so that measuring and drawing agree.
 namespace gdi::textlayout {
@@ -23,5 +24,10 @@ Rect measure(const QFont &font, const QString &prepared, const Rect &rect, int f
 
 // True when the text lays out as a single line in rect.
 bool isOneLine(const QFont &font, const QString &prepared, const Rect &rect, int flags);
+
+// The lines a multi-line text box of that width (device pixels) shows: its paragraphs (split at CR LF or LF)
+// wrapped at word boundaries, or anywhere inside a word too long for a line. An empty paragraph is one empty
+// line. Each line is the text as it stands, trailing blanks included.
+QStringList wrapLines(const QString &text, const QFont &font, int width);
 
 } // namespace gdi::textlayout

@@ -46,6 +46,25 @@ qint16 shiftState(Qt::KeyboardModifiers modifiers)
     return result;
 }
 
+qint16 keyAscii(int qtKey, const QString &text, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier)) return 0;
+    switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Backspace:
+        return 8;
+    default:
+        break;
+    }
+    if (text.size() != 1) return 0;
+    const char16_t c = text.at(0).unicode();
+    return c >= 32 && c <= 126 ? qint16(c) : 0;
+}
+
 qint16 keyCode(int qtKey, Qt::KeyboardModifiers modifiers)
 {
     if (modifiers & Qt::KeypadModifier) {

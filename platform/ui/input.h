@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/qnamespace.h>
+#include <QString>
 #include <QtGlobal>
 
 class QPixmap;
@@ -18,6 +19,10 @@ qint16 shiftState(Qt::KeyboardModifiers modifiers);
 // key has none.
 qint16 keyCode(int qtKey, Qt::KeyboardModifiers modifiers = {});
 
+// KeyAscii: the character a key press types, as a key-press event carries it: 13 for Enter, 27 for Esc, 8 for
+// Backspace, the character's code for a typed ASCII character (32 to 126); 0 for a key that types none, for
+// other characters (they come through the input method) and while Ctrl or Alt is held.
+qint16 keyAscii(int qtKey, const QString &text, Qt::KeyboardModifiers modifiers);
 // MousePointer: 0 default, 1 arrow, 2 cross, 3 I-beam, 4 icon, 5 size, 6 size NE-SW, 7 size N-S, 8 size NW-SE,
 // 9 size W-E, 10 up arrow, 11 hourglass, 12 no drop, 13 arrow and hourglass, 14 arrow and question mark,
 // 15 size all, 99 custom (the pointer picture; the default pointer while there is none).

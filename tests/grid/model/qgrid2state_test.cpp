@@ -381,40 +381,6 @@ TEST_F(InterfaceTest, WriteOnlyAndUnknownMembersFail)
               vb::ErrorNumber::MemberNotFound);
 }
 
-// The members that are not built yet: each raises run-time error 438 when a host calls it, so none of them
-// passes for done. A member leaves this list when it is built.
-TEST_F(InterfaceTest, MembersNotBuiltYetRaise438)
-{
-    const auto cell = grid.Cell(1, 1);
-    const struct
-    {
-        QString name;
-        QVariantList args;
-        bool put = false; // a property put with args and the value last
-    } notBuilt[] = {
-        {u"MouseWheel"_s, {1}},
-        {u"ChineseCharIn"_s, {u"甲"_s}},
-    };
-    for (const auto &member : notBuilt) {
-        ASSERT_NE(iface.find(member.name), nullptr) << qPrintable(member.name);
-        int number = 0;
-        try {
-            if (member.put) {
-                QVariantList args = member.args;
-                const QVariant value = args.takeLast();
-                automation::putProperty(grid, iface, member.name, value, args);
-            } else {
-                QVariantList args = member.args;
-                automation::callMethod(grid, iface, member.name, args);
-            }
-        } catch (const vb::RuntimeError &error) {
-            number = error.number();
-        }
-        EXPECT_EQ(number, vb::ErrorNumber::MemberNotFound) << qPrintable(member.name);
-    }
-    EXPECT_EQ(cell->Text(), QString());
-}
-
 // The table file's writer and readers report a Long to their hosts.
 TEST_F(InterfaceTest, TheTableFileMembersGiveALong)
 {

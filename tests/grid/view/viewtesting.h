@@ -85,6 +85,19 @@ struct QGrid2ViewAccess
         g.Text1->show();
     }
     static float editLineHeight(const QGrid2 &g) { return g.EditLineHeight; }
+
+    // The in-place cell editor's handlers and state.
+    static void keyPress(QGrid2 &g, qint16 ascii) { g.UserControl_KeyPress(ascii); }
+    static void dblClick(QGrid2 &g) { g.UserControl_DblClick(); }
+    static void editorLostFocus(QGrid2 &g) { g.Text1_LostFocus(); }
+    static void winMsg(QGrid2 &g, qint32 uMsg, qint32 wParam) { g.HookWinMsg1_WinMsg(g.hwnd(), uMsg, wParam, 0); }
+    static vb::Long editLines(const QGrid2 &g) { return g.EditLines; }
+    static vb::Integer editVAlign(const QGrid2 &g) { return g.EditVAlign; }
+    static bool editCommitted(const QGrid2 &g) { return g.EditCommitted; }
+    static float scrollScaleV(const QGrid2 &g) { return g.VScrollScale; }
+    static float scrollScaleH(const QGrid2 &g) { return g.HScrollScale; }
+    static QListWidget &lstHege(const QGrid2 &g) { return *g.lstHege; }
+    static QListWidget &lstUnit(const QGrid2 &g) { return *g.lstUnit; }
 };
 
 } // namespace lattix

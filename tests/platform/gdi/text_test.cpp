@@ -1,10 +1,12 @@
 #include "imagecanvas.h"
 
 #include "platform/gdi/fonts.h"
+#include "platform/gdi/textlayout.h"
 #include "platform/gdi/recordingcontext.h"
 #include "tests/support/testpaths.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 
 #include <gtest/gtest.h>
 
@@ -236,6 +238,29 @@ TEST(DrawText, SongAndHeiFacesRenderToPng)
     EXPECT_TRUE(image.save(testpaths::outputFile(u"gdi-song-hei.png"_s)));
     EXPECT_FALSE(inkBounds(image.copy(0, 0, 520, 65)).isEmpty());
     EXPECT_FALSE(inkBounds(image.copy(0, 65, 520, 65)).isEmpty());
+}
+
+// A multi-line text box's lines: paragraphs at CR LF or LF, wrapped at blanks, a long word cut anywhere.
+TEST(WrapLines, CutsTheTextWhereATextBoxShowsANewLine)
+{
+    const QFont font = gdi::toQFont(gdi::Font{u"宋体"_s, 12}, gdi::screenDpi);
+    const int em = QFontMetrics(font).horizontalAdvance(u'中');
+    const struct
+    {
+        QString text;
+        double widthInEms;
+        QStringList lines;
+    } cases[] = {
+        {QString(), 5, {QString()}},
+        {u"短"_s, 5, {u"短"_s}},
+        {u"甲\r\n\r\n乙"_s, 5, {u"甲"_s, QString(), u"乙"_s}},
+        {u"一二三四五六七"_s, 3.5, {u"一二三"_s, u"四五六"_s, u"七"_s}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(gdi::textlayout::wrapLines(c.text, font, int(c.widthInEms * em)), c.lines) << qPrintable(c.text);
+    const QStringList words = gdi::textlayout::wrapLines(u"aaaa bbbb"_s, font, QFontMetrics(font).horizontalAdvance(u"aaaa b"_s));
+    ASSERT_EQ(words.size(), 2);
+    EXPECT_EQ(words[1], u"bbbb"_s);
 }
 
 } // namespace

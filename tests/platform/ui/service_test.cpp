@@ -1,3 +1,4 @@
+#include "platform/ui/input.h"
 #include "platform/ui/scriptedservice.h"
 #include "platform/ui/timer.h"
 #include "platform/vb/error.h"
@@ -72,6 +73,30 @@ TEST(Timer, RunsOnlyWhenEnabledWithAnInterval)
     QObject::connect(&timer, &ui::Timer::elapsed, [&] { ++fired; });
     timer.fire();
     EXPECT_EQ(fired, 1);
+}
+
+TEST(KeyAscii, IsTheCharacterAKeyTypes)
+{
+    const struct
+    {
+        int key;
+        QString text;
+        Qt::KeyboardModifiers modifiers;
+        qint16 ascii;
+    } cases[] = {
+        {Qt::Key_A, u"a"_s, {}, 97},
+        {Qt::Key_A, u"A"_s, Qt::ShiftModifier, 65},
+        {Qt::Key_Space, u" "_s, {}, 32},
+        {Qt::Key_Return, u"\r"_s, {}, 13},
+        {Qt::Key_Enter, u"\r"_s, Qt::KeypadModifier, 13},
+        {Qt::Key_Escape, u"\x1b"_s, {}, 27},
+        {Qt::Key_A, u"\x01"_s, Qt::ControlModifier, 0},
+        {Qt::Key_A, u"a"_s, Qt::AltModifier, 0},
+        {Qt::Key_unknown, u"中"_s, {}, 0},
+        {Qt::Key_Left, QString(), {}, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ui::keyAscii(c.key, c.text, c.modifiers), c.ascii) << qPrintable(c.text);
 }
 
 } // namespace
