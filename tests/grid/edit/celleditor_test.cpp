@@ -5,6 +5,8 @@
 #include "controls/hook/windowmessage.h"
 #include "edittesting.h"
 #include "grid/model/picklists.h"
+#include "platform/cipher/verifier.h"
+#include "tests/support/dialogscript.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -98,10 +100,6 @@ TEST_F(CellEditor, KeysOutsideAnEditableMainBodyCellOpenNothing)
         {"no current cell", [](lattix::QGrid2 &g) { g.setCurrentCol(0); }, u"a"_s},
         {"a locked table", [](lattix::QGrid2 &g) { g.setTableLocked(true); }, u"a"_s},
         {"a locked cell", [](lattix::QGrid2 &g) { g.Cell(3, 2)->Locked = true; }, u"a"_s},
-        {"a password-protected cell", [](lattix::QGrid2 &g) {
-             g.Cell(3, 2)->Encrypted = true;
-             g.Cell(3, 2)->setAlreadyEncrypt(true);
-         }, u"a"_s},
         {"a double-byte character", [](lattix::QGrid2 &) {}, u"中"_s},
     };
     for (const auto &c : cases) {
@@ -112,6 +110,44 @@ TEST_F(CellEditor, KeysOutsideAnEditableMainBodyCellOpenNothing)
         QApplication::sendEvent(&g, &press);
         EXPECT_TRUE(QGrid2ViewAccess::text1(g).isHidden()) << c.why;
     }
+}
+
+// A protected cell asks for its password before the editor opens; a signature whose signer's password is given
+// is cancelled instead, and the host hears of the emptied cell as of any text change.
+TEST_F(CellEditor, AProtectedCellOpensOnlyByItsPasswordAndACancelledSignatureTellsTheHost)
+{
+    auto cell = grid.Cell(3, 2);
+    cell->Encrypted = true;
+    cell->setAlreadyEncrypt(true);
+    cell->setPassword(u"pw"_s);
+    cell->setPasswordType(lattix::ToEdit);
+    const auto typeWith = [&](const QString &password) {
+        testsupport::DialogScript script;
+        script.then(testsupport::DialogScript::typeAndClick({{u"txtPassword"_s, password}}, u"cmdOK"_s));
+        type(u"a"_s);
+    };
+    typeWith(u"wrong"_s);
+    EXPECT_TRUE(editor().isHidden());
+    typeWith(u"pw"_s);
+    EXPECT_FALSE(editor().isHidden());
+    pressInEditor(Qt::Key_Escape);
+
+    const QString signer = cipher::makeVerifier(u"sig"_s); // a signed item keeps its signer's verifier
+    grid.CellPasswords->Add(signer, u"李四"_s);
+    auto signedCell = grid.Cell(4, 2);
+    signedCell->Encrypted = true;
+    signedCell->setAlreadyEncrypt(true);
+    signedCell->setPasswordVerifier(signer);
+    signedCell->setPasswordType(lattix::toSign);
+    signedCell->setText(u"李四"_s);
+    focusOn(4, 2);
+    const auto textChanges = edittesting::record(&grid, &lattix::QGrid2::CellTextChange);
+    typeWith(u"sig"_s);
+    EXPECT_TRUE(editor().isHidden());
+    EXPECT_FALSE(signedCell->AlreadyEncrypt());
+    EXPECT_EQ(signedCell->Text(), QString());
+    ASSERT_EQ(textChanges->count(), 1);
+    EXPECT_EQ(textChanges->takeFirst(), (QVariantList{4, 2, QString()}));
 }
 
 TEST_F(CellEditor, AKeyOnAMergedCellOpensTheEditorOverTheWholeRange)
