@@ -7,12 +7,12 @@
 #include "grid/model/objectref.h"
 #include "grid/view/boxshape.h"
 #include "grid/view/cellregion.h"
+#include "grid/view/celltextedit.h"
 #include "grid/view/rangesize.h"
 #include "grid/view/twips.h"
 #include "platform/gdi/fonts.h"
 #include "platform/gdi/textlayout.h"
 
-#include <QPlainTextEdit>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -27,7 +27,7 @@ constexpr vb::Long white = 0xFFFFFF;
 constexpr double insetTwips = 56.7;
 constexpr double offsetTwips = 30;
 
-void setColours(QPlainTextEdit &editor, vb::Long fore, vb::Long back)
+void setColours(QTextEdit &editor, vb::Long fore, vb::Long back)
 {
     QPalette colours = editor.palette();
     colours.setColor(QPalette::Text, gdi::toQColor(gdi::Color(fore)));
@@ -36,7 +36,7 @@ void setColours(QPlainTextEdit &editor, vb::Long fore, vb::Long back)
 }
 
 // The alignment remainder 0 left, 1 centre, 2 right; any other leaves the editor's alignment.
-void setAlignment(QPlainTextEdit &editor, vb::Long alignment)
+void setAlignment(QTextEdit &editor, vb::Long alignment)
 {
     static constexpr Qt::Alignment byRemainder[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
     const vb::Long remainder = alignment % 4;

@@ -7,13 +7,13 @@
 #include "grid/store/protecteditems.h"
 #include "grid/view/back.h"
 #include "grid/view/cellregion.h"
+#include "grid/view/celltextedit.h"
 #include "grid/view/twips.h"
 #include "platform/ui/eventedge.h"
 #include "platform/ui/service.h"
 
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QTextDocument>
 
 #include <algorithm>

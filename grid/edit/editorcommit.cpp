@@ -8,10 +8,10 @@
 #include "grid/view/back.h"
 #include "grid/view/boxshape.h"
 #include "grid/view/cellregion.h"
+#include "grid/view/celltextedit.h"
 #include "platform/ui/service.h"
 
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QScopeGuard>
 
 using namespace Qt::StringLiterals;

@@ -7,6 +7,7 @@
 #include "grid/model/objectref.h"
 #include "grid/view/back.h"
 #include "grid/view/boxshape.h"
+#include "grid/view/celltextedit.h"
 #include "grid/view/twips.h"
 #include "platform/ui/eventedge.h"
 #include "platform/ui/input.h"
@@ -15,7 +16,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextDocument>
 
@@ -59,10 +59,9 @@ bool withinWindow(const QEvent *event)
 
 void QGrid2::connectCellEditor()
 {
-    Text1->document()->setDocumentMargin(0);
     Text1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     Text1->viewport()->setCursor(Qt::IBeamCursor);
-    connect(Text1, &QPlainTextEdit::textChanged, this, [this] {
+    connect(Text1, &QTextEdit::textChanged, this, [this] {
         ui::atEventEdge(u"Text1_Change"_s, [&] { Text1_Change(); });
     });
     Text1->installEventFilter(new EventHook(Text1, [this](QEvent *event) {

@@ -3,12 +3,12 @@
 #include "grid/view/qgrid2.h"
 
 #include "grid/view/boxshape.h"
+#include "grid/view/celltextedit.h"
 #include "grid/view/twips.h"
 #include "platform/gdi/fonts.h"
 
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QTextDocument>
 
 #include <algorithm>

@@ -9,6 +9,7 @@
 #include "grid/view/back.h"
 #include "grid/view/boxshape.h"
 #include "grid/view/cellregion.h"
+#include "grid/view/celltextedit.h"
 #include "grid/view/rangesize.h"
 #include "grid/view/twips.h"
 #include "platform/ui/eventedge.h"
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 
 using namespace Qt::StringLiterals;
 

@@ -6,6 +6,7 @@
 #include "grid/store/tablefile.h"
 #include "grid/view/back.h"
 #include "grid/view/boxshape.h"
+#include "grid/view/celltextedit.h"
 #include "grid/view/qgrid2.h"
 
 #include "platform/binfile/file.h"
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
-#include <QPlainTextEdit>
 
 #include <optional>
 

@@ -3,6 +3,7 @@
 // its hint. Both change the page through the property setters while PaintMe is False, so the setters'
 // checks apply but nothing is painted in between, and the font changes do not reach the existing cells.
 #include "grid/model/objectref.h"
+#include "grid/view/celltextedit.h"
 #include "grid/view/qgrid2.h"
 
 #include "grid/view/back.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 
 #include <exception>
 

@@ -2,6 +2,7 @@
 // page moved or the zoom changed. Positions are display twips on Back1; the editor's line height follows the
 // font size the editor really uses.
 #include "grid/model/objectref.h"
+#include "grid/view/celltextedit.h"
 #include "grid/view/qgrid2.h"
 
 #include "grid/view/boxshape.h"
@@ -12,7 +13,6 @@
 #include "platform/vb/error.h"
 
 #include <QListWidget>
-#include <QPlainTextEdit>
 
 #include <algorithm>
 

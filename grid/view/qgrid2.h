@@ -31,7 +31,6 @@ class QLabel;
 class QMouseEvent;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
 class QResizeEvent;
 class QScrollBar;
 class QShowEvent;
@@ -54,6 +53,7 @@ struct Content;
 }
 class Back;
 class BoxShape;
+class CellTextEdit;
 class LineShape;
 class RulerStrip;
 struct CellRegion;
@@ -1052,7 +1052,7 @@ private:
     lattix::LineShape *LH1 = nullptr; // guide lines across the control while a ruler is dragged
     lattix::LineShape *LV1 = nullptr;
     // On Back1, in display twips:
-    QPlainTextEdit *Text1 = nullptr; // the in-place cell editor
+    CellTextEdit *Text1 = nullptr; // the in-place cell editor
     QLineEdit *Text2 = nullptr; // the editor of text objects
     lattix::BoxShape *FocusRect1 = nullptr; // over the current cell, range or selection
     lattix::BoxShape *ShapeRect = nullptr; // rubber-band outlines of the drawing tools

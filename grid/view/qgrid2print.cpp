@@ -1,13 +1,13 @@
 // PrintData: the page drawn onto a preview picture box or a printer.
 #include "grid/view/pageprint.h"
 #include "grid/view/boxshape.h"
+#include "grid/view/celltextedit.h"
 #include "grid/view/qgrid2.h"
 #include "platform/print/printtarget.h"
 #include "platform/ui/service.h"
 #include "platform/vb/error.h"
 
 #include <QListWidget>
-#include <QPlainTextEdit>
 
 using namespace Qt::StringLiterals;
 

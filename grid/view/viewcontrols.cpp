@@ -5,6 +5,7 @@
 
 #include "grid/view/back.h"
 #include "grid/view/boxshape.h"
+#include "grid/view/celltextedit.h"
 #include "grid/view/lineshape.h"
 #include "grid/view/lockpicture.h"
 #include "grid/view/pageplacement.h"
@@ -14,7 +15,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 
 #include <cmath>
@@ -88,7 +88,7 @@ void QGrid2::createViewControls()
     LH1 = guideLine(this);
     LV1 = guideLine(this);
 
-    Text1 = new QPlainTextEdit(Back1);
+    Text1 = new CellTextEdit(Back1);
     Text1->setFrameStyle(QFrame::NoFrame);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

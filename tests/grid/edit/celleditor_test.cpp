@@ -45,7 +45,7 @@ protected:
         viewtesting::scripted().clearBoxes();
         focusOn(3, 2);
     }
-    QPlainTextEdit &editor() const { return QGrid2ViewAccess::text1(grid); }
+    QTextEdit &editor() const { return QGrid2ViewAccess::text1(grid); }
     QRectF box() const { return lattix::geometryTwips(editor()); }
     float lineHeight() const { return QGrid2ViewAccess::editLineHeight(grid); }
     void focusOn(vb::Long row, vb::Long col)

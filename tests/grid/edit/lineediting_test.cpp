@@ -18,7 +18,7 @@ protected:
         sizeAndPaint(1000, 1300);
         viewtesting::scripted().clearBoxes();
     }
-    QPlainTextEdit &editor() const { return QGrid2ViewAccess::text1(grid); }
+    QTextEdit &editor() const { return QGrid2ViewAccess::text1(grid); }
     // The editor open on a main-body cell with some typed text, as a double click leaves it.
     void typeIntoCell(vb::Long row, vb::Long col, const QString &typed)
     {
@@ -38,7 +38,7 @@ TEST_F(LineEditing, EditTitleOpensTheEditorOverTheTitleLineWithTheTitleSelected)
     grid.EditTitle();
     EXPECT_TRUE(grid.TitleGotFocus);
     EXPECT_FALSE(grid.GotFocus || grid.SubGotFocus || grid.FootGotFocus || grid.HighwayGotFocus);
-    const QPlainTextEdit &e = editor();
+    const QTextEdit &e = editor();
     EXPECT_FALSE(e.isHidden());
     EXPECT_TRUE(QGrid2ViewAccess::focusRect(grid).isHidden());
     EXPECT_EQ(e.toPlainText(), grid.Title());

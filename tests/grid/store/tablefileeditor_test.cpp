@@ -17,7 +17,7 @@ TEST_F(TableFileEditor, SavingCommitsTheOpenEditorFirst)
     grid.ForceReset();
     sizeAndPaint(1000, 1300);
     grid.EditTitle();
-    QPlainTextEdit &editor = QGrid2ViewAccess::text1(grid);
+    QTextEdit &editor = QGrid2ViewAccess::text1(grid);
     ASSERT_FALSE(editor.isHidden());
     editor.setPlainText(u"新的表名"_s);
     QTemporaryDir dir;

@@ -247,7 +247,7 @@ TEST_F(Placement, TheEditorFollowsAMainBodyCellByItsAlignment)
     QGrid2ViewAccess::openEditor(grid, 1, 2, 1);
     QGrid2ViewAccess::lstRiQi(grid).show();
     sizeAndPaint(900, 1250);
-    const QPlainTextEdit &editor = QGrid2ViewAccess::text1(grid);
+    const QTextEdit &editor = QGrid2ViewAccess::text1(grid);
     // A 12-point cell font at zoom 1: one line 240 twips high, centred in the 340.2-twip row.
     EXPECT_EQ(QGrid2ViewAccess::editLineHeight(grid), 240);
     // Half of each line, in twips: the cell's top line is the border (2 pixels), its sides inside lines.
@@ -295,7 +295,7 @@ TEST_F(Placement, TheEditorOverASubTitleRangeUsesTheBandsUnits)
     EXPECT_EQ(QGrid2ViewAccess::editLineHeight(grid), 480);
     EXPECT_EQ(range->RangeHeight, 900);
     EXPECT_EQ(range->RangeWidth, grid.SubColWidth() * 2);
-    const QPlainTextEdit &editor = QGrid2ViewAccess::text1(grid);
+    const QTextEdit &editor = QGrid2ViewAccess::text1(grid);
     EXPECT_EQ(editor.y(), lattix::twipsToPixels(QGrid2ViewAccess::subRowTop(grid, 1) + 420));
     EXPECT_EQ(editor.x(), lattix::twipsToPixels(QGrid2ViewAccess::subColLeft(grid, 1)));
     EXPECT_EQ(editor.height(), 64); // two lines of 480 twips
@@ -306,7 +306,7 @@ TEST_F(Placement, TheTitleEditorIsOneLineHighAndAMissingCellLeavesTheEditorWhere
     grid.TitleGotFocus = true;
     QGrid2ViewAccess::openEditor(grid, 0, 0, 3);
     sizeAndPaint(900, 1250);
-    const QPlainTextEdit &editor = QGrid2ViewAccess::text1(grid);
+    const QTextEdit &editor = QGrid2ViewAccess::text1(grid);
     // 20-point title font: realised 20.25 points, 405 twips, 27 pixels.
     EXPECT_EQ(editor.height(), 27);
     const auto body = QGrid2ViewAccess::body(grid);

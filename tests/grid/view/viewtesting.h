@@ -5,6 +5,7 @@
 #include "grid/view/qgrid2.h"
 #include "grid/view/back.h"
 #include "grid/view/boxshape.h"
+#include "grid/view/celltextedit.h"
 #include "grid/view/lineshape.h"
 #include "grid/view/pagepainter.h"
 #include "grid/view/rulerstrip.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -45,7 +45,7 @@ struct QGrid2ViewAccess
     static QWidget &label1(const QGrid2 &g) { return *g.Label1; }
     static QWidget &rH(const QGrid2 &g) { return *g.rH; }
     static QWidget &rV(const QGrid2 &g) { return *g.rV; }
-    static QPlainTextEdit &text1(const QGrid2 &g) { return *g.Text1; }
+    static CellTextEdit &text1(const QGrid2 &g) { return *g.Text1; }
     static BoxShape &focusRect(const QGrid2 &g) { return *g.FocusRect1; }
     static QLabel &lblEmpty(const QGrid2 &g) { return *g.lblEmpty; }
     static QLabel &imgLock(const QGrid2 &g) { return *g.imgLock; }
