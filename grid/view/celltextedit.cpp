@@ -43,20 +43,22 @@ void CellTextEdit::keepLines()
     const double shift = line.ascent - (fixedBaselineShare * line.height - QFontMetricsF(font()).leading());
     QTextDocument *text = document();
     QTextFrameFormat frame = text->rootFrame()->frameFormat();
-    if (frame.topMargin() != shift || frame.bottomMargin() != -shift) {
-        frame.setTopMargin(shift);
-        frame.setBottomMargin(-shift);
-        text->rootFrame()->setFrameFormat(frame);
-    }
+    const bool framed = frame.topMargin() == shift && frame.bottomMargin() == -shift;
     bool kept = true;
     for (QTextBlock block = text->begin(); kept && block.isValid(); block = block.next()) {
         const QTextBlockFormat format = block.blockFormat();
         kept = format.lineHeightType() == QTextBlockFormat::FixedHeight && format.lineHeight() == line.height;
     }
+    if (framed && kept) return;
+    const QSignalBlocker quiet(text); // the spacing is no change of the text
+    if (!framed) {
+        frame.setTopMargin(shift);
+        frame.setBottomMargin(-shift);
+        text->rootFrame()->setFrameFormat(frame);
+    }
     if (kept) return;
     QTextBlockFormat lines;
     lines.setLineHeight(line.height, QTextBlockFormat::FixedHeight);
-    const QSignalBlocker quiet(text); // the spacing is no change of the text
     QTextCursor all(text);
     all.select(QTextCursor::Document);
     // With nothing to undo yet (new text) the spacing is no step of its own; later it joins the edit that
