@@ -18,14 +18,14 @@ namespace charts {
 
 namespace {
 
-ChartFontRecord fontRecord(const gdi::StdFont &font)
+binfile::FontRecord fontRecord(const gdi::StdFont &font)
 {
     return {font.Name(), vb::Single(font.Size()), font.Bold(), font.Italic(), font.Strikethrough(),
             font.Underline()};
 }
 
 // Each put goes through the control's font change handling (Change; a repaint only while PaintMe).
-void applyFontRecord(gdi::StdFont &font, const ChartFontRecord &record)
+void applyFontRecord(gdi::StdFont &font, const binfile::FontRecord &record)
 {
     font.setBold(record.bold);
     font.setItalic(record.italic);

@@ -10,34 +10,6 @@ namespace {
 
 // A vertex: X and Y, then its tag (2 bytes when empty).
 constexpr qint64 emptyTagPointBytes = 10;
-// Beyond the largest size the font dialog offers, a size is damage, not a setting.
-constexpr vb::Single largestFontSize = 1638;
-
-void writeFont(binfile::Stream &out, const ChartFontRecord &font)
-{
-    out.putString(font.name);
-    out.putSingle(font.size);
-    out.putBoolean(font.bold);
-    out.putBoolean(font.italic);
-    out.putBoolean(font.strikethrough);
-    out.putBoolean(font.underline);
-}
-
-ChartFontRecord readFont(binfile::Stream &in)
-{
-    ChartFontRecord font;
-    font.name = in.getString();
-    const qint64 sizeAt = in.position();
-    font.size = in.getSingle();
-    if (!(font.size > 0 && font.size <= largestFontSize))
-        in.failAt(sizeAt, u"字体大小 %1 超出范围"_s.arg(font.size));
-    font.bold = in.getBoolean();
-    font.italic = in.getBoolean();
-    font.strikethrough = in.getBoolean();
-    font.underline = in.getBoolean();
-    return font;
-}
-
 vb::Integer readMonth(binfile::Stream &in)
 {
     const qint64 at = in.position();
@@ -83,9 +55,9 @@ void writeChartStream(binfile::Stream &out, const ChartStream &chart, const Line
     out.putLong(chart.SubTextColor);
     out.putLong(chart.MainTextColor);
 
-    writeFont(out, chart.TitleFont);
-    writeFont(out, chart.SubFont);
-    writeFont(out, chart.MainFont);
+    binfile::putFontRecord(out, chart.TitleFont);
+    binfile::putFontRecord(out, chart.SubFont);
+    binfile::putFontRecord(out, chart.MainFont);
 
     out.putLong(chart.lines ? chart.lines->Count() : 0);
     if (!chart.lines) return;
@@ -138,9 +110,9 @@ ChartStream readChartStream(binfile::Stream &in, const LineRecord &record)
     chart.SubTextColor = in.getLong();
     chart.MainTextColor = in.getLong();
 
-    chart.TitleFont = readFont(in);
-    chart.SubFont = readFont(in);
-    chart.MainFont = readFont(in);
+    chart.TitleFont = binfile::getFontRecord(in);
+    chart.SubFont = binfile::getFontRecord(in);
+    chart.MainFont = binfile::getFontRecord(in);
 
     chart.lines = record.newLines();
     const vb::Long lineCount =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "charts/common/linemodel.h"
+#include "platform/binfile/fontrecord.h"
 #include "platform/binfile/stream.h"
 #include "platform/gdi/types.h"
 
@@ -11,16 +12,6 @@
 // followed by its point records. Little-endian, packed with no gaps; no magic number, version or checksum.
 // Every chart writes the same records except the line record, which is each chart's own (LineRecord).
 namespace charts {
-
-struct ChartFontRecord
-{
-    QString name;
-    vb::Single size = 0; // points
-    bool bold = false;
-    bool italic = false;
-    bool strikethrough = false; // stored before underline
-    bool underline = false;
-};
 
 struct ChartStream
 {
@@ -59,9 +50,9 @@ struct ChartStream
     gdi::Color SubTextColor = 0;
     gdi::Color MainTextColor = 0;
 
-    ChartFontRecord TitleFont;
-    ChartFontRecord SubFont;
-    ChartFontRecord MainFont;
+    binfile::FontRecord TitleFont;
+    binfile::FontRecord SubFont;
+    binfile::FontRecord MainFont;
 
     // The lines in stream order, each with its vertices (numbered 1, 2, 3 ... on reading).
     std::shared_ptr<AllPs> lines;

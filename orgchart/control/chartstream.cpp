@@ -8,28 +8,6 @@ namespace {
 
 constexpr qint64 objectHeaderBytes = 6;
 
-void writeFont(binfile::Stream &out, const ChartFont &font)
-{
-    out.putString(font.name);
-    out.putSingle(font.size);
-    out.putBoolean(font.bold);
-    out.putBoolean(font.italic);
-    out.putBoolean(font.strikethrough);
-    out.putBoolean(font.underline);
-}
-
-ChartFont readFont(binfile::Stream &in)
-{
-    ChartFont font;
-    font.name = in.getString();
-    font.size = in.getSingle();
-    font.bold = in.getBoolean();
-    font.italic = in.getBoolean();
-    font.strikethrough = in.getBoolean();
-    font.underline = in.getBoolean();
-    return font;
-}
-
 void writeTextCap(binfile::Stream &out, const TextCap &box)
 {
     out.putSingle(box.X);
@@ -144,9 +122,9 @@ void writeChartStream(binfile::Stream &out, const ChartStream &chart)
     out.putLong(p.TipTextColor);
     out.putString(p.Tip);
 
-    writeFont(out, p.TitleFont);
-    writeFont(out, p.SubFont);
-    writeFont(out, p.TipFont);
+    binfile::putFontRecord(out, p.TitleFont);
+    binfile::putFontRecord(out, p.SubFont);
+    binfile::putFontRecord(out, p.TipFont);
 
     out.putLong(chart.objects.Count());
     for (const MixedObjs::Pointer &object : chart.objects) {
@@ -195,9 +173,9 @@ ChartStream readChartStream(binfile::Stream &in)
     p.TipTextColor = in.getLong();
     p.Tip = in.getString();
 
-    p.TitleFont = readFont(in);
-    p.SubFont = readFont(in);
-    p.TipFont = readFont(in);
+    p.TitleFont = binfile::getFontRecord(in);
+    p.SubFont = binfile::getFontRecord(in);
+    p.TipFont = binfile::getFontRecord(in);
 
     // Every object takes at least its header, so the bytes left bound the count.
     const qint64 bytesLeft = std::max<qint64>(in.size() - in.position() + 1 - 4, 0);

@@ -21,7 +21,8 @@ struct ChartStream
 
 void writeChartStream(binfile::Stream &out, const ChartStream &chart);
 // Reads a whole stream into fresh objects. A stream that ends early, holds more objects than its bytes can,
-// repeats an ID, has an unknown variant type or a zoom that is not positive is refused with a FormatError.
+// repeats an ID, has an unknown variant type, a zoom that is not positive or a page font size no font can
+// have is refused with a FormatError.
 ChartStream readChartStream(binfile::Stream &in);
 
 } // namespace scrivo

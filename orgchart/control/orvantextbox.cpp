@@ -203,9 +203,9 @@ QWidget &OrvanTextBox::cornerSquare() const
 PageSettings OrvanTextBox::pageSettings() const
 {
     PageSettings page = m_page;
-    const auto fontOf = [](const gdi::StdFont &font) {
-        return ChartFont{font.Name(), vb::Single(font.Size()), font.Bold(), font.Italic(), font.Underline(),
-                         font.Strikethrough()};
+    const auto fontOf = [](const gdi::StdFont &font) -> binfile::FontRecord {
+        return {font.Name(), vb::Single(font.Size()), font.Bold(), font.Italic(), font.Strikethrough(),
+                font.Underline()};
     };
     page.TitleFont = fontOf(*TitleFont);
     page.SubFont = fontOf(*SubFont);

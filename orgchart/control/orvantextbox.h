@@ -277,7 +277,7 @@ private:
     // Store and report, then move every object by the change in page pixels along one axis.
     void assignAndShift(vb::Single &field, vb::Single value, const QString &name, bool horizontal);
     bool acceptPageSide(vb::Single value, const QString &tooLarge, const QString &notPositive);
-    void applyFont(gdi::StdFont &font, const ChartFont &value);
+    void applyFont(gdi::StdFont &font, const binfile::FontRecord &value);
 
     void createEditingParts();
     // The ID a new or pasted object takes: above LastObjID and above every ID a host put in MixedObjs.

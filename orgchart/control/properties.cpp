@@ -43,7 +43,7 @@ QString bagText(const QVariant &value)
 
 // The bag's keys for a font, in their stored order, with the values of a page as placed.
 void writeFont(automation::PropertyBag &bag, const QString &prefix, const gdi::StdFont &font,
-               const ChartFont &defaults)
+               const binfile::FontRecord &defaults)
 {
     bag.WriteProperty(prefix + u".Name"_s, font.Name(), defaults.name);
     bag.WriteProperty(prefix + u".Size"_s, font.Size(), double(defaults.size));
@@ -54,7 +54,7 @@ void writeFont(automation::PropertyBag &bag, const QString &prefix, const gdi::S
 }
 
 void readFont(const automation::PropertyBag &bag, const QString &prefix, gdi::StdFont &font,
-              const ChartFont &defaults)
+              const binfile::FontRecord &defaults)
 {
     font.setName(bagText(bag.ReadProperty(prefix + u".Name"_s, defaults.name)));
     font.setSize(bagSingle(bag.ReadProperty(prefix + u".Size"_s, double(defaults.size))));
@@ -199,7 +199,7 @@ void OrvanTextBox::setTitleTextColor(qint32 value)
 void OrvanTextBox::setSubTextColor(qint32 value) { assignAndRefresh(m_page.SubTextColor, value, u"SubTextColor"_s); }
 void OrvanTextBox::setTipTextColor(qint32 value) { assignAndRefresh(m_page.TipTextColor, value, u"TipTextColor"_s); }
 
-void OrvanTextBox::applyFont(gdi::StdFont &font, const ChartFont &value)
+void OrvanTextBox::applyFont(gdi::StdFont &font, const binfile::FontRecord &value)
 {
     font.setBold(value.bold);
     font.setItalic(value.italic);
@@ -229,7 +229,7 @@ void OrvanTextBox::UserControl_InitProperties()
         setMainWidth(placed.MainWidth);
         setMainHeight(placed.MainHeight);
         setTipHeight(placed.TipHeight);
-        const std::pair<gdi::StdFont *, ChartFont> fonts[] = {
+        const std::pair<gdi::StdFont *, binfile::FontRecord> fonts[] = {
             {TitleFont, placed.TitleFont}, {SubFont, placed.SubFont}, {TipFont, placed.TipFont}};
         for (const auto &[font, value] : fonts) {
             font->setName(value.name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/binfile/fontrecord.h"
 #include "platform/gdi/types.h"
 #include "platform/vb/numeric.h"
 
@@ -9,18 +10,11 @@
 // from the paper's top-left corner. The values here are those of a newly placed control.
 namespace scrivo {
 
-struct ChartFont
+// A page font, as the chart stream stores it, at a zoom.
+inline gdi::Font scaledFont(const binfile::FontRecord &font, vb::Single zoom)
 {
-    QString name;
-    vb::Single size = 12; // points at zoom 1
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool strikethrough = false;
-
-    gdi::Font scaled(vb::Single zoom) const { return {name, double(size * zoom), bold, italic, underline, strikethrough}; }
-    bool operator==(const ChartFont &) const = default;
-};
+    return {font.name, double(font.size * zoom), font.bold, font.italic, font.underline, font.strikethrough};
+}
 
 struct PageSettings
 {
@@ -46,9 +40,9 @@ struct PageSettings
     QString Title = QStringLiteral("表1  拟为本合同工程设立的组织机构框图");
     QString HeTongDuan = QStringLiteral("一");
     QString Tip = QStringLiteral("说明：\r\n    ");
-    ChartFont TitleFont{QStringLiteral("隶书"), 18};
-    ChartFont SubFont{QStringLiteral("黑体"), 12};
-    ChartFont TipFont{QStringLiteral("宋体"), 12};
+    binfile::FontRecord TitleFont{QStringLiteral("隶书"), 18};
+    binfile::FontRecord SubFont{QStringLiteral("黑体"), 12};
+    binfile::FontRecord TipFont{QStringLiteral("宋体"), 12};
 };
 
 } // namespace scrivo

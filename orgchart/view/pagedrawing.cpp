@@ -47,7 +47,7 @@ void DrawFrame(gdi::DrawingContext &dc, const PageSettings &page, const DrawFact
     title.bottom = rnd(z * f.fy * page.TitleHeight + title.top);
     {
         dc.setTextColor(page.TitleTextColor);
-        const gdi::SelectedFont font(dc, page.TitleFont.scaled(z));
+        const gdi::SelectedFont font(dc, scaledFont(page.TitleFont, z));
         gdi::Rect rect = title;
         dc.DrawText(page.Title, rect, gdi::TextFlag::Center);
     }
@@ -59,7 +59,7 @@ void DrawFrame(gdi::DrawingContext &dc, const PageSettings &page, const DrawFact
     sub.left = rnd(title.right - z * f.fy * 30);
     sub.right = rnd(title.right - z * f.fy * 1);
     {
-        gdi::Font subFont = page.SubFont.scaled(z);
+        gdi::Font subFont = scaledFont(page.SubFont, z);
         const gdi::SelectedFont font(dc, subFont);
         const int numeralBytes = codepage::byteLength(page.HeTongDuan);
         gdi::Rect rect = sub;
@@ -106,7 +106,7 @@ void DrawTipText(gdi::DrawingContext &dc, const PageSettings &page, const DrawFa
     rect.right = rnd(z * f.fx * (page.OffsetL + page.MainWidth - 1));
     rect.top = rnd(z * f.fy * t);
     rect.bottom = rnd(z * f.fy * (t + page.TipHeight - 2));
-    const gdi::SelectedFont font(dc, page.TipFont.scaled(z));
+    const gdi::SelectedFont font(dc, scaledFont(page.TipFont, z));
     dc.DrawText(page.Tip, rect, gdi::TextFlag::Left | gdi::TextFlag::WordBreak | editControl);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/gdi/textlayout.h"
 
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -251,7 +252,7 @@ int PainterContext::DrawText(const QString &text, Rect &rect, int flags, int byt
     const LineMetrics &line = m_realised->line;
     const int qt = textlayout::qtFlags(flags);
     if (textlayout::isOneLine(qfont, prepared, rect, flags) && !(qt & (Qt::TextShowMnemonic | Qt::TextExpandTabs))) {
-        drawOneLine(shapedLine(qfont, prepared), box, rect, flags, line);
+        drawOneLine(prepared, box, rect, flags, line);
         return box.height();
     }
     m_painter.save();
@@ -281,30 +282,51 @@ int PainterContext::DrawText(const QString &text, Rect &rect, int flags, int byt
 // One line goes where the layout put it, in whole pixels (QPainter would centre it on a half pixel and round that
 // up where GDI drops it), its baseline where Windows puts it in the line. The clip, costly on a raster target, is
 // set only when the glyphs' ink reaches the rectangle's edges.
-void PainterContext::drawOneLine(const ShapedLine &shaped, const Rect &box, const Rect &rect, int flags,
+void PainterContext::drawOneLine(const QString &text, const Rect &box, const Rect &rect, int flags,
                                  const LineMetrics &line)
 {
-    const QPointF baseline(box.left, box.top + line.ascent);
+    const QFont &qfont = m_realised->qfont;
+    const ShapedLine shaped = shapedLine(qfont, text);
+    const QPoint baseline(box.left, box.top + line.ascent);
     const QRectF ink(baseline.x() + shaped.ink.left(), baseline.y() + shaped.ink.top() * line.glyphHeight,
                      shaped.ink.width(), shaped.ink.height() * line.glyphHeight);
     // Half a pixel of margin for hinting; underlines and strike-outs are not in the ink.
+    const bool decorated = qfont.underline() || qfont.strikeOut();
     const bool clips = !(flags & TextFlag::NoClip)
-                       && (m_realised->qfont.underline() || m_realised->qfont.strikeOut()
-                           || !QRectF(rect.toQRect()).contains(ink.adjusted(-0.5, -0.5, 0.5, 0.5)));
-    const QTransform transform = m_painter.transform();
+                       && (decorated || !QRectF(rect.toQRect()).contains(ink.adjusted(-0.5, -0.5, 0.5, 0.5)));
     if (clips) {
         m_painter.save();
         m_painter.setClipRect(rect.toQRect(), m_painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     }
-    m_painter.setPen(toQColor(textColor()));
-    m_painter.translate(baseline);
-    m_painter.scale(1, line.glyphHeight);
-    for (const QGlyphRun &run : shaped.runs)
-        m_painter.drawGlyphRun(QPointF(0, -shaped.ascent), run);
+    const QColor color = toQColor(textColor());
+    if (!decorated && copiesKeptImages(qfont)) {
+        const LineImage kept = lineImage(qfont, text, line.glyphHeight, color.rgb());
+        m_painter.drawImage(baseline + kept.offset, kept.image);
+    } else {
+        const QTransform transform = m_painter.transform();
+        m_painter.setPen(color);
+        m_painter.translate(baseline);
+        m_painter.scale(1, line.glyphHeight);
+        for (const QGlyphRun &run : shaped.runs)
+            m_painter.drawGlyphRun(QPointF(0, -shaped.ascent), run);
+        m_painter.setTransform(transform);
+    }
     if (clips)
         m_painter.restore();
-    else
-        m_painter.setTransform(transform);
+}
+
+// A kept image is copied only where its pixels land on the target's own: on a raster target moved by whole pixels
+// (a high-density screen's scaling included), painting over what is there, at sizes the glyph cache would keep too.
+// Printers and PDF files keep their outlines.
+bool PainterContext::copiesKeptImages(const QFont &qfont) const
+{
+    constexpr int largestKeptPixelSize = 64;
+    const QPaintEngine *engine = m_painter.paintEngine();
+    const QTransform &transform = m_painter.deviceTransform();
+    return engine && engine->type() == QPaintEngine::Raster && transform.type() <= QTransform::TxTranslate
+           && transform.dx() == std::trunc(transform.dx()) && transform.dy() == std::trunc(transform.dy())
+           && m_painter.compositionMode() == QPainter::CompositionMode_SourceOver && m_painter.opacity() == 1
+           && qfont.pixelSize() > 0 && qfont.pixelSize() <= largestKeptPixelSize;
 }
 
 void PainterContext::drawLines(const QString &prepared, const Rect &rect, int flags, const LineMetrics &line)

@@ -11,8 +11,6 @@ class QPainter;
 
 namespace gdi {
 
-struct ShapedLine;
-
 // Draws through a QPainter that is active on its target (widget, QImage, printer, PDF). Antialiasing of
 // shapes is turned off so that pixels land where GDI puts them; QPainter's extra end pixel of a line and
 // extra right and bottom edge of a rectangle are corrected here.
@@ -44,7 +42,8 @@ private:
     };
     // The selected font as Qt draws it, made again only when the selection changes.
     const QFont &qFont();
-    void drawOneLine(const ShapedLine &shaped, const Rect &box, const Rect &rect, int flags, const LineMetrics &line);
+    void drawOneLine(const QString &text, const Rect &box, const Rect &rect, int flags, const LineMetrics &line);
+    bool copiesKeptImages(const QFont &qfont) const;
     void drawLine(QPoint from, QPoint to);
     // Text of several lines (broken or wrapped), each as high as Windows makes it.
     void drawLines(const QString &prepared, const Rect &rect, int flags, const LineMetrics &line);

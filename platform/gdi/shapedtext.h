@@ -2,7 +2,9 @@
 
 #include <QFont>
 #include <QGlyphRun>
+#include <QImage>
 #include <QList>
+#include <QPoint>
 #include <QRectF>
 #include <QString>
 
@@ -20,5 +22,20 @@ struct ShapedLine
 
 // The text (no line breaks) shaped in the font. Kept per thread; the store is emptied when it grows large.
 ShapedLine shapedLine(const QFont &font, const QString &text);
+
+// The same line drawn once on a raster target and kept as a premultiplied image, so a repainted page copies
+// its texts instead of blending every glyph again (the stand-in faces blend each edge pixel through a gamma
+// table, most of a page's cost). The glyphs are drawn black over white, exactly as on a white page, and the
+// grey they leave is the image's coverage: black text on white comes out pixel for pixel as drawn directly,
+// other colours and backgrounds blend that coverage linearly.
+struct LineImage
+{
+    QImage image;  // Format_ARGB32_Premultiplied
+    QPoint offset; // where the image's top left lies from the start of the baseline
+};
+
+// The line drawn with its glyphs scaled vertically by glyphHeight (as the drawing context draws them), in the
+// opaque colour. Kept with the line.
+LineImage lineImage(const QFont &font, const QString &text, double glyphHeight, QRgb color);
 
 } // namespace gdi

@@ -45,11 +45,31 @@ public:
             box->setText(text);
         }
     }
+    // The text of a box; a missing box fails the test.
+    static QString textOf(QDialog &dialog, const QString &name)
+    {
+        auto *box = dialog.findChild<QLineEdit *>(name);
+        EXPECT_TRUE(box) << qPrintable(name);
+        return box ? box->text() : QString();
+    }
     static void click(QDialog &dialog, const QString &button)
     {
         auto *found = dialog.findChild<QPushButton *>(button);
         ASSERT_TRUE(found) << qPrintable(button);
         found->click();
+    }
+    // A script for a dialog of the given class: any other dialog fails the test and is closed.
+    template <typename Form> static Script as(std::function<void(Form &)> script)
+    {
+        return [script](QDialog &dialog) {
+            auto *form = qobject_cast<Form *>(&dialog);
+            if (!form) {
+                ADD_FAILURE() << "unexpected dialog " << qPrintable(dialog.objectName());
+                dialog.done(QDialog::Rejected);
+                return;
+            }
+            script(*form);
+        };
     }
     // Types into the boxes, then clicks the button.
     static Script typeAndClick(QList<std::pair<QString, QString>> entries, QString button)

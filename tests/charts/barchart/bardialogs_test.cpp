@@ -3,7 +3,8 @@
 #include "charts/common/frmbackproperty.h"
 #include "charts/common/plainlinedialog.h"
 #include "controls/background/commonback.h"
-#include "tests/charts/dialogscript.h"
+#include "tests/charts/settingsdialogcheck.h"
+#include "tests/support/dialogscript.h"
 #include "tests/support/testpaths.h"
 
 #include <QComboBox>
@@ -19,7 +20,7 @@ using bartest::changeEventsDuring;
 using bartest::NewControl;
 using charts::LineDialog;
 using charts::PlainLineDialog;
-using chartstest::whenShown;
+using testsupport::DialogScript;
 
 namespace {
 
@@ -81,18 +82,19 @@ TEST(BarLineDialog, OkReadsTheWidthAndComparesTheDates)
 
 TEST(BarDialogs, SetLinePropertyMovesTheVerticesAcrossOnlyAndKeepsTheCurrentPen)
 {
+    DialogScript script;
     NewControl c;
     auto bar = c.addBar(1, {{300, 400}, {500, 400}});
     c->CurID = 1;
     const float firstX = bar->cPs->Item(1)->X;
-    whenShown<PlainLineDialog>([](PlainLineDialog &form) {
+    script.then(DialogScript::as<PlainLineDialog>([](PlainLineDialog &form) {
         EXPECT_EQ(form.Grid1->columnCount(), 2);
         EXPECT_TRUE(form.vPercents.isEmpty());
         form.txtWidth->setText(u"12"_s);
         form.Grid1_Click(1, 1);
         form.DTPicker1->setDate(form.DTPicker1->date().addDays(40));
         form.cmdOK_Click();
-    });
+    }));
     EXPECT_EQ(changeEventsDuring(*c, [&] { c->SetLineProperty(); }), 1);
     EXPECT_EQ(bar->PenWidthMM, 1.2f);
     EXPECT_EQ(c->CurLineWidth, 0.8f); // the bar chart keeps its pen of new bars

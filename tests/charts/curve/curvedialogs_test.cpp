@@ -2,7 +2,8 @@
 
 #include "charts/common/frmbackproperty.h"
 #include "charts/common/plainlinedialog.h"
-#include "tests/charts/dialogscript.h"
+#include "tests/charts/settingsdialogcheck.h"
+#include "tests/support/dialogscript.h"
 #include "tests/support/testpaths.h"
 
 #include <QComboBox>
@@ -14,9 +15,9 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using chartstest::whenShown;
 using curvetest::changeEventsDuring;
 using curvetest::NewControl;
+using testsupport::DialogScript;
 
 namespace {
 
@@ -94,18 +95,19 @@ TEST(CurveLineDialog, EditedPercentagesAreRoundedToATenth)
 
 TEST(CurveDialogs, SetLinePropertyAppliesThePenAndMakesItTheCurrentOne)
 {
+    DialogScript script;
     NewControl c;
     auto curve = c.addCurve(1, {{300, 500}, {500, 300}, {700, 200}});
     curve->setPenStyle(flexara::OrvanDot);
     EXPECT_EQ(changeEventsDuring(*c, [&] { c->SetLineProperty(); }), 0); // nothing selected: no dialog
     c->CurID = 1;
     const float firstX = curve->cPs->Item(1)->X;
-    whenShown<PlainLineDialog>([](PlainLineDialog &form) {
+    script.then(DialogScript::as<PlainLineDialog>([](PlainLineDialog &form) {
         EXPECT_EQ(form.cPCount, 3);
         EXPECT_EQ(form.Grid1->columnCount(), 3);
         form.txtWidth->setText(u"6"_s);
         form.cmdOK_Click();
-    });
+    }));
     EXPECT_EQ(changeEventsDuring(*c, [&] { c->SetLineProperty(); }), 1);
     EXPECT_EQ(curve->PenWidthMM, 0.6f);
     EXPECT_EQ(curve->nPenStyle, flexara::OrvanDot);
@@ -116,21 +118,21 @@ TEST(CurveDialogs, SetLinePropertyAppliesThePenAndMakesItTheCurrentOne)
 
     // One date moved: every vertex snaps to its whole day and its tenth of a percent.
     c->CurID = 1;
-    whenShown<PlainLineDialog>([](PlainLineDialog &form) {
+    script.then(DialogScript::as<PlainLineDialog>([](PlainLineDialog &form) {
         form.Grid1_Click(1, 1);
         form.DTPicker1->setDate(form.DTPicker1->date().addDays(31));
         form.cmdOK_Click();
-    });
+    }));
     c->SetLineProperty();
     EXPECT_EQ(curve->cPs->Item(1)->X, c->ConvertDateToX(c->ConvertXToDate(firstX).addDays(31)));
     EXPECT_EQ(curve->cPs->Item(2)->Y, c->ConvertPercentToY(c->ConvertYToPercent(300)));
     EXPECT_GE(curve->cPs->MaxX, curve->cPs->Item(3)->X);
 
     c->CurID = 1;
-    whenShown<PlainLineDialog>([](PlainLineDialog &form) {
+    script.then(DialogScript::as<PlainLineDialog>([](PlainLineDialog &form) {
         form.txtWidth->setText(u"9"_s);
         form.cmdCancel_Click();
-    });
+    }));
     EXPECT_EQ(changeEventsDuring(*c, [&] { c->SetLineProperty(); }), 0);
     EXPECT_EQ(curve->PenWidthMM, 0.6f);
     EXPECT_EQ(c->CurID, 1); // still selected

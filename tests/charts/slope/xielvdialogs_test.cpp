@@ -6,7 +6,7 @@
 #include "platform/widgets/commondialog.h"
 #include "platform/widgets/updown.h"
 
-#include "tests/charts/dialogscript.h"
+#include "tests/support/dialogscript.h"
 #include "tests/support/testpaths.h"
 
 #include <QApplication>
@@ -15,16 +15,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
-#include <QTimer>
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 using namespace Qt::StringLiterals;
 using slopetest::changeEventsDuring;
 using slopetest::NewControl;
-using chartstest::whenShown;
+using testsupport::DialogScript;
 
 namespace {
 
@@ -345,20 +342,21 @@ TEST(SlopeSettingsDialog, FontsAreChangedInPlaceOnOkOnly)
 // The control's commands around the dialogs, with each dialog opened and answered headless.
 TEST(SlopeDialogs, SetLinePropertyAppliesTheLineDialog)
 {
+    DialogScript script;
     NewControl c;
     auto line = c.addLine(1, {{300, 500}, {500, 300}, {700, 200}});
     line->setWorkClass(slopix::XieLvFangHu);
     c->CurID = 1;
     const float firstX = line->cPs->Item(1)->X;
     int changes = 0;
-    whenShown<slopix::frmProperty>([](slopix::frmProperty &form) {
+    script.then(DialogScript::as<slopix::frmProperty>([](slopix::frmProperty &form) {
         EXPECT_EQ(form.windowTitle(), u"设置线条属性"_s);
         EXPECT_EQ(form.cPCount, 3);
         form.txtWidth->setText(u"5"_s);
         form.txtLenth->setText(u"25"_s);
         form.cmbClass->setCurrentIndex(slopix::XieLvQiaoLiangShangBu);
         form.cmdOK_Click();
-    });
+    }));
     changes = changeEventsDuring(*c, [&] { c->SetLineProperty(); });
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(line->PenWidthMM, 0.5f);
@@ -373,11 +371,11 @@ TEST(SlopeDialogs, SetLinePropertyAppliesTheLineDialog)
 
     // A date moved in the table moves every vertex to its whole day.
     c->CurID = 1;
-    whenShown<slopix::frmProperty>([](slopix::frmProperty &form) {
+    script.then(DialogScript::as<slopix::frmProperty>([](slopix::frmProperty &form) {
         form.Grid1_Click(1, 1);
         form.DTPicker1->setDate(form.DTPicker1->date().addDays(31));
         form.cmdOK_Click();
-    });
+    }));
     c->SetLineProperty();
     EXPECT_EQ(line->cPs->Item(1)->X, c->ConvertDateToX(c->ConvertXToDate(firstX).addDays(31)));
     EXPECT_EQ(line->cPs->Item(2)->Y, c->ConvertPercentToY(c->ConvertYToPercent(300)));
@@ -386,28 +384,30 @@ TEST(SlopeDialogs, SetLinePropertyAppliesTheLineDialog)
 
 TEST(SlopeDialogs, CancelledOrUnselectedChangeNothing)
 {
+    DialogScript script;
     NewControl c;
     auto line = c.addLine(1, {{300, 500}, {500, 300}});
     EXPECT_EQ(changeEventsDuring(*c, [&] { c->SetLineProperty(); }), 0); // nothing selected: no dialog
     c->CurID = 1;
-    whenShown<slopix::frmProperty>([](slopix::frmProperty &form) {
+    script.then(DialogScript::as<slopix::frmProperty>([](slopix::frmProperty &form) {
         form.txtWidth->setText(u"9"_s);
         form.cmdCancel_Click();
-    });
+    }));
     EXPECT_EQ(changeEventsDuring(*c, [&] { c->SetLineProperty(); }), 0);
     EXPECT_EQ(line->PenWidthMM, 0.1f);
 
     const vb::Single title = c->TitleHeight();
-    whenShown<charts::frmBackProperty>([](charts::frmBackProperty &form) {
+    script.then(DialogScript::as<charts::frmBackProperty>([](charts::frmBackProperty &form) {
         form.txtTitleHeight->setText(u"300"_s);
         form.reject(); // the window's close box
-    });
+    }));
     EXPECT_EQ(changeEventsDuring(*c, [&] { c->SetBackProperty(); }), 0);
     EXPECT_EQ(c->TitleHeight(), title);
 }
 
 TEST(SlopeDialogs, SetBackPropertyAppliesTheSettingsDialog)
 {
+    DialogScript script;
     NewControl c;
     c->setBeginYear(2025);
     c->setBeginMonth(1);
@@ -417,13 +417,13 @@ TEST(SlopeDialogs, SetBackPropertyAppliesTheSettingsDialog)
     auto line = c.addLine(1, {{0, 0}, {0, 0}});
     line->cPs->Item(1)->X = c->ConvertDateToX(QDate(2025, 7, 1));
     line->cPs->Item(2)->X = c->ConvertDateToX(QDate(2026, 3, 1));
-    whenShown<charts::frmBackProperty>([](charts::frmBackProperty &form) {
+    script.then(DialogScript::as<charts::frmBackProperty>([](charts::frmBackProperty &form) {
         EXPECT_EQ(form.windowTitle(), u"Inclina设置"_s);
         form.txtTitleHeight->setText(u"120"_s);
         form.cboHeTongDuan->setCurrentText(u"五"_s);
         form.cboEndYear->setEditText(u"2027"_s); // twelve months more
         form.cmdOK_Click();
-    });
+    }));
     // Each of the six attributes of the three fonts, written back in place, raises Change; then the command.
     EXPECT_EQ(changeEventsDuring(*c, [&] { c->SetBackProperty(); }), 3 * 6 + 1);
     EXPECT_EQ(c->TitleHeight(), 12);

@@ -8,6 +8,8 @@
 
 #include <QPainter>
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -264,12 +266,20 @@ QImage withPlainText(QImage face, const QString &text, const gdi::Rect &box)
     return face;
 }
 
+// Rows where the two differ by more than smoothing: a plain line of text is blended over the face from the kept
+// image of its glyphs, a caption with an access key by Qt's own text drawing, which smooths edges over a
+// coloured face a few levels apart.
 QList<int> rowsThatDiffer(const QImage &a, const QImage &b)
 {
+    constexpr int smoothing = 8;
+    const auto differs = [](QRgb p, QRgb q) {
+        return std::abs(qRed(p) - qRed(q)) > smoothing || std::abs(qGreen(p) - qGreen(q)) > smoothing
+               || std::abs(qBlue(p) - qBlue(q)) > smoothing;
+    };
     QList<int> rows;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
-            if (a.pixel(x, y) != b.pixel(x, y)) {
+            if (differs(a.pixel(x, y), b.pixel(x, y))) {
                 rows << y;
                 break;
             }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace scrivo;
 using namespace Qt::StringLiterals;
 
@@ -212,6 +214,42 @@ TEST(ChartStream, DamagedStreamsAreRefusedAndChangeNothing)
         EXPECT_EQ(p.ui.boxes()[0].title, u"Errer Code:LoadData"_s);
         EXPECT_TRUE(p.ui.boxes()[0].text.startsWith(u"部件发生异常！\r\n"_s));
         EXPECT_TRUE(p.ui.boxes()[0].text.endsWith(u"不能打开文件，未知的文件格式或文件已经被损坏！"_s));
+    }
+}
+
+// A page font's size from a damaged file would reach the drawing code: one no font can have is refused with
+// the file's position, and the open chart keeps every byte it had.
+TEST(ChartStream, AFontSizeNoFontCanHaveIsRefusedAndChangesNothing)
+{
+    const float sizes[] = {0, -12, std::numeric_limits<float>::quiet_NaN(), 1e9f};
+    const char *fonts[] = {"title", "section", "note"};
+    for (int font = 0; font < 3; ++font) {
+        for (const float size : sizes) {
+            Bytes stream = emptyPage();
+            // Each font takes 18 bytes (a two-character name); its size follows the name.
+            const qint64 sizeAt = stream.data.size() - (3 - font) * 18 + 6;
+            stream.data.replace(sizeAt, 4, QByteArray(reinterpret_cast<const char *>(&size), 4));
+            stream.l(0);
+            const QString label = u"%1 font size %2"_s.arg(QLatin1StringView(fonts[font])).arg(size);
+
+            samplechart::PlacedChart p;
+            samplechart::build(p.chart);
+            p.chart.setTitle(u"原标题"_s);
+            p.chart.TitleFont->setSize(24);
+            const QString before = hostFile(u"chart-font-before.bin"_s);
+            ASSERT_GT(p.chart.SaveData(before, 200), 0);
+            const QString path = hostFile(u"chart-font-size.bin"_s, stream.data);
+            EXPECT_EQ(p.chart.LoadData(path, 200), -1) << qPrintable(label);
+            ASSERT_EQ(p.ui.boxes().size(), 1) << qPrintable(label);
+            EXPECT_TRUE(p.ui.boxes()[0].text.contains(
+                u"第 %1 字节处：字体大小 %2 超出范围"_s.arg(199 + sizeAt + 1).arg(size)))
+                << qPrintable(p.ui.boxes()[0].text);
+            EXPECT_TRUE(p.ui.boxes()[0].text.endsWith(u"不能打开文件，未知的文件格式或文件已经被损坏！"_s));
+            EXPECT_EQ(p.chart.TitleFont->Size(), 24) << qPrintable(label);
+            const QString after = hostFile(u"chart-font-after.bin"_s);
+            p.chart.SaveData(after, 200);
+            EXPECT_EQ(fileBytes(after), fileBytes(before)) << qPrintable(label);
+        }
     }
 }
 

@@ -2,61 +2,27 @@
 #include "orgchart/edit/selectionhandle.h"
 #include "platform/ui/scriptedservice.h"
 #include "platform/widgets/commondialog.h"
+#include "tests/support/dialogscript.h"
 #include "tests/support/testpaths.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 using namespace Qt::StringLiterals;
+using testsupport::DialogScript;
 
 namespace {
 
-// Runs the script on the dialog once it shows modally; the script ends it.
-void whenShown(std::function<void(QDialog &)> script)
-{
-    QTimer::singleShot(0, [script] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog) {
-            ADD_FAILURE() << "no modal dialog";
-            return;
-        }
-        script(*dialog);
-    });
-}
-
-QLineEdit &box(QDialog &dialog, const QString &name)
-{
-    return *dialog.findChild<QLineEdit *>(name);
-}
-
-void click(QDialog &dialog, const QString &name)
-{
-    dialog.findChild<QPushButton *>(name)->click();
-}
-
-// Types into the named boxes, then clicks OK.
-std::function<void(QDialog &)> typeAndAccept(QList<std::pair<QString, QString>> entries)
-{
-    return [entries](QDialog &dialog) {
-        for (const auto &[name, text] : entries)
-            box(dialog, name).setText(text);
-        click(dialog, u"cmdOK"_s);
-    };
-}
-
 struct DialogChart
 {
+    testsupport::DialogScript script;
     ui::ScriptedService ui;
     widgets::ScriptedPicker picker;
     scrivo::OrvanTextBox chart;
@@ -89,10 +55,12 @@ TEST_P(LineDialog, OkClampsTheLengthsAndMakesThemTheNextLinesDefaults)
     line->LineColor = 0x00FF00;
     const LineCase c = GetParam();
     QString shownWidth, shownSize;
-    whenShown([&](QDialog &dialog) {
-        shownWidth = box(dialog, u"txtWidth"_s).text();
-        shownSize = box(dialog, u"txtSize"_s).text();
-        typeAndAccept({{u"txtWidth"_s, QString::fromUtf16(c.width)}, {u"txtSize"_s, QString::fromUtf16(c.size)}})(dialog);
+    d.script.then([&](QDialog &dialog) {
+        shownWidth = DialogScript::textOf(dialog, u"txtWidth"_s);
+        shownSize = DialogScript::textOf(dialog, u"txtSize"_s);
+        DialogScript::typeAndClick(
+            {{u"txtWidth"_s, QString::fromUtf16(c.width)}, {u"txtSize"_s, QString::fromUtf16(c.size)}},
+            u"cmdOK"_s)(dialog);
     });
     d.chart.CurObjID = 1;
     d.chart.SetObjProperty();
@@ -118,21 +86,21 @@ TEST(LineDialogColour, ACancelledPickKeepsTheColourAndAPickedOneIsTaken)
     auto line = scrivo::asLineObj(d.chart.MixedObjs->Add(1, 2));
     line->LineColor = 0x00FF00;
     d.picker.answerColor(std::nullopt);
-    whenShown([](QDialog &dialog) {
-        click(dialog, u"cmdColor"_s);
-        click(dialog, u"cmdOK"_s);
+    d.script.then([](QDialog &dialog) {
+        DialogScript::click(dialog, u"cmdColor"_s);
+        DialogScript::click(dialog, u"cmdOK"_s);
     });
     d.chart.SetLineProperty(line);
     EXPECT_EQ(line->LineColor, 0x00FF00);
 
     d.picker.answerColor(0x0000FF);
-    whenShown([](QDialog &dialog) {
+    d.script.then([](QDialog &dialog) {
         // a click on the swatch opens the picker as the button does
         QLabel *swatch = dialog.findChild<QLabel *>(u"lblColor"_s);
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), swatch->mapToGlobal(QPointF(2, 2)),
                             Qt::LeftButton, Qt::NoButton, {});
         QCoreApplication::sendEvent(swatch, &release);
-        click(dialog, u"cmdOK"_s);
+        DialogScript::click(dialog, u"cmdOK"_s);
     });
     d.chart.SetLineProperty(line);
     EXPECT_EQ(line->LineColor, 0x0000FF);
@@ -143,10 +111,10 @@ TEST(LineDialogClose, TheCloseBoxChangesNothingAfterAnEarlierOk)
     DialogChart d;
     auto line = scrivo::asLineObj(d.chart.MixedObjs->Add(1, 2));
     line->LineWidth = 0.3f;
-    whenShown(typeAndAccept({{u"txtWidth"_s, u"5"_s}}));
+    d.script.then(DialogScript::typeAndClick({{u"txtWidth"_s, u"5"_s}}, u"cmdOK"_s));
     d.chart.SetLineProperty(line);
-    whenShown([](QDialog &dialog) {
-        box(dialog, u"txtWidth"_s).setText(u"9"_s);
+    d.script.then([](QDialog &dialog) {
+        DialogScript::type(dialog, {{u"txtWidth"_s, u"9"_s}});
         dialog.close();
     });
     d.chart.SetLineProperty(line);
@@ -158,11 +126,10 @@ TEST(NumberFields, ALetterIsRefusedAtOnceAndABareSignIsNot)
 {
     DialogChart d;
     auto line = scrivo::asLineObj(d.chart.MixedObjs->Add(1, 2));
-    whenShown([](QDialog &dialog) {
-        box(dialog, u"txtWidth"_s).setText(u"-"_s);
-        box(dialog, u"txtWidth"_s).setText(u""_s);
-        box(dialog, u"txtSize"_s).setText(u"2a"_s);
-        click(dialog, u"cmdCancel"_s);
+    d.script.then([](QDialog &dialog) {
+        DialogScript::type(dialog,
+                           {{u"txtWidth"_s, u"-"_s}, {u"txtWidth"_s, u""_s}, {u"txtSize"_s, u"2a"_s}});
+        DialogScript::click(dialog, u"cmdCancel"_s);
     });
     d.chart.SetLineProperty(line);
     ASSERT_EQ(d.ui.boxes().size(), 1);
@@ -190,7 +157,9 @@ TEST_P(TextDialog, OkClampsTheSize)
     text->FontName = u"宋体"_s;
     text->FontSize = 12;
     const SizeCase c = GetParam();
-    whenShown(typeAndAccept({{u"txtWidth"_s, QString::fromUtf16(c.width)}, {u"txtHeight"_s, QString::fromUtf16(c.height)}}));
+    d.script.then(DialogScript::typeAndClick(
+        {{u"txtWidth"_s, QString::fromUtf16(c.width)}, {u"txtHeight"_s, QString::fromUtf16(c.height)}},
+        u"cmdOK"_s));
     d.chart.SetTextProperty(text);
     EXPECT_NEAR(text->Width / d.chart.PixelsPerMMX(), c.widthMM, 1e-4);
     EXPECT_NEAR(text->Height / d.chart.PixelsPerMMY(), c.heightMM, 1e-4);
@@ -213,7 +182,7 @@ TEST(TextDialogChoices, ReachTheBoxAndTheNextBoxesDefaultsButNotTheBorderStyle)
     d.picker.answerColor(std::nullopt); // fill pick cancelled: the swatch stays
     d.picker.answerColor(0x0000FF);     // border
     d.picker.answerFont(widgets::FontChoice{u"黑体"_s, 14, true, false, true, true, 0x00FF00});
-    whenShown([](QDialog &dialog) {
+    d.script.then([](QDialog &dialog) {
         dialog.findChild<QComboBox *>(u"cboFill"_s)->setCurrentIndex(1);
         dialog.findChild<QComboBox *>(u"cboAlignment"_s)->setCurrentIndex(2);
         dialog.findChild<QComboBox *>(u"cboBorderStyle"_s)->setCurrentIndex(3);
@@ -223,8 +192,8 @@ TEST(TextDialogChoices, ReachTheBoxAndTheNextBoxesDefaultsButNotTheBorderStyle)
             for (QPushButton *button : buttons)
                 if (button->text() == caption)
                     button->click();
-        box(dialog, u"txtLineWidth"_s).setText(u"0"_s);
-        click(dialog, u"cmdOK"_s);
+        DialogScript::type(dialog, {{u"txtLineWidth"_s, u"0"_s}});
+        DialogScript::click(dialog, u"cmdOK"_s);
     });
     d.chart.CurObjID = 1;
     d.chart.SetObjProperty();
@@ -260,14 +229,14 @@ TEST(SettingsDialog, ShowsTheControlsValuesInTenths)
     d.chart.setMainHeight(200);
     d.chart.setHeTongDuan(u"三"_s);
     QString total, sample, numeral;
-    whenShown([&](QDialog &dialog) {
-        total = box(dialog, u"txtMainHeight"_s).text();
-        sample = box(dialog, u"txtSubName"_s).text();
+    d.script.then([&](QDialog &dialog) {
+        total = DialogScript::textOf(dialog, u"txtMainHeight"_s);
+        sample = DialogScript::textOf(dialog, u"txtSubName"_s);
         auto *list = dialog.findChild<QComboBox *>(u"cboHeTongDuan"_s);
         numeral = list->currentText();
         list->setCurrentIndex(11);
-        sample += u"|"_s + box(dialog, u"txtSubName"_s).text();
-        click(dialog, u"cmdCancel"_s);
+        sample += u"|"_s + DialogScript::textOf(dialog, u"txtSubName"_s);
+        DialogScript::click(dialog, u"cmdCancel"_s);
     });
     d.chart.SetBackProperty();
     EXPECT_EQ(total, u"2150"_s);
@@ -284,7 +253,7 @@ TEST(SettingsDialog, OkWithoutEditsKeepsEverythingAndRaisesOneChange)
     d.chart.setMainHeight(200);
     d.chart.setTipTextColor(0x123456);
     const scrivo::PageSettings before = d.chart.pageSettings();
-    whenShown([](QDialog &dialog) { click(dialog, u"cmdOK"_s); });
+    d.script.then([](QDialog &dialog) { DialogScript::click(dialog, u"cmdOK"_s); });
     d.chart.SetBackProperty();
     const scrivo::PageSettings after = d.chart.pageSettings();
     EXPECT_FLOAT_EQ(after.MainHeight, 200);
@@ -300,12 +269,13 @@ TEST(SettingsDialog, OkClampsTheLengths)
     DialogChart d;
     d.chart.setTipHeight(15);
     const float offsetT = d.chart.OffsetT();
-    whenShown(typeAndAccept({{u"txtTitleHeight"_s, u"5"_s},
-                             {u"txtMainHeight"_s, u"1000"_s},
-                             {u"txtBorderWidth"_s, u"0"_s},
-                             {u"txtOffsetL"_s, u"-50"_s},
-                             {u"txtOffsetT"_s, u"-"_s},
-                             {u"txtMainWidth"_s, u""_s}}));
+    d.script.then(DialogScript::typeAndClick({{u"txtTitleHeight"_s, u"5"_s},
+                                              {u"txtMainHeight"_s, u"1000"_s},
+                                              {u"txtBorderWidth"_s, u"0"_s},
+                                              {u"txtOffsetL"_s, u"-50"_s},
+                                              {u"txtOffsetT"_s, u"-"_s},
+                                              {u"txtMainWidth"_s, u""_s}},
+                                             u"cmdOK"_s));
     const float width = d.chart.MainWidth();
     d.chart.SetBackProperty();
     EXPECT_FLOAT_EQ(d.chart.TitleHeight(), 2);
@@ -322,7 +292,7 @@ TEST(SettingsDialog, KeepsTheMainHeightAboveZeroAndANumeralOutsideTheList)
     d.chart.setTipHeight(150);
     d.chart.setMainHeight(60);
     d.chart.setHeTongDuan(u"二十六"_s);
-    whenShown(typeAndAccept({{u"txtMainHeight"_s, u"1200"_s}}));
+    d.script.then(DialogScript::typeAndClick({{u"txtMainHeight"_s, u"1200"_s}}, u"cmdOK"_s));
     d.chart.SetBackProperty();
     EXPECT_FLOAT_EQ(d.chart.MainHeight(), 60);
     EXPECT_EQ(d.chart.HeTongDuan(), u"二十六"_s);
@@ -333,10 +303,10 @@ TEST(SettingsDialog, FontsAndColourComeBackAndCancelChangesNothing)
     DialogChart d;
     d.picker.answerFont(widgets::FontChoice{u"黑体"_s, 22, true, false, true, true, 0x0000FF});
     d.picker.answerColor(0x00FF00);
-    whenShown([](QDialog &dialog) {
-        click(dialog, u"cmdTitleFont"_s);
-        click(dialog, u"cmdGridColor"_s);
-        click(dialog, u"cmdCancel"_s);
+    d.script.then([](QDialog &dialog) {
+        DialogScript::click(dialog, u"cmdTitleFont"_s);
+        DialogScript::click(dialog, u"cmdGridColor"_s);
+        DialogScript::click(dialog, u"cmdCancel"_s);
     });
     const QString titleFont = d.chart.TitleFont->Name();
     d.chart.SetBackProperty();
@@ -345,10 +315,10 @@ TEST(SettingsDialog, FontsAndColourComeBackAndCancelChangesNothing)
 
     d.picker.answerFont(widgets::FontChoice{u"黑体"_s, 22, true, false, true, true, 0x0000FF});
     d.picker.answerColor(0x00FF00);
-    whenShown([](QDialog &dialog) {
-        click(dialog, u"cmdTitleFont"_s);
-        click(dialog, u"cmdGridColor"_s);
-        click(dialog, u"cmdOK"_s);
+    d.script.then([](QDialog &dialog) {
+        DialogScript::click(dialog, u"cmdTitleFont"_s);
+        DialogScript::click(dialog, u"cmdGridColor"_s);
+        DialogScript::click(dialog, u"cmdOK"_s);
     });
     d.chart.SetBackProperty();
     EXPECT_EQ(d.chart.TitleFont->Name(), u"黑体"_s);
@@ -374,22 +344,22 @@ TEST(DialogsRender, EachDialogAsItOpens)
                 tabs->setCurrentIndex(1);
                 dialog.grab().save(testpaths::outputFile(u"dialog-settings-look.png"_s));
             }
-            click(dialog, u"cmdCancel"_s);
+            DialogScript::click(dialog, u"cmdCancel"_s);
         };
     };
     auto line = scrivo::asLineObj(d.chart.MixedObjs->Add(1, 2));
     line->LineWidth = 0.3f;
     line->ArrowSize = 2.5f;
-    whenShown(save(u"dialog-line.png"_s));
+    d.script.then(save(u"dialog-line.png"_s));
     d.chart.SetLineProperty(line);
     auto text = scrivo::asTextCap(d.chart.MixedObjs->Add(2, 1));
     text->Width = 80;
     text->Height = 40;
     text->FontName = u"宋体"_s;
     text->FontSize = 12;
-    whenShown(save(u"dialog-text.png"_s));
+    d.script.then(save(u"dialog-text.png"_s));
     d.chart.SetTextProperty(text);
-    whenShown(save(u"dialog-settings-title.png"_s));
+    d.script.then(save(u"dialog-settings-title.png"_s));
     d.chart.SetBackProperty();
     EXPECT_EQ(d.changes, 0);
 }

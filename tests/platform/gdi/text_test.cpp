@@ -3,10 +3,13 @@
 #include "platform/gdi/fonts.h"
 #include "platform/gdi/textlayout.h"
 #include "platform/gdi/recordingcontext.h"
+#include "platform/gdi/shapedtext.h"
 #include "tests/support/testpaths.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +121,65 @@ TEST(DrawText, OneLineStripsKeepTheirInkAndEachFontItsOwnShapes)
         }
         for (qsizetype i = 1; i < drawn.size(); ++i)
             EXPECT_NE(drawn[i], drawn[i - 1]) << text.toStdString() << " " << i;
+    }
+}
+
+// A line drawn again on a raster target is copied from the image kept with it. Black on white it comes out
+// pixel for pixel as its glyphs drawn straight onto the page, also on a high-density image, where the glyphs are
+// drawn at its own density, not copied enlarged; in a colour its fully covered pixels take the colour itself.
+QImage drawnStraight(const QFont &qfont, const QString &text, double pixelRatio)
+{
+    const gdi::LineMetrics line = gdi::lineMetrics(qfont);
+    QImage image(QSize(300, 60) * pixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.translate(10, 10 + line.ascent);
+    painter.scale(1, line.glyphHeight);
+    const gdi::ShapedLine shaped = gdi::shapedLine(qfont, text);
+    for (const QGlyphRun &run : shaped.runs)
+        painter.drawGlyphRun(QPointF(0, -shaped.ascent), run);
+    return image;
+}
+
+QImage drawnThroughTheContext(const gdi::Font &font, const QString &text, double pixelRatio, gdi::Color color = 0)
+{
+    QImage image(QSize(300, 60) * pixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    gdi::PainterContext dc(painter);
+    dc.setFont(font);
+    dc.setTextColor(color);
+    gdi::Rect box{10, 10, 300, 60};
+    dc.DrawText(text, box, gdi::TextFlag::SingleLine | gdi::TextFlag::NoClip);
+    return image;
+}
+
+TEST(DrawText, AKeptLineComesOutAsItsGlyphsDrawnStraight)
+{
+    const QString texts[] = {u"推土机"_s, u"QY25K"_s, u"gjpqy()"_s, u"路基土石方 2026.03"_s};
+    for (const QString &face : {u"宋体"_s, u"黑体"_s}) {
+        for (const double size : {9.0, 10.5, 20.0}) {
+            for (const QString &text : texts) {
+                const QString what = (face + u" "_s + QString::number(size) + u" "_s + text);
+                const gdi::Font font{face, size};
+                const QImage straight = drawnStraight(gdi::toQFont(font, gdi::screenDpi), text, 1);
+                for (int pass = 0; pass < 2; ++pass) // the second pass copies the kept image
+                    EXPECT_EQ(drawnThroughTheContext(font, text, 1), straight) << what.toStdString() << " " << pass;
+                EXPECT_EQ(drawnThroughTheContext(font, text, 2), drawnStraight(gdi::toQFont(font, gdi::screenDpi), text, 2))
+                    << what.toStdString() << " at twice the density";
+
+                const QImage coloured = drawnThroughTheContext(font, text, 1, gdi::rgb(200, 0, 0));
+                int covered = 0;
+                for (int y = 0; y < coloured.height(); ++y)
+                    for (int x = 0; x < coloured.width(); ++x) {
+                        EXPECT_EQ(qGreen(coloured.pixel(x, y)), qBlue(coloured.pixel(x, y))) << what.toStdString();
+                        covered += straight.pixel(x, y) == qRgb(0, 0, 0) && coloured.pixel(x, y) == qRgb(200, 0, 0);
+                    }
+                EXPECT_GT(covered, 0) << what.toStdString();
+            }
+        }
     }
 }
 

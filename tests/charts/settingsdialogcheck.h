@@ -3,32 +3,14 @@
 #include "charts/common/frmbackproperty.h"
 #include "charts/common/plainlinechart.h"
 #include "tests/charts/changes.h"
+#include "tests/support/dialogscript.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QDialog>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace chartstest {
-
-// Runs the script on the dialog once it shows modally; the script ends it.
-template <typename Form> void whenShown(std::function<void(Form &)> script)
-{
-    QTimer::singleShot(0, [script] {
-        auto *form = qobject_cast<Form *>(QApplication::activeModalWidget());
-        if (!form) {
-            ADD_FAILURE() << "no modal dialog";
-            if (auto *other = qobject_cast<QDialog *>(QApplication::activeModalWidget())) other->reject();
-            return;
-        }
-        script(*form);
-    });
-}
 
 // SetBackProperty of a chart of lines without work class over 2025/1 to 2026/12: the dialog shows its
 // caption and the left title column as the legend width; a wider column and a period a year longer are
@@ -36,6 +18,7 @@ template <typename Form> void whenShown(std::function<void(Form &)> script)
 // line keeps its dates across the longer period.
 inline void expectSettingsApplied(charts::PlainLineChart &c, const QString &caption)
 {
+    using testsupport::DialogScript;
     c.setBeginYear(2025);
     c.setBeginMonth(1);
     c.setEndYear(2026);
@@ -45,20 +28,22 @@ inline void expectSettingsApplied(charts::PlainLineChart &c, const QString &capt
     line->cPs->Add(c.ConvertDateToX(QDate(2025, 7, 1)), 400);
     line->cPs->Add(c.ConvertDateToX(QDate(2026, 3, 1)), 400);
     const float width = c.LeftTitleWidth();
-    whenShown<charts::frmBackProperty>([caption, width](charts::frmBackProperty &form) {
+    DialogScript script;
+    script.then(DialogScript::as<charts::frmBackProperty>([caption, width](charts::frmBackProperty &form) {
         EXPECT_EQ(form.windowTitle(), caption);
         EXPECT_EQ(form.txtTuLiWidth->text(), QString::number(width * 10));
         form.txtTuLiWidth->setText(QString::number(width * 10 + 100));
         form.cboEndYear->setEditText(QStringLiteral("2027"));
         form.cmdOK_Click();
-    });
+    }));
     EXPECT_EQ(changeEventsDuring(c, [&] { c.SetBackProperty(); }), 3 * 6 + 1);
     EXPECT_EQ(c.LeftTitleWidth(), width + 10);
     EXPECT_EQ(c.GongQi(), 36);
     EXPECT_EQ(c.ConvertXToDate(line->cPs->Item(1)->X), QDate(2025, 7, 1));
     EXPECT_EQ(c.ConvertXToDate(line->cPs->Item(2)->X), QDate(2026, 3, 1));
 
-    whenShown<charts::frmBackProperty>([](charts::frmBackProperty &form) { form.cmdCancel_Click(); });
+    script.then(DialogScript::as<charts::frmBackProperty>(
+        [](charts::frmBackProperty &form) { form.cmdCancel_Click(); }));
     EXPECT_EQ(changeEventsDuring(c, [&] { c.SetBackProperty(); }), 0);
     EXPECT_EQ(c.LeftTitleWidth(), width + 10);
 }
