@@ -10,24 +10,29 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Persons with every particular and all sixteen work-experience lines filled in.
-void fill(bidmodel::RenYuans &persons, int count)
+// Persons with every particular and all sixteen work-experience lines filled in, with the texts a real
+// personnel table repeats (posts, titles, years, project names) the same for everyone, or, distinct, with
+// every text different from every other.
+void fill(bidmodel::RenYuans &persons, int count, bool distinct = false)
 {
+    int serial = 0;
+    const auto text = [&](const QString &base) { return distinct ? base + QString::number(++serial) : base; };
     for (int id = 1; id <= count; ++id) {
-        const auto person = persons.Add(id, u"张建国%1"_s.arg(id), true, u"长安大学"_s, u"道路与桥梁工程"_s, u"本科"_s);
-        person->Age = u"45"_s;
-        person->CurrentMajor = u"路基路面"_s;
-        person->Title = u"高级工程师"_s;
-        person->GeneralPost = u"项目经理"_s;
-        person->CurrentPost = u"项目总工"_s;
-        person->GraduateYear = u"1998"_s;
-        person->GraduateMonth = u"7"_s;
-        person->SchoolingLenth = u"4"_s;
+        const auto person = persons.Add(id, u"张建国%1"_s.arg(id), true, text(u"长安大学"_s),
+                                        text(u"道路与桥梁工程"_s), text(u"本科"_s));
+        person->Age = text(u"45"_s);
+        person->CurrentMajor = text(u"路基路面"_s);
+        person->Title = text(u"高级工程师"_s);
+        person->GeneralPost = text(u"项目经理"_s);
+        person->CurrentPost = text(u"项目总工"_s);
+        person->GraduateYear = text(u"1998"_s);
+        person->GraduateMonth = text(u"7"_s);
+        person->SchoolingLenth = text(u"4"_s);
         for (const auto &line : person->JingLis) {
-            line->BeginEndYear = u"2015.3-2018.6"_s;
-            line->ProjectName = u"XXXX高速公路第三合同段"_s;
-            line->ProjectPost = u"项目副经理"_s;
-            line->Remark = u"优良"_s;
+            line->BeginEndYear = text(u"2015.3-2018.6"_s);
+            line->ProjectName = text(u"XXXX高速公路第三合同段"_s);
+            line->ProjectPost = text(u"项目副经理"_s);
+            line->Remark = text(u"优良"_s);
         }
     }
 }
@@ -43,20 +48,25 @@ void saveRenYuans(benchmark::State &state)
 }
 BENCHMARK(saveRenYuans)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-void loadRenYuans(benchmark::State &state)
+void loadPersons(benchmark::State &state, bool distinct)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"persons.bdx"_s);
     {
         bidmodel::RenYuans persons;
-        fill(persons, int(state.range(0)));
+        fill(persons, int(state.range(0)), distinct);
         bidfiles::SaveRenYuans(persons, path, 200);
     }
     bidmodel::RenYuans loaded;
     for (auto _ : state)
         benchmark::DoNotOptimize(bidfiles::LoadRenYuans(loaded, path, 200));
 }
+void loadRenYuans(benchmark::State &state) { loadPersons(state, false); }
 BENCHMARK(loadRenYuans)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// What sharing equal texts costs when none repeats.
+void loadRenYuansDistinct(benchmark::State &state) { loadPersons(state, true); }
+BENCHMARK(loadRenYuansDistinct)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // One group node with that many page nodes under it: the siblings a large paged kind makes.
 void fill(widgets::Tree &tree, int siblings)

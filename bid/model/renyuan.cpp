@@ -10,14 +10,10 @@ JingLis::Pointer JingLis::Add(const QString &BeginEndYear, const QString &Projec
     line->BeginEndYear = BeginEndYear;
     line->ProjectName = ProjectName;
     line->ProjectPost = ProjectPost;
-    return store(line, {});
+    return store(line);
 }
 
-RenYuan::RenYuan()
-{
-    for (int i = 1; i <= fixedLines; ++i)
-        JingLis.Add({}, {}, {});
-}
+RenYuan::RenYuan() : JingLis(fixedLines) {}
 
 RenYuans::Pointer RenYuans::Add(vb::Long ID, const QString &Name, bool IsFirst, const QString &GraduateSchool,
                                 const QString &SchoolMajor, const QString &SchoolMajorTag)

@@ -17,9 +17,11 @@ struct JingLi
 };
 
 // A person's work-experience lines, stored without keys: addressed by position only.
-class JingLis : public PositionCollection<JingLi>
+class JingLis : public PositionList<JingLi>
 {
 public:
+    using PositionList::PositionList;
+
     // Remark stays empty.
     Pointer Add(const QString &BeginEndYear, const QString &ProjectName, const QString &ProjectPost);
 };

@@ -1,5 +1,6 @@
 #include "platform/binfile/stream.h"
 
+#include "platform/binfile/textcache.h"
 #include "platform/codepage/codepage.h"
 
 #include <QtEndian>
@@ -26,6 +27,10 @@ FormatError FormatError::inFile(const QString &fileName) const
     return FormatError(number(), m_problem, m_position, fileName);
 }
 
+Stream::Stream(QByteArray &bytes) : m_bytes(bytes) {}
+
+Stream::~Stream() = default;
+
 void Stream::seek(qint64 position)
 {
     if (position < 1)
@@ -45,13 +50,19 @@ void Stream::write(const void *data, qint64 size)
     m_offset += size;
 }
 
-void Stream::read(void *data, qint64 size)
+void Stream::failTruncated() const
+{
+    throw FormatError(vb::ErrorNumber::InputPastEndOfFile, u"数据不完整，文件已截断"_s, position());
+}
+
+inline const char *Stream::take(qint64 size)
 {
     // Compared as what is left, so that a huge count cannot overflow the sum.
     if (size < 0 || size > remaining())
-        throw FormatError(vb::ErrorNumber::InputPastEndOfFile, u"数据不完整，文件已截断"_s, position());
-    std::memcpy(data, m_bytes.constData() + m_offset, size_t(size));
+        failTruncated();
+    const char *const data = m_bytes.constData() + m_offset;
     m_offset += size;
+    return data;
 }
 
 template <typename T>
@@ -65,7 +76,7 @@ template <typename T>
 T Stream::getLittleEndian()
 {
     T stored;
-    read(&stored, sizeof(T));
+    std::memcpy(&stored, take(sizeof(T)), sizeof(T));
     return qFromLittleEndian(stored);
 }
 
@@ -135,9 +146,7 @@ void Stream::putBytes(const QByteArray &bytes) { write(bytes.constData(), bytes.
 
 quint8 Stream::getByte()
 {
-    quint8 value;
-    read(&value, 1);
-    return value;
+    return quint8(*take(1));
 }
 
 vb::Integer Stream::getInteger() { return getLittleEndian<qint16>(); }
@@ -164,11 +173,12 @@ double Stream::getDouble()
 QString Stream::getString()
 {
     const quint16 count = getLittleEndian<quint16>();
-    if (count > remaining())
-        throw FormatError(vb::ErrorNumber::InputPastEndOfFile, u"数据不完整，文件已截断"_s, position());
-    const QString text = codepage::fromGbk(QByteArrayView(m_bytes.constData() + m_offset, count));
-    m_offset += count;
-    return text;
+    const QByteArrayView bytes(take(count), count);
+    if (!TextCache::holds(count))
+        return codepage::fromGbk(bytes);
+    if (!m_texts)
+        m_texts = std::make_unique<TextCache>();
+    return m_texts->decoded(bytes);
 }
 
 vb::Variant Stream::getVariant()
@@ -206,11 +216,8 @@ vb::Variant Stream::getVariant()
 
 QByteArray Stream::getBytes(qint64 count)
 {
-    if (count < 0 || count > remaining())
-        throw FormatError(vb::ErrorNumber::InputPastEndOfFile, u"数据不完整，文件已截断"_s, position());
-    QByteArray bytes(count, Qt::Uninitialized);
-    read(bytes.data(), count);
-    return bytes;
+    const char *const data = take(count);
+    return QByteArray(data, count);
 }
 
 vb::Long Stream::getCount(vb::Long maximum, const QString &what)

@@ -6,10 +6,14 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
 // VB's binary file access (Put and Get of packed records): little-endian values written field by field
 // with no gaps, at 1-based byte positions. Texts are a 16-bit byte count then their GBK bytes; variants a
 // 16-bit type code then the value.
 namespace binfile {
+
+class TextCache;
 
 namespace ErrorNumber {
 constexpr int InvalidFileFormat = 321;
@@ -41,7 +45,10 @@ private:
 class Stream
 {
 public:
-    explicit Stream(QByteArray &bytes) : m_bytes(bytes) {}
+    explicit Stream(QByteArray &bytes);
+    ~Stream();
+    Stream(const Stream &) = delete;
+    Stream &operator=(const Stream &) = delete;
 
     // The position of the next byte read or written, counted from 1 (VB's Seek).
     qint64 position() const { return m_offset + 1; }
@@ -69,6 +76,7 @@ public:
     double getDouble();
     qint64 getCurrency();
     bool getBoolean(); // any non-zero value is True
+    // Equal short texts read from one stream come back sharing one QString.
     QString getString();
     vb::Variant getVariant(); // an unknown type code is refused as a damaged file
     QByteArray getBytes(qint64 count);
@@ -85,7 +93,9 @@ public:
 
 private:
     void write(const void *data, qint64 size);
-    void read(void *data, qint64 size);
+    // The next size bytes, stepped over; past the end throws.
+    const char *take(qint64 size);
+    [[noreturn]] void failTruncated() const;
     template <typename T>
     void putLittleEndian(T value);
     template <typename T>
@@ -93,6 +103,7 @@ private:
 
     QByteArray &m_bytes;
     qint64 m_offset = 0;
+    std::unique_ptr<TextCache> m_texts; // made by the first text read
 };
 
 } // namespace binfile

@@ -7,6 +7,8 @@
 
 #include "platform/vb/error.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -145,6 +147,43 @@ TEST(RowCollection, WorkExperienceLinesHaveNoKeys)
     EXPECT_EQ(errorNumberOf([&] { lines.Remove(u"1"_s); }), vb::ErrorNumber::InvalidCall);
     lines.Remove(1);
     EXPECT_TRUE(lines.Item(1)->BeginEndYear.isEmpty());
+}
+
+// A person's sixteen lines are made together; each behaves as a row of its own.
+TEST(RowCollection, APersonsFixedLinesActAsSeparateRows)
+{
+    std::shared_ptr<JingLi> kept;
+    {
+        RenYuan person;
+        auto &lines = person.JingLis;
+        for (int i = 1; i <= 16; ++i)
+            lines.Item(i)->ProjectName = QString::number(i);
+        kept = lines.Item(3);
+        EXPECT_EQ(lines.Item(17), nullptr);
+        EXPECT_EQ(lines.Item(0), nullptr);
+        EXPECT_EQ(lines.Item(u"3"_s), nullptr);
+        EXPECT_EQ(errorNumberOf([&] { lines.Remove(17); }), vb::ErrorNumber::SubscriptOutOfRange);
+        EXPECT_EQ(errorNumberOf([&] { lines.Remove(0); }), vb::ErrorNumber::SubscriptOutOfRange);
+        EXPECT_EQ(errorNumberOf([&] { lines.Remove(u"3"_s); }), vb::ErrorNumber::InvalidCall);
+
+        lines.Remove(3);
+        lines.Remove(1);
+        const auto added = lines.Add(u"2020"_s, u"新项目"_s, u"总工"_s);
+        EXPECT_EQ(lines.Count(), 15);
+        EXPECT_EQ(lines.Item(15), added);
+        QStringList names;
+        for (const auto &line : lines)
+            names << line->ProjectName;
+        EXPECT_EQ(names, QStringList({u"2"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s, u"9"_s, u"10"_s, u"11"_s,
+                                      u"12"_s, u"13"_s, u"14"_s, u"15"_s, u"16"_s, u"新项目"_s}));
+        lines.Clear();
+        EXPECT_EQ(lines.Count(), 0);
+        EXPECT_EQ(lines.Item(1), nullptr);
+    }
+    // A line a caller still holds outlives its person, as a row of its own would.
+    EXPECT_EQ(kept->ProjectName, u"3"_s);
+    kept->Remark = u"仍可用"_s;
+    EXPECT_EQ(kept->Remark, u"仍可用"_s);
 }
 
 TEST(KeyedByText, PageBacksAndTrKeysUseTheirKey)

@@ -1,5 +1,6 @@
 #include "platform/binfile/stream.h"
 
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,51 @@ TEST_F(StreamTest, OverlongTextIsRefusedOnWrite)
 {
     EXPECT_THROW(stream.putString(QString(40000, u'汉')), vb::RuntimeError);
     EXPECT_EQ(bytes().size(), 0);
+}
+
+TEST_F(StreamTest, EqualShortTextsShareOneCopy)
+{
+    stream.putString(u"项目副经理"_s);
+    stream.putString(u"项目副经理"_s);
+    stream.seek(1);
+    const QString first = stream.getString();
+    const QString second = stream.getString();
+    EXPECT_EQ(second, u"项目副经理"_s);
+    EXPECT_EQ(first.constData(), second.constData());
+}
+
+// Sharing never hands back another text: many texts of one length that differ only in the middle, texts too
+// long to share, one-byte texts, read twice over so that shared copies are both found and replaced.
+TEST_F(StreamTest, SharedTextsNeverStandForAnother)
+{
+    QStringList texts;
+    for (int i = 0; i < 3000; ++i)
+        texts << u"第%1合同段"_s.arg(i, 4, 10, QChar(u'0'));
+    for (int length = 1; length <= 40; ++length)
+        texts << QString(length, u'路') << QString(length, u'路') + u'A';
+    texts << u"A"_s << u"B"_s << u"A"_s;
+    for (const QString &text : texts)
+        stream.putString(text);
+    for (int pass = 1; pass <= 2; ++pass) {
+        stream.seek(1);
+        for (const QString &text : texts)
+            ASSERT_EQ(stream.getString(), text) << "pass " << pass;
+    }
+}
+
+TEST_F(StreamTest, ATextChangedUnderTheStreamReadsAsItIsNow)
+{
+    stream.putString(u"甲乙"_s);
+    stream.seek(1);
+    EXPECT_EQ(stream.getString(), u"甲乙"_s);
+    stream.seek(1);
+    stream.putString(u"丙丁"_s);
+    stream.seek(1);
+    EXPECT_EQ(stream.getString(), u"丙丁"_s);
+    buffer[2] = 'x';
+    buffer[3] = 'y';
+    stream.seek(1);
+    EXPECT_EQ(stream.getString(), u"xy丁"_s);
 }
 
 TEST(FormatErrorTest, NamesTheFileWhenKnown)
