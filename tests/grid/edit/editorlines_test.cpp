@@ -2,6 +2,7 @@
 // that an editor grown by whole lines shows every line and the typed text sits where the committed text is drawn.
 #include "../view/viewtesting.h"
 #include "platform/gdi/fonts.h"
+#include "tests/support/testpaths.h"
 
 #include <QApplication>
 #include <QImage>
@@ -113,6 +114,7 @@ TEST_P(EditorLines, TheCommittedLinesAreDrawnWhereTheEditorShowedThem)
 {
     editor().setPlainText(u"推土机\n宋体\n国"_s);
     const QImage typed = shown();
+    EXPECT_TRUE(typed.save(testpaths::outputFile(u"grid-editor-grown-%1.png"_s.arg(int(GetParam() * 100)))));
     const QRect place = editor().geometry();
     const int h = lineHeight();
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, {});
