@@ -11,13 +11,13 @@ namespace barrago {
 
 namespace {
 
+using charts::frame::centred;
 using charts::frame::line;
+using charts::frame::middleLeft;
+using charts::frame::middleRight;
 using charts::frame::nearest;
 using charts::frame::text;
 namespace flag = gdi::TextFlag;
-constexpr int centred = flag::SingleLine | flag::VCenter | flag::Center;
-constexpr int middleRight = flag::SingleLine | flag::VCenter | flag::Right;
-constexpr int middleLeft = flag::SingleLine | flag::VCenter | flag::Left;
 constexpr int itemRows = 19;
 
 } // namespace

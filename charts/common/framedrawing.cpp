@@ -11,9 +11,6 @@ namespace charts::frame {
 namespace {
 
 namespace flag = gdi::TextFlag;
-constexpr int centred = flag::SingleLine | flag::VCenter | flag::Center;
-// The width of a full-width character per point of the font, in millimetres.
-constexpr vb::Single millimetresPerPoint = 0.35273f;
 
 } // namespace
 

@@ -14,6 +14,13 @@ namespace frame {
 
 int nearest(double value);
 
+// The alignments of the frames' one-line cells.
+constexpr int centred = gdi::TextFlag::SingleLine | gdi::TextFlag::VCenter | gdi::TextFlag::Center;
+constexpr int middleRight = gdi::TextFlag::SingleLine | gdi::TextFlag::VCenter | gdi::TextFlag::Right;
+constexpr int middleLeft = gdi::TextFlag::SingleLine | gdi::TextFlag::VCenter | gdi::TextFlag::Left;
+// The width of a full-width character per point of the font, in millimetres.
+constexpr vb::Single millimetresPerPoint = 0.35273f;
+
 // A frame on a target of sx, sy pixels per millimetre at zoom z: lengths to whole pixels, and the edges every
 // chart's frame has: left, top and right (across the left column of leftWidth and the main area), the title
 // row's bottom and the contract-section row's bottom.

@@ -12,13 +12,12 @@ namespace curvana {
 namespace {
 
 using charts::frame::line;
+using charts::frame::middleRight;
+using charts::frame::millimetresPerPoint; // also a text row's height per point
 using charts::frame::nearest;
 using charts::frame::text;
 namespace flag = gdi::TextFlag;
 constexpr int oneLine = flag::SingleLine;
-constexpr int middleRight = flag::SingleLine | flag::VCenter | flag::Right;
-// The height of a text row per point of the font, in millimetres (a full-width character's width).
-constexpr vb::Single millimetresPerPoint = 0.35273f;
 
 } // namespace
 

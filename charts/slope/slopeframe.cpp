@@ -11,11 +11,11 @@ namespace slopix {
 
 namespace {
 
+using charts::frame::centred;
 using charts::frame::line;
 using charts::frame::nearest;
 using charts::frame::text;
 namespace flag = gdi::TextFlag;
-constexpr int centred = flag::SingleLine | flag::VCenter | flag::Center;
 constexpr int legendPitches = 22;
 
 struct LegendRow
