@@ -76,21 +76,29 @@ bool CheckPasswordChars(QLineEdit &box, bool tell)
     return result;
 }
 
+// ---- the three that report OK ----
+
+void OkPasswordDialog::Form_Load()
+{
+    OK = false;
+}
+
+void OkPasswordDialog::cmdCancel_Click()
+{
+    OK = false;
+    done(Rejected);
+}
+
 // ---- frmSetTablePassword ----
 
 frmSetTablePassword::frmSetTablePassword(QWidget *parent)
-    : PasswordDialog(parent, u"frmSetTablePassword"_s, u"设置密码"_s, 5070, 1425)
+    : OkPasswordDialog(parent, u"frmSetTablePassword"_s, u"设置密码"_s, 5070, 1425)
 {
     addLabel(u"Label3"_s, u"密    码："_s, 120, 180, 915, 255);
     txtPassWord = addBox(u"txtPassWord"_s, 1020, 120, 3975, 300, true);
     addLabel(u"Label4"_s, u"确认密码："_s, 120, 600, 915, 255);
     txtConfirm = addBox(u"txtConfirm"_s, 1020, 540, 3975, 300, true);
     placeButtons(3780, 1020);
-}
-
-void frmSetTablePassword::Form_Load()
-{
-    OK = false;
 }
 
 void frmSetTablePassword::cmdOK_Click()
@@ -106,12 +114,6 @@ void frmSetTablePassword::cmdOK_Click()
     accept();
 }
 
-void frmSetTablePassword::cmdCancel_Click()
-{
-    OK = false;
-    done(Rejected);
-}
-
 bool frmSetTablePassword::CheckConfirm()
 {
     if (txtPassWord->text() == txtConfirm->text()) return true;
@@ -121,16 +123,11 @@ bool frmSetTablePassword::CheckConfirm()
 
 // ---- frmPassword ----
 
-frmPassword::frmPassword(QWidget *parent) : PasswordDialog(parent, u"frmPassword"_s, u"输入密码"_s, 5085, 930)
+frmPassword::frmPassword(QWidget *parent) : OkPasswordDialog(parent, u"frmPassword"_s, u"输入密码"_s, 5085, 930)
 {
     addLabel(u"Label3"_s, u"密    码："_s, 120, 180, 915, 255);
     txtPassWord = addBox(u"txtPassWord"_s, 1020, 120, 3975, 300, true);
     placeButtons(3780, 540);
-}
-
-void frmPassword::Form_Load()
-{
-    OK = false;
 }
 
 void frmPassword::cmdOK_Click()
@@ -140,27 +137,16 @@ void frmPassword::cmdOK_Click()
     accept();
 }
 
-void frmPassword::cmdCancel_Click()
-{
-    OK = false;
-    done(Rejected);
-}
-
 // ---- frmModifyTablePassword ----
 
 frmModifyTablePassword::frmModifyTablePassword(QWidget *parent)
-    : PasswordDialog(parent, u"frmModifyTablePassword"_s, u"修改表格密码"_s, 5100, 1455)
+    : OkPasswordDialog(parent, u"frmModifyTablePassword"_s, u"修改表格密码"_s, 5100, 1455)
 {
     addLabel(u"Label3"_s, u"密    码："_s, 120, 180, 915, 255);
     txtPassWord = addBox(u"txtPassWord"_s, 1020, 120, 3975, 300, true);
     addLabel(u"Label4"_s, u"新 密 码："_s, 120, 600, 915, 255);
     txtConfirm = addBox(u"txtConfirm"_s, 1020, 540, 3975, 300, true);
     placeButtons(3780, 1020);
-}
-
-void frmModifyTablePassword::Form_Load()
-{
-    OK = false;
 }
 
 void frmModifyTablePassword::cmdOK_Click()
@@ -174,12 +160,6 @@ void frmModifyTablePassword::cmdOK_Click()
     Password = txtPassWord->text();
     NewPassword = txtConfirm->text();
     accept();
-}
-
-void frmModifyTablePassword::cmdCancel_Click()
-{
-    OK = false;
-    done(Rejected);
 }
 
 // ---- frmTablePassword ----

@@ -31,6 +31,20 @@ protected:
     virtual void cmdCancel_Click() = 0;
 };
 
+// The three whose caller reads OK: False when the form loads and after Cancel or the close box, True only once
+// cmdOK has accepted what was typed.
+class OkPasswordDialog : public PasswordDialog
+{
+    Q_OBJECT
+public:
+    bool OK = false;
+
+protected:
+    using PasswordDialog::PasswordDialog;
+    void Form_Load() override;
+    void cmdCancel_Click() override;
+};
+
 // A new password may not be empty: an empty one shows "密码不能为空！" (title "警告", error icon) and is
 // refused.
 bool acceptNewPassword(const QString &password);
@@ -42,46 +56,40 @@ bool CheckPasswordChars(QLineEdit &box, bool tell);
 
 // "设置密码": a new password typed twice. OK only when it holds no double-byte character, is not empty and
 // both boxes agree ("密码不一致，请重新输入！"); otherwise the dialog stays open with its texts.
-class frmSetTablePassword : public PasswordDialog
+class frmSetTablePassword : public OkPasswordDialog
 {
     Q_OBJECT
 public:
     explicit frmSetTablePassword(QWidget *parent = nullptr);
 
     QString Password;
-    bool OK = false;
 
     QLineEdit *txtPassWord = nullptr;
     QLineEdit *txtConfirm = nullptr;
 
 private:
-    void Form_Load() override;
     void cmdOK_Click() override;
-    void cmdCancel_Click() override;
     bool CheckConfirm();
 };
 
 // "输入密码": one password. A double-byte character closes it silently with OK False, as Cancel does.
-class frmPassword : public PasswordDialog
+class frmPassword : public OkPasswordDialog
 {
     Q_OBJECT
 public:
     explicit frmPassword(QWidget *parent = nullptr);
 
-    bool OK = false;
     QString Password;
 
     QLineEdit *txtPassWord = nullptr;
 
 private:
-    void Form_Load() override;
     void cmdOK_Click() override;
-    void cmdCancel_Click() override;
 };
 
 // "修改表格密码": the old password (Password) and the new one (NewPassword), which is walked for double-byte
 // characters and may not be empty.
-class frmModifyTablePassword : public PasswordDialog
+class frmModifyTablePassword : public OkPasswordDialog
 {
     Q_OBJECT
 public:
@@ -89,15 +97,12 @@ public:
 
     QString Password;
     QString NewPassword;
-    bool OK = false;
 
     QLineEdit *txtPassWord = nullptr;
     QLineEdit *txtConfirm = nullptr;
 
 private:
-    void Form_Load() override;
     void cmdOK_Click() override;
-    void cmdCancel_Click() override;
 };
 
 // "输入密码" under one of three explanations: the password of a protected table file, of a cell's edit
