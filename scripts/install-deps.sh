@@ -6,7 +6,8 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev libgl-dev qt6-pdf-dev
   libxlsxwriter-dev libsodium-dev
-  fonts-noto-cjk
+  fonts-noto-cjk fonts-arphic-ukai
+  libqpdf-dev
   python3-openpyxl
   libgtest-dev libgmock-dev googletest libbenchmark-dev
 )

@@ -1,8 +1,7 @@
 #include "platform/gdi/drawingcontext.h"
 
 #include "platform/gdi/fonts.h"
-
-#include <QFontMetrics>
+#include "platform/gdi/shapedtext.h"
 
 namespace gdi {
 
@@ -11,7 +10,7 @@ void DrawingContext::MoveTo(int x, int y) { m_position = QPoint(x, y); }
 QSize DrawingContext::GetTextExtent(const QString &text) const
 {
     const QFont font = toQFont(m_font, m_dpi);
-    return {QFontMetrics(font).horizontalAdvance(text), lineMetrics(font).height};
+    return {textAdvance(font, text), lineMetrics(font).height};
 }
 
 } // namespace gdi

@@ -12,25 +12,26 @@ namespace gdi {
 
 namespace {
 
-const QString &songFamily()
-{
-    static const QString family = u"Noto Serif CJK SC"_s;
-    return family;
-}
-
-const QString &heiFamily()
-{
-    static const QString family = u"Noto Sans CJK SC"_s;
-    return family;
-}
+// The installed stand-ins; the Hei faces' ideographs are also drawn by the half-width face.
+constexpr QStringView songFamily = u"Noto Serif CJK SC";
+constexpr QStringView heiFamily = u"Noto Sans CJK SC";
+constexpr QStringView brushFamily = u"AR PL UKai CN";
+constexpr QStringView halfWidthSansFamily = u"Noto Sans Mono CJK SC";
 
 const QHash<QString, QString> &substitutes()
 {
-    static const QHash<QString, QString> table = {
-        {u"宋体"_s, songFamily()},      {u"新宋体"_s, songFamily()}, {u"SimSun"_s, songFamily()},
-        {u"NSimSun"_s, songFamily()},   {u"仿宋"_s, songFamily()},   {u"仿宋_GB2312"_s, songFamily()},
-        {u"FangSong"_s, songFamily()},  {u"黑体"_s, heiFamily()},    {u"SimHei"_s, heiFamily()},
-    };
+    static const QHash<QString, QString> table = [] {
+        QHash<QString, QString> names;
+        for (const QString &name : {u"宋体"_s, u"新宋体"_s, u"SimSun"_s, u"NSimSun"_s, u"仿宋"_s, u"仿宋_GB2312"_s,
+                                    u"FangSong"_s, u"FangSong_GB2312"_s})
+            names.insert(name, songFamily.toString());
+        for (const QString &name : {u"黑体"_s, u"SimHei"_s})
+            names.insert(name, heiFamily.toString());
+        for (const QString &name :
+             {u"楷体"_s, u"楷体_GB2312"_s, u"KaiTi"_s, u"KaiTi_GB2312"_s, u"隶书"_s, u"LiSu"_s})
+            names.insert(name, brushFamily.toString());
+        return names;
+    }();
     return table;
 }
 
@@ -43,9 +44,6 @@ void installSubstitutions()
 // The ascent of SimSun and SimHei: 220 of the 256 units of their em.
 constexpr int windowsAscentUnits = 220;
 constexpr int emUnits = 256;
-// The stand-ins' ideographs take 0.95 em of ink against SimSun's and SimHei's 0.9: drawn this much lower, they
-// keep the Windows widths and fit the one-em line, smoothing included.
-constexpr double standInGlyphHeight = 0.93;
 
 } // namespace
 
@@ -56,14 +54,33 @@ QString installedFamily(const QString &windowsName)
     return substitutes().value(windowsName.trimmed(), windowsName);
 }
 
+QString halfWidthFamily(const QFont &font)
+{
+    if (font.pixelSize() <= 0)
+        return {};
+    const QString &family = font.family();
+    if (family == songFamily || family == heiFamily)
+        return halfWidthSansFamily.toString();
+    if (family == brushFamily)
+        return brushFamily.toString();
+    return {};
+}
+
+int cellAdvance(char32_t character, int em) { return character < 0x80 ? em / 2 : em; }
+
 LineMetrics lineMetrics(const QFont &font)
 {
-    if (font.pixelSize() > 0 && (font.family() == songFamily() || font.family() == heiFamily())) {
-        const int em = font.pixelSize();
-        return {em, (em * windowsAscentUnits + emUnits / 2) / emUnits, standInGlyphHeight};
-    }
     const QFontMetrics metrics(font);
-    return {metrics.height(), metrics.ascent()};
+    LineMetrics line{metrics.height(), metrics.ascent()};
+    if (!halfWidthFamily(font).isEmpty()) {
+        line.height = font.pixelSize();
+        line.ascent = (line.height * windowsAscentUnits + emUnits / 2) / emUnits;
+    }
+    // Both lines stay inside the line, however thick the stand-in draws them.
+    line.decorationRows = qBound(1, int(std::lround(metrics.lineWidth())), qMax(1, line.height / 8));
+    line.underline = qBound(0, line.ascent + qMax(1, metrics.underlinePos()), line.height - line.decorationRows);
+    line.strikeOut = qBound(0, line.ascent - qMax(1, metrics.strikeOutPos()), line.height - line.decorationRows);
+    return line;
 }
 
 int pixelHeight(double points, int dpi) { return int(std::lround(points * dpi / 72.0)); }

@@ -8,7 +8,6 @@
 #include <QFontMetrics>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QTextLayout>
 
 #include <cmath>
 
@@ -251,8 +250,13 @@ int PainterContext::DrawText(const QString &text, Rect &rect, int flags, int byt
         return 0;
     const LineMetrics &line = m_realised->line;
     const int qt = textlayout::qtFlags(flags);
-    if (textlayout::isOneLine(qfont, prepared, rect, flags) && !(qt & (Qt::TextShowMnemonic | Qt::TextExpandTabs))) {
+    const bool byQt = qt & (Qt::TextShowMnemonic | Qt::TextExpandTabs);
+    if (textlayout::isOneLine(qfont, prepared, rect, flags) && !byQt) {
         drawOneLine(prepared, box, rect, flags, line);
+        return box.height();
+    }
+    if (!byQt) {
+        drawLines(prepared, rect, flags, line);
         return box.height();
     }
     m_painter.save();
@@ -264,13 +268,10 @@ int PainterContext::DrawText(const QString &text, Rect &rect, int flags, int byt
         // A line with a mnemonic or tabs: Qt lays it out at the line's top, its own ascent above the baseline.
         const QFontMetrics metrics(qfont);
         m_painter.translate(box.left, box.top + line.ascent);
-        m_painter.scale(1, line.glyphHeight);
         m_painter.drawText(QRect(0, -metrics.ascent(), box.width(), metrics.height()),
                            (qt & ~(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask | Qt::TextWordWrap)) | Qt::AlignLeft
                                | Qt::AlignTop | Qt::TextDontClip,
                            prepared);
-    } else if (!(flags & TextFlag::ShowPrefix)) {
-        drawLines(prepared, rect, flags, line);
     } else {
         m_painter.drawText(QRect(rect.left, rect.top, qMax(rect.width(), 0), qMax(rect.height(), 0)),
                            qt | ((flags & TextFlag::NoClip) ? Qt::TextDontClip : 0), prepared);
@@ -288,31 +289,45 @@ void PainterContext::drawOneLine(const QString &text, const Rect &box, const Rec
     const QFont &qfont = m_realised->qfont;
     const ShapedLine shaped = shapedLine(qfont, text);
     const QPoint baseline(box.left, box.top + line.ascent);
-    const QRectF ink(baseline.x() + shaped.ink.left(), baseline.y() + shaped.ink.top() * line.glyphHeight,
-                     shaped.ink.width(), shaped.ink.height() * line.glyphHeight);
-    // Half a pixel of margin for hinting; underlines and strike-outs are not in the ink.
-    const bool decorated = qfont.underline() || qfont.strikeOut();
+    const QRectF ink = shaped.ink.translated(baseline);
+    // Half a pixel of margin for hinting.
     const bool clips = !(flags & TextFlag::NoClip)
-                       && (decorated || !QRectF(rect.toQRect()).contains(ink.adjusted(-0.5, -0.5, 0.5, 0.5)));
+                       && !QRectF(rect.toQRect()).contains(ink.adjusted(-0.5, -0.5, 0.5, 0.5));
     if (clips) {
         m_painter.save();
         m_painter.setClipRect(rect.toQRect(), m_painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     }
     const QColor color = toQColor(textColor());
-    if (!decorated && copiesKeptImages(qfont)) {
-        const LineImage kept = lineImage(qfont, text, line.glyphHeight, color.rgb());
+    if (copiesKeptImages(qfont)) {
+        const LineImage kept = lineImage(qfont, text, color.rgb());
         m_painter.drawImage(baseline + kept.offset, kept.image);
     } else {
-        const QTransform transform = m_painter.transform();
         m_painter.setPen(color);
-        m_painter.translate(baseline);
-        m_painter.scale(1, line.glyphHeight);
         for (const QGlyphRun &run : shaped.runs)
-            m_painter.drawGlyphRun(QPointF(0, -shaped.ascent), run);
-        m_painter.setTransform(transform);
+            m_painter.drawGlyphRun(QPointF(baseline) - QPointF(0, shaped.ascent), run);
     }
     if (clips)
         m_painter.restore();
+    drawDecorations(box.left, box.top, shaped.advance, flags & TextFlag::NoClip ? std::nullopt : std::optional(rect));
+}
+
+// The underline and the strike-out, drawn by the context itself on every target (Qt's raster engine leaves a
+// glyph run's own out), as whole rows inside the line.
+void PainterContext::drawDecorations(int left, int top, int width, const std::optional<Rect> &clip)
+{
+    const QFont &qfont = m_realised->qfont;
+    const LineMetrics &line = m_realised->line;
+    const auto draw = [&](int row) {
+        QRect bar(left, top + row, width, line.decorationRows);
+        if (clip)
+            bar &= clip->toQRect();
+        if (!bar.isEmpty())
+            m_painter.fillRect(bar, toQColor(textColor()));
+    };
+    if (qfont.underline())
+        draw(line.underline);
+    if (qfont.strikeOut())
+        draw(line.strikeOut);
 }
 
 // A kept image is copied only where its pixels land on the target's own: on a raster target moved by whole pixels
@@ -329,33 +344,27 @@ bool PainterContext::copiesKeptImages(const QFont &qfont) const
            && qfont.pixelSize() > 0 && qfont.pixelSize() <= largestKeptPixelSize;
 }
 
+// Text of several lines (broken or wrapped), each one line high and drawn as a one-line text in it, so that
+// wrapped text keeps the glyphs, widths and gaps of a single line. The whole is clipped to the rectangle.
 void PainterContext::drawLines(const QString &prepared, const Rect &rect, int flags, const LineMetrics &line)
 {
-    QString text = prepared;
-    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(text, m_painter.font());
-    QTextOption option;
-    option.setWrapMode((flags & TextFlag::WordBreak) ? QTextOption::WordWrap : QTextOption::NoWrap);
-    if (flags & TextFlag::ExpandTabs)
-        option.setTabStopDistance(8 * QFontMetricsF(m_painter.font()).horizontalAdvance(QLatin1Char(' ')));
-    layout.setTextOption(option);
-    const int width = qMax(rect.width(), 1);
-    layout.beginLayout();
-    for (int i = 0;; ++i) {
-        QTextLine textLine = layout.createLine();
-        if (!textLine.isValid())
-            break;
-        textLine.setLineWidth(width);
-        const double natural = textLine.naturalTextWidth();
-        double x = 0;
-        if (flags & TextFlag::Center)
-            x = std::floor((width - natural) / 2);
-        else if (flags & TextFlag::Right)
-            x = width - natural;
-        textLine.setPosition(QPointF(x, double(i) * line.height + line.ascent - textLine.ascent()));
+    const QFont &qfont = m_realised->qfont;
+    const bool clips = !(flags & TextFlag::NoClip);
+    if (clips) {
+        m_painter.save();
+        m_painter.setClipRect(rect.toQRect(), m_painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     }
-    layout.endLayout();
-    layout.draw(&m_painter, QPointF(rect.left, rect.top));
+    const int lineFlags = (flags & (TextFlag::Center | TextFlag::Right)) | TextFlag::SingleLine | TextFlag::NoClip;
+    int top = rect.top;
+    for (const QString &text : textlayout::lines(qfont, prepared, flags, rect.width())) {
+        const Rect lineRect{rect.left, top, rect.right, top + line.height};
+        const QString shown = textlayout::withoutTrailingBlanks(text).toString();
+        if (!shown.isEmpty())
+            drawOneLine(shown, textlayout::measure(qfont, shown, lineRect, lineFlags), lineRect, lineFlags, line);
+        top += line.height;
+    }
+    if (clips)
+        m_painter.restore();
 }
 
 void PainterContext::setClipRect(const Rect &rect) { m_painter.setClipRect(rect.toQRect()); }

@@ -43,6 +43,7 @@ private:
     // The selected font as Qt draws it, made again only when the selection changes.
     const QFont &qFont();
     void drawOneLine(const QString &text, const Rect &box, const Rect &rect, int flags, const LineMetrics &line);
+    void drawDecorations(int left, int top, int width, const std::optional<Rect> &clip);
     bool copiesKeptImages(const QFont &qfont) const;
     void drawLine(QPoint from, QPoint to);
     // Text of several lines (broken or wrapped), each as high as Windows makes it.

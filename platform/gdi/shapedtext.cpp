@@ -1,6 +1,10 @@
 #include "platform/gdi/shapedtext.h"
 
+#include "platform/gdi/fonts.h"
+#include "platform/gdi/glyphorigins.h"
+
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
@@ -8,6 +12,7 @@
 #include <QTextLayout>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 
 namespace gdi {
@@ -31,8 +36,161 @@ size_t qHash(const Key &key, size_t seed = 0) noexcept
 constexpr qsizetype maxKept = 8192;
 constexpr qsizetype maxImageBytes = qsizetype(32) << 20;
 
+// A glyph may leave no more than this coverage outside its line: the smoothing of a stroke's edge.
+constexpr int faintestOutside = 32;
+// Glyphs are fitted in eighths of a pixel, down to this share of the em at most.
+constexpr int sizeSteps = 8;
+constexpr double smallestShare = 0.85;
+constexpr qsizetype maxFitted = 1 << 16;
+
+struct Fitted
+{
+    double size;
+    int baselineShift; // pixels down from the line's baseline
+};
+constexpr int baselineShifts[] = {0, 1, -1};
+
+// The faces at their fitted sizes and each glyph's fitted size, per thread; they hold font engines, so they go
+// with the kept lines before the application does.
+struct Faces
+{
+    QHash<QPair<QString, double>, QRawFont> sized;
+    QHash<QPair<QString, quint32>, Fitted> fitted;
+};
+
+Faces &faces()
+{
+    thread_local Faces store;
+    return store;
+}
+
+// One raw font per face and size, so that every line drawn in it shares the font engine and its glyph cache.
+QRawFont rawFontAt(const QRawFont &face, const QString &faceKey, double size)
+{
+    auto &sized = faces().sized;
+    const QPair<QString, double> key(faceKey, size);
+    if (const auto found = sized.constFind(key); found != sized.cend())
+        return found.value();
+    QRawFont raw = face;
+    if (raw.pixelSize() != size)
+        raw.setPixelSize(size);
+    return sized.insert(key, raw).value();
+}
+
+// True when the glyph drawn at the size, its baseline at the line's ascent, leaves no more than a faint edge
+// outside the one-em line. Drawn as the page draws it, so hinting is included.
+bool fitsLine(const QRawFont &raw, quint32 glyph, int em, int baseline)
+{
+    QImage image(3 * em + 4, 3 * em, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes({glyph});
+    run.setPositions({QPointF(em, em + baseline)});
+    {
+        QPainter painter(&image);
+        painter.drawGlyphRun(QPointF(), run);
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        if (y == em)
+            y = 2 * em;
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (255 - qBlue(row[x]) > faintestOutside)
+                return false;
+    }
+    return true;
+}
+
+// The largest size, in eighths of a pixel up to the em, at which the glyph fits the line, on the Windows
+// baseline or a pixel below or above it (hinting puts a glyph's edges on whole pixels, which may leave room on
+// one side only). Kept per face.
+Fitted fittedGlyph(const QRawFont &face, const QString &faceKey, quint32 glyph, int em, int ascent)
+{
+    auto &fitted = faces().fitted;
+    const QPair<QString, quint32> key(faceKey, glyph);
+    if (const auto found = fitted.constFind(key); found != fitted.cend())
+        return found.value();
+    if (fitted.size() >= maxFitted)
+        fitted.clear();
+    const int smallest = int(std::ceil(em * smallestShare * sizeSteps));
+    Fitted fit{double(smallest) / sizeSteps, 0};
+    for (int steps = em * sizeSteps; steps > smallest; --steps) {
+        const QRawFont raw = rawFontAt(face, faceKey, double(steps) / sizeSteps);
+        const auto shift = std::find_if(std::begin(baselineShifts), std::end(baselineShifts),
+                                        [&](int by) { return fitsLine(raw, glyph, em, ascent + by); });
+        if (shift != std::end(baselineShifts)) {
+            fit = {double(steps) / sizeSteps, *shift};
+            break;
+        }
+    }
+    return fitted.insert(key, fit).value();
+}
+
+quint32 glyphOf(const QRawFont &face, char32_t character)
+{
+    const QList<quint32> glyphs = face.glyphIndexesForString(QString::fromUcs4(&character, 1));
+    return glyphs.isEmpty() ? 0 : glyphs.first();
+}
+
+// Each character in its Windows cell: the glyph from the face for its cell, or the other face where that one
+// lacks it; centred in the cell on a whole pixel.
+ShapedLine shapeInCells(const QFont &font, const QString &text)
+{
+    const int em = font.pixelSize();
+    const int ascent = lineMetrics(font).ascent;
+    QFont narrowFont(font);
+    narrowFont.setFamily(halfWidthFamily(font));
+    const QRawFont sources[2] = {QRawFont::fromFont(font), QRawFont::fromFont(narrowFont)};
+    const QString faceKeys[2] = {font.key(), narrowFont.key()};
+    ShapedLine shaped;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    QRawFont runFont;
+    const auto endRun = [&] {
+        if (glyphs.isEmpty())
+            return;
+        QGlyphRun run;
+        run.setRawFont(runFont);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        shaped.runs.append(run);
+        glyphs.clear();
+        positions.clear();
+    };
+    int pen = 0;
+    for (const char32_t character : text.toUcs4()) {
+        const int cell = cellAdvance(character, em);
+        int face = character < 0x80 ? 1 : 0;
+        quint32 glyph = character < 0x20 || character == 0x7f ? 0 : glyphOf(sources[face], character);
+        if (!glyph && character >= 0x20) {
+            face = 1 - face;
+            glyph = glyphOf(sources[face], character);
+        }
+        if (glyph) {
+            const Fitted fit = fittedGlyph(sources[face], faceKeys[face], glyph, em, ascent);
+            const QRawFont raw = rawFontAt(sources[face], faceKeys[face], fit.size);
+            const double glyphAdvance = raw.advancesForGlyphIndexes(QList<quint32>{glyph}).value(0).x();
+            const QPointF at(pen + std::floor((cell - glyphAdvance) / 2 + 0.5), fit.baselineShift);
+            if (!(raw == runFont))
+                endRun();
+            runFont = raw;
+            glyphorigins::record(sources[face], glyph, character);
+            glyphs.append(glyph);
+            positions.append(at);
+            shaped.ink |= raw.pathForGlyph(glyph).boundingRect().translated(at);
+        }
+        pen += cell;
+    }
+    endRun();
+    shaped.advance = pen;
+    return shaped;
+}
+
 ShapedLine shape(const QFont &font, const QString &text)
 {
+    if (!halfWidthFamily(font).isEmpty())
+        return shapeInCells(font, text);
     QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -46,7 +204,10 @@ ShapedLine shape(const QFont &font, const QString &text)
     shaped.advance = int(std::lround(line.horizontalAdvance()));
     shaped.ascent = line.ascent();
     shaped.runs = line.glyphRuns();
-    for (const QGlyphRun &run : std::as_const(shaped.runs)) {
+    for (QGlyphRun &run : shaped.runs) {
+        run.setUnderline(false);
+        run.setStrikeOut(false);
+        run.setOverline(false);
         const QRawFont rawFont = run.rawFont();
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
@@ -60,19 +221,16 @@ ShapedLine shape(const QFont &font, const QString &text)
 }
 
 // Draws the runs black on white and turns the grey into the coverage of the colour.
-LineImage render(const ShapedLine &shaped, double glyphHeight, QRgb color)
+LineImage render(const ShapedLine &shaped, QRgb color)
 {
-    const QRectF ink(shaped.ink.left(), shaped.ink.top() * glyphHeight, shaped.ink.width(),
-                     shaped.ink.height() * glyphHeight);
     // Two pixels of margin for hinting and smoothing, which may reach past the outlines.
-    const QRect area = ink.toAlignedRect().adjusted(-2, -2, 2, 2);
+    const QRect area = shaped.ink.toAlignedRect().adjusted(-2, -2, 2, 2);
     QImage canvas(area.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     canvas.fill(Qt::white);
     {
         QPainter painter(&canvas);
         painter.setPen(Qt::black);
         painter.translate(-area.topLeft());
-        painter.scale(1, glyphHeight);
         for (const QGlyphRun &run : shaped.runs)
             painter.drawGlyphRun(QPointF(0, -shaped.ascent), run);
     }
@@ -90,7 +248,6 @@ LineImage render(const ShapedLine &shaped, double glyphHeight, QRgb color)
 
 struct KeptImage
 {
-    double glyphHeight;
     QRgb color;
     LineImage line;
 };
@@ -117,6 +274,7 @@ Kept &kept()
 // The kept lines hold the application's font engines: they go before the application does, not at exit.
 void forget()
 {
+    faces() = {};
     kept().lines.clear();
     kept().imageBytes = 0;
     kept().forgottenOnQuit = false;
@@ -147,21 +305,32 @@ ShapedLine shapedLine(const QFont &font, const QString &text)
     return keptLine(font, text).shaped;
 }
 
-LineImage lineImage(const QFont &font, const QString &text, double glyphHeight, QRgb color)
+int textAdvance(const QFont &font, QStringView text)
+{
+    if (halfWidthFamily(font).isEmpty())
+        return int(std::lround(QFontMetricsF(font).horizontalAdvance(text.toString())));
+    const int em = font.pixelSize();
+    int advance = 0;
+    for (const char32_t character : text.toUcs4())
+        advance += cellAdvance(character, em);
+    return advance;
+}
+
+LineImage lineImage(const QFont &font, const QString &text, QRgb color)
 {
     KeptLine *line = &keptLine(font, text);
     for (const KeptImage &image : std::as_const(line->images))
-        if (image.glyphHeight == glyphHeight && image.color == color)
+        if (image.color == color)
             return image.line;
     Kept &store = kept();
-    LineImage made = render(line->shaped, glyphHeight, color);
+    LineImage made = render(line->shaped, color);
     if (store.imageBytes + made.image.sizeInBytes() > maxImageBytes) {
         store.lines.clear();
         store.imageBytes = 0;
         line = &keptLine(font, text);
     }
     store.imageBytes += made.image.sizeInBytes();
-    line->images.append({glyphHeight, color, made});
+    line->images.append({color, made});
     return made;
 }
 

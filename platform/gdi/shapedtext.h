@@ -14,14 +14,21 @@ namespace gdi {
 
 struct ShapedLine
 {
-    int advance = 0;      // in pixels, rounded as QFontMetrics::horizontalAdvance rounds it
+    int advance = 0;      // in pixels: the Windows cells' sum for a Windows Chinese face, else as
+                          // QFontMetrics::horizontalAdvance rounds it
     QRectF ink;           // the glyphs' outlines, relative to the start of the baseline
     double ascent = 0;    // how far below the runs' origin their baseline lies
-    QList<QGlyphRun> runs;
+    QList<QGlyphRun> runs; // without underline or strike-out, which the drawing context draws itself
 };
 
 // The text (no line breaks) shaped in the font. Kept per thread; the store is emptied when it grows large.
+// A Windows Chinese face (gdi::halfWidthFamily) puts each character in its Windows cell, in whole pixels,
+// each glyph centred in its cell and drawn at a hinted pixel size at which it fits the one-em line (a little
+// under the em where the stand-in's ink would reach past it), never scaled.
 ShapedLine shapedLine(const QFont &font, const QString &text);
+
+// The width of a text of one line as shapedLine gives it, without shaping and keeping it (for line breaking).
+int textAdvance(const QFont &font, QStringView text);
 
 // The same line drawn once on a raster target and kept as a premultiplied image, so a repainted page copies
 // its texts instead of blending every glyph again (the stand-in faces blend each edge pixel through a gamma
@@ -34,8 +41,7 @@ struct LineImage
     QPoint offset; // where the image's top left lies from the start of the baseline
 };
 
-// The line drawn with its glyphs scaled vertically by glyphHeight (as the drawing context draws them), in the
-// opaque colour. Kept with the line.
-LineImage lineImage(const QFont &font, const QString &text, double glyphHeight, QRgb color);
+// The line drawn in the opaque colour. Kept with the line.
+LineImage lineImage(const QFont &font, const QString &text, QRgb color);
 
 } // namespace gdi

@@ -6,7 +6,7 @@
 #include "platform/gdi/types.h"
 
 #include <QFontMetrics>
-#include <QTextLayout>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -50,6 +50,78 @@ int qtFlags(int flags)
     return qt;
 }
 
+QStringView withoutTrailingBlanks(QStringView text)
+{
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    return text;
+}
+
+namespace {
+
+// One paragraph's lines in the width: broken where the line-breaking rules allow (after a blank, between
+// ideographs), a word too long for a line kept whole or, with cutWords, cut after its last character that fits.
+void wrapParagraph(const QFont &font, const QString &paragraph, int width, bool cutWords, QStringList &lines)
+{
+    if (paragraph.isEmpty()) {
+        lines << QString();
+        return;
+    }
+    QList<qsizetype> breaks;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, paragraph);
+    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary())
+        breaks << at;
+    const auto fits = [&](qsizetype from, qsizetype to) {
+        return textAdvance(font, withoutTrailingBlanks(QStringView(paragraph).sliced(from, to - from))) <= width;
+    };
+    const auto nextCharacter = [&](qsizetype at) {
+        return at + (paragraph.at(at).isHighSurrogate() && at + 1 < paragraph.size() ? 2 : 1);
+    };
+    qsizetype start = 0;
+    qsizetype next = 0;
+    while (start < paragraph.size()) {
+        qsizetype end = -1;
+        for (; next < breaks.size() && fits(start, breaks[next]); ++next)
+            end = breaks[next];
+        if (end < 0) {
+            const qsizetype wordEnd = next < breaks.size() ? breaks[next] : paragraph.size();
+            end = wordEnd;
+            if (cutWords) {
+                end = nextCharacter(start);
+                while (end < wordEnd && fits(start, nextCharacter(end)))
+                    end = nextCharacter(end);
+            }
+        }
+        lines << paragraph.mid(start, end - start);
+        start = end;
+        while (next < breaks.size() && breaks[next] <= start)
+            ++next;
+    }
+}
+
+// Tabs to expand and mnemonics are laid out by Qt, in the stand-in's own widths.
+bool laidOutByQt(const QString &prepared, int flags)
+{
+    return (flags & TextFlag::ShowPrefix) || ((flags & TextFlag::ExpandTabs) && prepared.contains(QLatin1Char('\t')));
+}
+
+} // namespace
+
+QStringList lines(const QFont &font, const QString &prepared, int flags, int width)
+{
+    const bool wraps = (flags & TextFlag::WordBreak) && !(flags & TextFlag::SingleLine);
+    QStringList result;
+    for (const QString &paragraph : prepared.split(QLatin1Char('\n'))) {
+        if (wraps)
+            wrapParagraph(font, paragraph, qMax(1, width), flags & TextFlag::EditControl, result);
+        else
+            result << paragraph;
+    }
+    return result;
+}
+
+int lineWidth(const QFont &font, const QString &line) { return textAdvance(font, withoutTrailingBlanks(line)); }
+
 Rect measure(const QFont &font, const QString &prepared, const Rect &rect, int flags)
 {
     const LineMetrics line = lineMetrics(font);
@@ -61,6 +133,12 @@ Rect measure(const QFont &font, const QString &prepared, const Rect &rect, int f
     if (!wraps && !(flags & TextFlag::ShowPrefix) && !prepared.contains(QLatin1Char('\n'))
         && !prepared.contains(QLatin1Char('\t'))) {
         box = QRect(0, 0, shapedLine(font, prepared).advance, line.height);
+    } else if (!laidOutByQt(prepared, flags)) {
+        const QStringList shown = lines(font, prepared, flags, width);
+        int widest = 0;
+        for (const QString &text : shown)
+            widest = qMax(widest, lineWidth(font, text));
+        box = QRect(0, 0, widest, int(shown.size()) * line.height);
     } else {
         const QFontMetrics metrics(font);
         box = metrics.boundingRect(QRect(0, 0, width, 1 << 20),
@@ -98,22 +176,7 @@ QStringList wrapLines(const QString &text, const QFont &font, int width)
 {
     QString plain = text;
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QStringList lines;
-    for (const QString &paragraph : plain.split(QLatin1Char('\n'))) {
-        QTextLayout layout(paragraph, font);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        const qsizetype before = lines.size();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(std::max(width, 1));
-            lines << paragraph.mid(line.textStart(), line.textLength());
-        }
-        layout.endLayout();
-        if (lines.size() == before) lines << QString();
-    }
-    return lines;
+    return lines(font, plain, TextFlag::WordBreak | TextFlag::EditControl, width);
 }
 
 } // namespace gdi::textlayout

@@ -25,6 +25,16 @@ Rect measure(const QFont &font, const QString &prepared, const Rect &rect, int f
 // True when the text lays out as a single line in rect.
 bool isOneLine(const QFont &font, const QString &prepared, const Rect &rect, int flags);
 
+// The lines a text shows in a box of the width (device pixels): its paragraphs (split at LF), each wrapped
+// with WordBreak where the line-breaking rules allow, measured in the widths shapedLine gives; a word too long
+// for a line is kept whole, or cut after its last character that fits with EditControl. Each line is the text
+// as it stands, trailing blanks included. Not for mnemonics or tabs to expand, which Qt lays out.
+QStringList lines(const QFont &font, const QString &prepared, int flags, int width);
+// A line without its trailing blanks, which neither count nor show.
+QStringView withoutTrailingBlanks(QStringView text);
+// The width a line of those takes, its trailing blanks left out.
+int lineWidth(const QFont &font, const QString &line);
+
 // The lines a multi-line text box of that width (device pixels) shows: its paragraphs (split at CR LF or LF)
 // wrapped at word boundaries, or anywhere inside a word too long for a line. An empty paragraph is one empty
 // line. Each line is the text as it stands, trailing blanks included.

@@ -70,6 +70,7 @@ constexpr int ExpandTabs = 0x40;
 constexpr int NoClip = 0x100;
 constexpr int CalcRect = 0x400; // measure only: the rectangle is adjusted, nothing is drawn
 constexpr int NoPrefix = 0x800;
+constexpr int EditControl = 0x2000; // with WordBreak: a word too long for a line is cut, as an edit box does
 // Not a GDI flag: "&" underlines the character after it and "&&" draws one "&". Only button captions ask
 // for it; every other text is drawn as typed.
 constexpr int ShowPrefix = 0x10000000;

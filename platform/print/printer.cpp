@@ -2,6 +2,7 @@
 
 #include "platform/gdi/paintercontext.h"
 #include "platform/print/targetfont.h"
+#include "platform/print/textlayer.h"
 #include "platform/vb/error.h"
 
 #include <QPageSize>
@@ -138,9 +139,14 @@ void Printer::EndDoc()
 {
     if (!m_context)
         return;
+    const bool writesPdf = m_printer.outputFormat() == QPrinter::PdfFormat && !m_printer.outputFileName().isEmpty()
+                           && m_printer.printerState() != QPrinter::Aborted;
     m_context.reset();
     m_painter->end();
     m_painter.reset();
+    // A text layer left as Qt wrote it still shows right; only searching and copying would suffer.
+    if (writesPdf)
+        mendTextLayer(m_printer.outputFileName());
 }
 
 void Printer::KillDoc()

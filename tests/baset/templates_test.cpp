@@ -9,12 +9,12 @@
 #include "platform/gdi/fonts.h"
 #include "platform/gdi/paintercontext.h"
 #include "platform/gdi/recordingcontext.h"
+#include "platform/gdi/shapedtext.h"
 #include "platform/ui/scriptedservice.h"
 #include "tests/support/testpaths.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -99,22 +99,23 @@ const pagemaps::PageMap &mapOf(const Template &t)
     return t.editor ? pagemaps::editorMap(t.kind) : pagemaps::pageMap(t.kind);
 }
 
-// The texts that do not fit: every text the page painter draws at zoom 1 on the screen, measured in the font
-// it is drawn in against the box it is given (for a cell, its width less 1 mm and half the line on each
-// side).
-QStringList misfits(const lattix::GridPage &page)
+// The texts that do not fit: every text the page painter draws at the zoom on the screen, measured as it is
+// drawn (in the Windows widths of its font) against the box it is given (for a cell, its width less 1 mm and
+// half the line on each side).
+QStringList misfits(const lattix::GridPage &page, vb::Single factor = 1)
 {
-    const lattix::PageLayout layout = lattix::layOut(page, 1);
+    const lattix::PageLayout layout = lattix::layOut(page, factor);
     gdi::RecordingContext dc(gdi::screenDpi);
     lattix::PaintOptions options;
     options.pixelsPerTwipX = options.pixelsPerTwipY = 1.0f / gdi::screenTwipsPerPixel;
-    options.surfaceWidthTwips = page.m_pageWidth;
-    options.surfaceHeightTwips = page.m_pageHeight;
+    options.factor = factor;
+    options.surfaceWidthTwips = double(page.m_pageWidth) * factor;
+    options.surfaceHeightTwips = double(page.m_pageHeight) * factor;
     lattix::PagePainter(page, layout, dc, options).paint();
     QStringList found;
     for (const gdi::DrawCall &call : dc.callsOf(gdi::DrawCall::Op::DrawText)) {
         if (call.flags & gdi::TextFlag::CalcRect) continue;
-        const int width = QFontMetrics(gdi::toQFont(call.font, dc.dpi())).horizontalAdvance(call.text);
+        const int width = gdi::textAdvance(gdi::toQFont(call.font, dc.dpi()), call.text);
         if (width > call.rect.width())
             found << u"\"%1\" is %2 px wide in %3 px"_s.arg(call.text).arg(width).arg(call.rect.width());
     }
@@ -300,6 +301,20 @@ TEST_F(BasetTemplates, PresetAndTypicalValuesFitTheirCells)
         grid->setCellText(c.row, c.col, text);
         ASSERT_EQ(itemAt(*grid, c.row, c.col).Text(), text) << qPrintable(text);
         EXPECT_EQ(misfits(grid->page()), QStringList()) << qPrintable(QString::fromUtf16(c.file));
+    }
+}
+
+// A person's dates fit their column at the zooms the forms are shown and printed at, as on Windows.
+TEST_F(BasetTemplates, APersonsDatesFitTheirColumnAtEveryZoomTheFormsUse)
+{
+    for (const vb::Single factor : {0.75f, 0.9f, 1.0f}) {
+        for (const char16_t *file : {u"Staff.111", u"Staff.333"}) {
+            auto grid = load(QString::fromUtf16(file));
+            grid->PaintMe = false;
+            const int row = QString::fromUtf16(file) == u"Staff.111"_s ? 6 : 21;
+            grid->setCellText(row, 1, u"1998.03～2001.05"_s);
+            EXPECT_EQ(misfits(grid->page(), factor), QStringList()) << factor << " " << qPrintable(QString::fromUtf16(file));
+        }
     }
 }
 

@@ -15,6 +15,9 @@ using lattix::QGrid2ViewAccess;
 
 namespace {
 
+// How far the stand-in's ideographs reach above the Windows one-em line at their full size, as a share of the em.
+constexpr double standInRise = 0.1;
+
 // The first and last rows of the area holding ink: pixels far from the background colour.
 struct InkRows
 {
@@ -84,9 +87,9 @@ TEST_P(EditorLines, EachLineShowsItsInkInItsOwnOneEmStrip)
     ASSERT_EQ(editor().height(), 3 * h); // the editor keeps its geometry: three lines of one em
 
     // Each line alone, so that no neighbour's ink is counted: the same ink at the same place in its strip,
-    // reaching no lower than its strip's bottom. The stand-in's ideographs, drawn at their full height here
-    // where the page shrinks them about the same baseline, may rise above it by that difference.
-    const int rise = int(std::ceil((1 - gdi::lineMetrics(editor().font()).glyphHeight) * h));
+    // reaching no lower than its strip's bottom. The stand-in's ideographs, drawn at their full size here
+    // where the page fits each into its strip about the same baseline, may rise above it by that difference.
+    const int rise = int(std::ceil(standInRise * h));
     InkRows within[3];
     for (int line = 0; line < 3; ++line) {
         SCOPED_TRACE(line);
@@ -131,8 +134,8 @@ TEST_P(EditorLines, TheCommittedLinesAreDrawnWhereTheEditorShowedThem)
         drawn.first -= place.top();
         drawn.last -= place.top();
         ASSERT_FALSE(drawn.empty());
-        // The page draws the stand-in's glyphs a little shorter about the same baseline.
-        EXPECT_NEAR(inEditor.first, drawn.first, std::ceil((1 - gdi::lineMetrics(editor().font()).glyphHeight) * h));
+        // The page draws the stand-in's glyphs a little smaller about the same baseline.
+        EXPECT_NEAR(inEditor.first, drawn.first, std::ceil(standInRise * h));
         EXPECT_NEAR(inEditor.last, drawn.last, 1);
     }
 }

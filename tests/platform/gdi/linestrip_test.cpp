@@ -20,7 +20,8 @@ constexpr int cellWidth = 190;
 constexpr int gap = 6;
 
 // The ink rows of a rectangle of the picture: first and last row that hold a pixel neither white nor the red of
-// the strip's edges.
+// the strip's edges, nor the faintest smoothing of a stroke's edge (a coverage of 32 of 255 at most), which each
+// glyph, fitted to its strip at a hinted size, may leave beside it.
 std::pair<int, int> inkRows(const QImage &image, const QRect &area)
 {
     int first = -1;
@@ -28,7 +29,8 @@ std::pair<int, int> inkRows(const QImage &image, const QRect &area)
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
             const QRgb pixel = image.pixel(x, y);
-            if (pixel != qRgb(255, 255, 255) && pixel != qRgb(255, 0, 0)) {
+            const bool onRed = qGreen(pixel) == 0 && qBlue(pixel) == 0;
+            if ((onRed ? 255 - qRed(pixel) : 255 - qGray(pixel)) > 32) {
                 if (first < 0)
                     first = y;
                 last = y;

@@ -135,7 +135,6 @@ QImage drawnStraight(const QFont &qfont, const QString &text, double pixelRatio)
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.translate(10, 10 + line.ascent);
-    painter.scale(1, line.glyphHeight);
     const gdi::ShapedLine shaped = gdi::shapedLine(qfont, text);
     for (const QGlyphRun &run : shaped.runs)
         painter.drawGlyphRun(QPointF(0, -shaped.ascent), run);
