@@ -250,8 +250,25 @@ int PainterContext::DrawText(const QString &text, Rect &rect, int flags, int byt
         return 0;
     const LineMetrics &line = m_realised->line;
     const int qt = textlayout::qtFlags(flags);
-    const bool byQt = qt & (Qt::TextShowMnemonic | Qt::TextExpandTabs);
-    if (textlayout::isOneLine(qfont, prepared, rect, flags) && !byQt) {
+    const bool oneLine = textlayout::isOneLine(qfont, prepared, rect, flags);
+    const bool byQt = (qt & Qt::TextExpandTabs) || ((qt & Qt::TextShowMnemonic) && !oneLine);
+    if (oneLine && (flags & TextFlag::ShowPrefix) && !byQt) {
+        // A caption: its access key underlined under its own cell.
+        qsizetype underlined = -1;
+        const QString shown = textlayout::withoutMnemonic(prepared, &underlined);
+        drawOneLine(shown, box, rect, flags, line);
+        if (underlined >= 0) {
+            const int left = box.left + textAdvance(qfont, QStringView(shown).first(underlined));
+            QRect bar(left, box.top + line.underline, textAdvance(qfont, QStringView(shown).sliced(underlined, 1)),
+                      line.decorationRows);
+            if (!(flags & TextFlag::NoClip))
+                bar &= rect.toQRect();
+            if (!bar.isEmpty())
+                m_painter.fillRect(bar, toQColor(textColor()));
+        }
+        return box.height();
+    }
+    if (oneLine && !byQt) {
         drawOneLine(prepared, box, rect, flags, line);
         return box.height();
     }

@@ -12,8 +12,8 @@
 #include <QTextLayout>
 #include <QThread>
 
-#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace gdi {
 
@@ -104,7 +104,7 @@ bool fitsLine(const QRawFont &raw, quint32 glyph, int em, int baseline)
 
 // The largest size, in eighths of a pixel up to the em, at which the glyph fits the line, on the Windows
 // baseline or a pixel below or above it (hinting puts a glyph's edges on whole pixels, which may leave room on
-// one side only). Kept per face.
+// one side only). Searched by halves, so that a printer's large em costs a few drawings; kept per face.
 Fitted fittedGlyph(const QRawFont &face, const QString &faceKey, quint32 glyph, int em, int ascent)
 {
     auto &fitted = faces().fitted;
@@ -113,15 +113,27 @@ Fitted fittedGlyph(const QRawFont &face, const QString &faceKey, quint32 glyph, 
         return found.value();
     if (fitted.size() >= maxFitted)
         fitted.clear();
-    const int smallest = int(std::ceil(em * smallestShare * sizeSteps));
-    Fitted fit{double(smallest) / sizeSteps, 0};
-    for (int steps = em * sizeSteps; steps > smallest; --steps) {
+    const auto shiftThatFits = [&](int steps) -> std::optional<int> {
         const QRawFont raw = rawFontAt(face, faceKey, double(steps) / sizeSteps);
-        const auto shift = std::find_if(std::begin(baselineShifts), std::end(baselineShifts),
-                                        [&](int by) { return fitsLine(raw, glyph, em, ascent + by); });
-        if (shift != std::end(baselineShifts)) {
-            fit = {double(steps) / sizeSteps, *shift};
-            break;
+        for (const int by : baselineShifts)
+            if (fitsLine(raw, glyph, em, ascent + by))
+                return by;
+        return std::nullopt;
+    };
+    int low = int(std::ceil(em * smallestShare * sizeSteps)); // taken as it is when nothing larger fits
+    int high = em * sizeSteps;
+    Fitted fit{double(low) / sizeSteps, 0};
+    if (const auto by = shiftThatFits(high)) {
+        fit = {double(em), *by};
+    } else {
+        while (high - low > 1) {
+            const int middle = (low + high) / 2;
+            if (const auto by = shiftThatFits(middle)) {
+                low = middle;
+                fit = {double(middle) / sizeSteps, *by};
+            } else {
+                high = middle;
+            }
         }
     }
     return fitted.insert(key, fit).value();

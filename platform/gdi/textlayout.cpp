@@ -7,6 +7,7 @@
 
 #include <QFontMetrics>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -99,10 +100,11 @@ void wrapParagraph(const QFont &font, const QString &paragraph, int width, bool 
     }
 }
 
-// Tabs to expand and mnemonics are laid out by Qt, in the stand-in's own widths.
+// Tabs to expand and mnemonics on several lines are laid out by Qt, in the stand-in's own widths.
 bool laidOutByQt(const QString &prepared, int flags)
 {
-    return (flags & TextFlag::ShowPrefix) || ((flags & TextFlag::ExpandTabs) && prepared.contains(QLatin1Char('\t')));
+    return ((flags & TextFlag::ShowPrefix) && prepared.contains(QLatin1Char('\n')))
+           || ((flags & TextFlag::ExpandTabs) && prepared.contains(QLatin1Char('\t')));
 }
 
 } // namespace
@@ -122,16 +124,36 @@ QStringList lines(const QFont &font, const QString &prepared, int flags, int wid
 
 int lineWidth(const QFont &font, const QString &line) { return textAdvance(font, withoutTrailingBlanks(line)); }
 
-Rect measure(const QFont &font, const QString &prepared, const Rect &rect, int flags)
+QString withoutMnemonic(const QString &text, qsizetype *underlined)
 {
+    QString shown;
+    qsizetype marked = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size()) {
+            ++i;
+            if (text[i] != u'&' && marked < 0)
+                marked = shown.size();
+        }
+        shown += text[i];
+    }
+    if (underlined)
+        *underlined = marked;
+    return shown;
+}
+
+Rect measure(const QFont &font, const QString &given, const Rect &rect, int flags)
+{
+    // A one-line caption measures as it shows, without its mnemonic's "&".
+    const QString prepared = (flags & TextFlag::ShowPrefix) && !given.contains(QLatin1Char('\n'))
+                                 ? withoutMnemonic(given, nullptr)
+                                 : given;
     const LineMetrics line = lineMetrics(font);
     if (prepared.isEmpty())
         return {rect.left, rect.top, rect.left, rect.top + ((flags & TextFlag::CalcRect) ? line.height : 0)};
     const bool wraps = (flags & TextFlag::WordBreak) && !(flags & TextFlag::SingleLine);
     const int width = wraps ? qMax(1, rect.width()) : 1 << 20;
     QRect box;
-    if (!wraps && !(flags & TextFlag::ShowPrefix) && !prepared.contains(QLatin1Char('\n'))
-        && !prepared.contains(QLatin1Char('\t'))) {
+    if (!wraps && !prepared.contains(QLatin1Char('\n')) && !prepared.contains(QLatin1Char('\t'))) {
         box = QRect(0, 0, shapedLine(font, prepared).advance, line.height);
     } else if (!laidOutByQt(prepared, flags)) {
         const QStringList shown = lines(font, prepared, flags, width);
@@ -176,7 +198,22 @@ QStringList wrapLines(const QString &text, const QFont &font, int width)
 {
     QString plain = text;
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return lines(font, plain, TextFlag::WordBreak | TextFlag::EditControl, width);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QStringList lines;
+    for (const QString &paragraph : plain.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const qsizetype before = lines.size();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max(width, 1));
+            lines << paragraph.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+        if (lines.size() == before) lines << QString();
+    }
+    return lines;
 }
 
 } // namespace gdi::textlayout

@@ -30,14 +30,19 @@ bool isOneLine(const QFont &font, const QString &prepared, const Rect &rect, int
 // for a line is kept whole, or cut after its last character that fits with EditControl. Each line is the text
 // as it stands, trailing blanks included. Not for mnemonics or tabs to expand, which Qt lays out.
 QStringList lines(const QFont &font, const QString &prepared, int flags, int width);
+// A caption as shown with ShowPrefix: "&&" one "&", a single "&" dropped; underlined is where the character
+// after the first single "&" lands (-1 when there is none).
+QString withoutMnemonic(const QString &text, qsizetype *underlined);
+
 // A line without its trailing blanks, which neither count nor show.
 QStringView withoutTrailingBlanks(QStringView text);
 // The width a line of those takes, its trailing blanks left out.
 int lineWidth(const QFont &font, const QString &line);
 
-// The lines a multi-line text box of that width (device pixels) shows: its paragraphs (split at CR LF or LF)
-// wrapped at word boundaries, or anywhere inside a word too long for a line. An empty paragraph is one empty
-// line. Each line is the text as it stands, trailing blanks included.
+// The lines a multi-line text box (an in-place editor) of that width (device pixels) shows, laid out by Qt in
+// the stand-in's own widths as the box lays them out: its paragraphs (split at CR LF or LF) wrapped at word
+// boundaries, or anywhere inside a word too long for a line. An empty paragraph is one empty line. Each line is
+// the text as it stands, trailing blanks included.
 QStringList wrapLines(const QString &text, const QFont &font, int width);
 
 } // namespace gdi::textlayout

@@ -10,6 +10,7 @@
 #include "platform/gdi/paintercontext.h"
 #include "platform/gdi/recordingcontext.h"
 #include "platform/gdi/shapedtext.h"
+#include "platform/print/printer.h"
 #include "platform/ui/scriptedservice.h"
 #include "tests/support/testpaths.h"
 
@@ -17,6 +18,8 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPdfDocument>
+#include <QPdfSelection>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -97,6 +100,25 @@ const lattix::CellBase &itemAt(lattix::QGrid2 &grid, int row, int col)
 const pagemaps::PageMap &mapOf(const Template &t)
 {
     return t.editor ? pagemaps::editorMap(t.kind) : pagemaps::pageMap(t.kind);
+}
+
+// The page as the screen shows it at the zoom.
+QImage rendered(const lattix::GridPage &page, vb::Single factor)
+{
+    const lattix::PageLayout layout = lattix::layOut(page, factor);
+    const vb::Single pixelsPerTwip = 1.0f / gdi::screenTwipsPerPixel;
+    QImage image(int(page.m_pageWidth * factor * pixelsPerTwip), int(page.m_pageHeight * factor * pixelsPerTwip),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    gdi::PainterContext context(painter, gdi::screenDpi);
+    lattix::PaintOptions options;
+    options.pixelsPerTwipX = options.pixelsPerTwipY = pixelsPerTwip;
+    options.factor = factor;
+    options.surfaceWidthTwips = double(page.m_pageWidth) * factor;
+    options.surfaceHeightTwips = double(page.m_pageHeight) * factor;
+    lattix::PagePainter(page, layout, context, options).paint();
+    return image;
 }
 
 // The texts that do not fit: every text the page painter draws at the zoom on the screen, measured as it is
@@ -386,19 +408,7 @@ TEST_F(BasetTemplates, RendersEveryTemplateAtZoomPointNine)
         const lattix::GridPage page = grid->page();
         const lattix::PageLayout layout = lattix::layOut(page, factor);
         const vb::Single pixelsPerTwip = 1.0f / gdi::screenTwipsPerPixel;
-        QImage image(int(page.m_pageWidth * factor * pixelsPerTwip),
-                     int(page.m_pageHeight * factor * pixelsPerTwip), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            gdi::PainterContext context(painter, gdi::screenDpi);
-            lattix::PaintOptions options;
-            options.pixelsPerTwipX = options.pixelsPerTwipY = pixelsPerTwip;
-            options.factor = factor;
-            options.surfaceWidthTwips = double(page.m_pageWidth) * factor;
-            options.surfaceHeightTwips = double(page.m_pageHeight) * factor;
-            lattix::PagePainter(page, layout, context, options).paint();
-        }
+        const QImage image = rendered(page, factor);
         const QString name = u"baset-"_s + QString::fromUtf16(t.file).replace(u'.', u'-') + u".png"_s;
         EXPECT_TRUE(image.save(testpaths::outputFile(name))) << qPrintable(name);
         // The body's top border is drawn in black.
@@ -409,6 +419,46 @@ TEST_F(BasetTemplates, RendersEveryTemplateAtZoomPointNine)
             black = black || image.pixelColor(x, y + dy) == QColor(Qt::black);
         EXPECT_TRUE(black) << qPrintable(name);
     }
+}
+
+// The machinery page filled as a bid fills it: drawn at the zooms it is shown at (left in test-output to be looked
+// at) and printed to a PDF whose text layer gives back what was drawn, for a bid office to search and copy.
+TEST_F(BasetTemplates, AFilledMachineryPageShowsAndPrintsItsTextAsItReads)
+{
+    auto grid = load(u"Mach.111"_s);
+    grid->PaintMe = false;
+    grid->setHighWayTitle(u"第A3合同段"_s);
+    const QStringList machines[] = {
+        {u"推土机"_s, u"TY220"_s, u"162"_s, u"2004.05"_s, u"2"_s, u"2"_s, QString(), QString(), u"90"_s, u"2026.03"_s},
+        {u"装载机"_s, u"ZL50C"_s, u"3.0m3"_s, u"2005.08"_s, u"3"_s, u"1"_s, u"2"_s, QString(), u"85"_s, u"2026.04"_s},
+        {u"汽车起重机"_s, u"QY25K"_s, u"25t"_s, u"2003.11"_s, u"1"_s, QString(), QString(), u"1"_s, u"80"_s, u"2026.05"_s},
+    };
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 10; ++c)
+            grid->setCellText(4 + r, c + 1, machines[r][c]);
+    grid->setCellText(23, 1, u"合计"_s);
+    grid->setCellText(23, 5, u"6"_s);
+    ASSERT_TRUE(boxes.boxes().isEmpty());
+    for (const vb::Single factor : {0.75f, 0.9f, 1.0f, 1.5f}) {
+        const QString name = u"baset-Mach-111-filled-"_s + QString::number(int(factor * 100)) + u".png"_s;
+        EXPECT_TRUE(rendered(grid->page(), factor).save(testpaths::outputFile(name))) << qPrintable(name);
+    }
+    EXPECT_EQ(misfits(grid->page()), QStringList());
+
+    const QString pdf = testpaths::outputFile(u"baset-Mach-111-filled.pdf"_s);
+    QFile::remove(pdf);
+    auto printer = print::Printer::pdfFile(pdf);
+    printer->setPaperSizeMm({210, 297});
+    float factor = 1;
+    grid->PrintData(printer.get(), factor);
+    printer->EndDoc();
+    ASSERT_TRUE(boxes.boxes().isEmpty());
+    QPdfDocument document;
+    ASSERT_EQ(document.load(pdf), QPdfDocument::Error::None);
+    const QString text = document.getAllText(0).text();
+    for (const QString &drawn : {u"推土机"_s, u"TY220"_s, u"汽车起重机"_s, u"QY25K"_s, u"第A3合同段"_s, u"合计"_s,
+                                 u"拟投入本合同工程的主要施工机械表"_s})
+        EXPECT_TRUE(text.contains(drawn)) << qPrintable(drawn) << " in " << qPrintable(text);
 }
 
 } // namespace

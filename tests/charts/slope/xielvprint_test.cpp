@@ -7,6 +7,8 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QPdfDocument>
+#include <QPdfSelection>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +85,12 @@ TEST(XieLvPrint, ThePrinterGetsThePageAtItsOwnResolution)
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
     EXPECT_GT(pdf.size(), 10000);
     EXPECT_TRUE(c.boxes.boxes().isEmpty());
+    // Its text layer gives back the texts drawn, for searching and copying.
+    QPdfDocument document;
+    ASSERT_EQ(document.load(path), QPdfDocument::Error::None);
+    const QString text = document.getAllText(0).text();
+    for (const QString &drawn : {c->Title(), u"合同段"_s, u"图例"_s})
+        EXPECT_TRUE(text.contains(drawn)) << qPrintable(drawn) << " in " << qPrintable(text);
 }
 
 TEST(XieLvPrint, OtherTargetsAreRefused)
