@@ -89,8 +89,9 @@ TEST(XieLvPrint, ThePrinterGetsThePageAtItsOwnResolution)
     QPdfDocument document;
     ASSERT_EQ(document.load(path), QPdfDocument::Error::None);
     const QString text = document.getAllText(0).text();
+    // A reader joins a run of blanks into one.
     for (const QString &drawn : {c->Title(), u"合同段"_s, u"图例"_s})
-        EXPECT_TRUE(text.contains(drawn)) << qPrintable(drawn) << " in " << qPrintable(text);
+        EXPECT_TRUE(text.simplified().contains(drawn.simplified())) << qPrintable(drawn) << " in " << qPrintable(text);
 }
 
 TEST(XieLvPrint, OtherTargetsAreRefused)
