@@ -134,9 +134,10 @@ TEST_P(EditorLines, TheCommittedLinesAreDrawnWhereTheEditorShowedThem)
         drawn.first -= place.top();
         drawn.last -= place.top();
         ASSERT_FALSE(drawn.empty());
-        // The page draws the stand-in's glyphs a little smaller about the same baseline.
+        // The page draws the stand-in's glyphs a little smaller about the same baseline, or a pixel lower where
+        // that fits a glyph into its line.
         EXPECT_NEAR(inEditor.first, drawn.first, std::ceil(standInRise * h));
-        EXPECT_NEAR(inEditor.last, drawn.last, 1);
+        EXPECT_NEAR(inEditor.last, drawn.last, 2);
     }
 }
 
