@@ -8,6 +8,7 @@ packages=(
   libxlsxwriter-dev libsodium-dev
   fonts-noto-cjk
   python3-openpyxl
+  xvfb
   libgtest-dev libgmock-dev googletest libbenchmark-dev
 )
 

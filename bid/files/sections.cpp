@@ -148,27 +148,36 @@ void readPageBacks(Stream &s, bidmodel::PageBacks &pageBacks)
 void writeRenYuans(Stream &s, const bidmodel::RenYuans &persons)
 {
     s.putLong(persons.Count());
-    for (const auto &person : persons) {
-        writeRecord(s, RenYuanRecord::of(*person));
-        s.putLong(person->JingLis.Count());
-        writeRows(s, person->JingLis);
-    }
+    for (const auto &person : persons)
+        writePerson(s, *person);
 }
 
 void readRenYuans(Stream &s, bidmodel::RenYuans &persons)
 {
     bidmodel::RenYuans fresh;
     const vb::Long count = getItemCount(s, minPersonBytes, detail::limits::persons, u"人员数"_s);
-    for (vb::Long i = 0; i < count; ++i) {
-        const qint64 at = s.position();
-        const auto record = readRecord<RenYuanRecord>(s);
-        if (fresh.Item(record.ID))
-            s.failAt(at, u"人员编号 %1 重复"_s.arg(record.ID));
-        const auto person = fresh.Add(record.ID, record.Name, record.IsFirst, {}, {}, {});
-        record.applyTo(*person);
-        readCountedRows(s, person->JingLis, u"工作经历行数"_s);
-    }
+    for (vb::Long i = 0; i < count; ++i)
+        readPerson(s, fresh);
     persons = std::move(fresh);
+}
+
+void writePerson(Stream &s, const bidmodel::RenYuan &person)
+{
+    writeRecord(s, RenYuanRecord::of(person));
+    s.putLong(person.JingLis.Count());
+    writeRows(s, person.JingLis);
+}
+
+bidmodel::RenYuans::Pointer readPerson(Stream &s, bidmodel::RenYuans &persons)
+{
+    const qint64 at = s.position();
+    const auto record = readRecord<RenYuanRecord>(s);
+    if (persons.Item(record.ID))
+        s.failAt(at, u"人员编号 %1 重复"_s.arg(record.ID));
+    const auto person = persons.Add(record.ID, record.Name, record.IsFirst, {}, {}, {});
+    record.applyTo(*person);
+    readCountedRows(s, person->JingLis, u"工作经历行数"_s);
+    return person;
 }
 
 // ---- pages of the paged kinds

@@ -57,6 +57,11 @@ void writePageBacks(binfile::Stream &stream, const bidmodel::PageBacks &pageBack
 void readPageBacks(binfile::Stream &stream, bidmodel::PageBacks &pageBacks);
 void writeRenYuans(binfile::Stream &stream, const bidmodel::RenYuans &persons);
 void readRenYuans(binfile::Stream &stream, bidmodel::RenYuans &persons);
+// One person as the personnel section and the personnel library store it: its record, its count of
+// work-experience lines and the lines. The reader adds the person to persons, fresh ones that a failure
+// discards, and gives it; an ID they already hold or more lines than a person has is refused.
+void writePerson(binfile::Stream &stream, const bidmodel::RenYuan &person);
+bidmodel::RenYuans::Pointer readPerson(binfile::Stream &stream, bidmodel::RenYuans &persons);
 void writeMachinePages(binfile::Stream &stream, const bidmodel::MachinePages &pages);
 void readMachinePages(binfile::Stream &stream, bidmodel::MachinePages &pages);
 void writeYiQiPages(binfile::Stream &stream, const bidmodel::YiQiPages &pages);
