@@ -112,7 +112,7 @@ void RecordEditor::EnableZoomButtons()
 void RecordEditor::closeEvent(QCloseEvent *event)
 {
     if (IsLast) {
-        QDialog::closeEvent(event);
+        event->accept(); // unloads without writing back
         return;
     }
     event->ignore();

@@ -382,6 +382,7 @@ void ListView::mousePressEvent(QMouseEvent *event)
         return;
     }
     // The whole row, its tick box included, only selects; what the click means is the host's ItemClick.
+    setFocus(Qt::MouseFocusReason);
     setSelectedItem(row);
     event->accept();
     ui::atEventEdge(u"ListView ItemClick"_s, [&] { Q_EMIT ItemClick(row); });
