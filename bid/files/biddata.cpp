@@ -23,6 +23,11 @@ vb::Long *counterOf(BidData &bid, bidmodel::PageClass kind)
     }
 }
 
+const vb::Long *counterOf(const BidData &bid, bidmodel::PageClass kind)
+{
+    return counterOf(const_cast<BidData &>(bid), kind);
+}
+
 widgets::Tree &treeOf(BidData &bid, bidmodel::PageClass kind)
 {
     return kind >= bidmodel::PageClasses::RenYuan && kind <= bidmodel::PageClasses::YiQi ? bid.Tr0 : bid.Tr1;

@@ -57,13 +57,15 @@ public:
 
 // The counter of a paged kind (2 to 8), nullptr for any other number.
 vb::Long *counterOf(BidData &bid, bidmodel::PageClass kind);
+const vb::Long *counterOf(const BidData &bid, bidmodel::PageClass kind);
 // The tree that holds a kind's node: Tr0 for kinds 2 to 4, Tr1 for the others.
 widgets::Tree &treeOf(BidData &bid, bidmodel::PageClass kind);
 const widgets::Tree &treeOf(const BidData &bid, bidmodel::PageClass kind);
 
-// Runs body(collection) with the collection of a paged kind (2 to 8); false for any other number.
-template <typename Body>
-bool withPages(BidData &bid, bidmodel::PageClass kind, Body &&body)
+// Runs body(collection) with the collection of a paged kind (2 to 8), const with a const bid; false for any other
+// number.
+template <typename Bid, typename Body>
+bool withPages(Bid &bid, bidmodel::PageClass kind, Body &&body)
 {
     namespace k = bidmodel::PageClasses;
     switch (kind) {

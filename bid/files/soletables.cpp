@@ -142,13 +142,12 @@ vb::Long importPages(BidData &bid, bidmodel::PageClass kind, Pages &target, cons
 
 void exportPagedKind(const BidData &bid, bidmodel::PageClass kind, const QString &path)
 {
-    BidData &data = const_cast<BidData &>(bid); // read only: withPages hands out the collections
-    const bool paged = withPages(data, kind, [&](const auto &pages) {
+    const bool paged = withPages(bid, kind, [&](const auto &pages) {
         const QString key = bidmodel::PageKindKey(kind);
         const auto group = treeOf(bid, kind).Nodes().Item(key);
         if (!group)
             throw vb::RuntimeError(widgets::ErrorNumber::ElementNotFound, u"找不到节点“%1”"_s.arg(key), {});
-        saveSoleTableFile(path, soleFileKind(kind), headerOf(bid, kind, *counterOf(data, kind)), [&](Stream &s) {
+        saveSoleTableFile(path, soleFileKind(kind), headerOf(bid, kind, *counterOf(bid, kind)), [&](Stream &s) {
             writeSection(s, pages);
             skipSpareByte(s);
             writeNodeBranch(s, *group);

@@ -44,7 +44,7 @@ QByteArray snapshot(const BidData &bid)
     writeTreeNodes(s, bid.Tr0);
     writeTreeNodes(s, bid.Tr1);
     for (bidmodel::PageClass kind = k::RenYuan; kind <= k::TeShu; ++kind)
-        s.putLong(*counterOf(const_cast<BidData &>(bid), kind));
+        s.putLong(*counterOf(bid, kind));
     return bytes;
 }
 
@@ -178,8 +178,9 @@ TEST_F(SoleFiles, AChartFileIsTheFrameAndTheControlsStream)
 
     // Another chart's file never reaches the control; a stream the control refuses is reported.
     FakeChart slope{"slope"};
-    EXPECT_THROW(importChart(k::XieLv, slope.calls(), path(u"curve.QGL"_s)), ForeignFileKind);
-    EXPECT_EQ(slope.loads, 0);
+    exportChart(k::XieLv, slope.calls(), path(u"slope.QXL"_s));
+    EXPECT_THROW(importChart(k::QuXian, other.calls(), path(u"slope.QXL"_s)), ForeignFileKind);
+    EXPECT_EQ(other.loads, 1);
     write(u"bad.QGL"_s, withKind(QByteArray(199, '\0'), 888803) + "junk");
     EXPECT_THROW(importChart(k::QuXian, other.calls(), path(u"bad.QGL"_s)), ChartStreamRefused);
 }
