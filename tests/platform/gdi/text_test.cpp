@@ -287,21 +287,22 @@ TEST(DrawText, LineBreaksOnlyAtCrLfUnlessSingleLine)
 }
 
 // A text read from a file may hold a form feed, a character and a byte that code page 936 gives no character
-// (0xFF); in a face without Chinese glyphs the fallback leaves a run of no glyphs. Underlined or struck out, in
-// one line or several, it is drawn with its decoration inside its box.
-TEST(DrawText, ControlCharactersAndAStrayByteDrawDecorated)
+// (0xFF); in a face without Chinese glyphs the fallback leaves a run of no glyphs. Plain, underlined or struck
+// out, in one line or several, it is drawn inside its box.
+TEST(DrawText, ControlCharactersAndAStrayByteAreDrawnInsideTheBox)
 {
     const QString text = codepage::fromGbk("\f\xBA\xCF\xFF");
+    const std::pair<bool, bool> decorations[] = {{true, false}, {false, true}, {false, false}};
     for (const QString &face : {u"Arial"_s, u"宋体"_s}) {
-        for (const bool underline : {true, false}) {
+        for (const auto &[underline, strikeOut] : decorations) {
             for (const int flags : {gdi::TextFlag::SingleLine | gdi::TextFlag::VCenter, gdi::TextFlag::WordBreak}) {
                 ImageCanvas canvas(200, 60);
-                canvas.dc->setFont({face, 12, false, false, underline, !underline});
+                canvas.dc->setFont({face, 12, false, false, underline, strikeOut});
                 gdi::Rect box{10, 10, 190, 50};
                 canvas.dc->DrawText(text, box, flags);
                 const QRect ink = inkBounds(canvas.finish());
-                EXPECT_FALSE(ink.isEmpty()) << qPrintable(face) << underline << flags;
-                EXPECT_TRUE(box.toQRect().contains(ink)) << qPrintable(face) << underline << flags;
+                EXPECT_FALSE(ink.isEmpty()) << qPrintable(face) << underline << strikeOut << flags;
+                EXPECT_TRUE(box.toQRect().contains(ink)) << qPrintable(face) << underline << strikeOut << flags;
             }
         }
     }
