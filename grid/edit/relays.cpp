@@ -1,8 +1,9 @@
 // The control-level relays: a click on the control's own surface gives the grid the keyboard focus (the
 // page's click is relayed with the page's mouse, grid/edit/mousepress.cpp); a release on the control's
-// surface outside the page raises BlankClick; a click on the rulers' corner picture raises RulerIcoClick; the focus leaving the whole grid commits an open cell editor
-// and an open text-object editor; drag-and-drop over the page or the control reaches the host as the grid's
-// OLE events, with the very Effect the platform handed over, except while the table is locked.
+// surface outside the page raises BlankClick; a click on the rulers' corner picture raises RulerIcoClick;
+// the focus leaving the whole grid commits an open cell editor and an open text-object editor; drag-and-drop
+// over the page or the control reaches the host as the grid's OLE events, with the very Effect the platform
+// handed over, except while the table is locked.
 #include "grid/view/qgrid2.h"
 
 #include "grid/edit/eventhook.h"
@@ -12,8 +13,8 @@
 #include "platform/ui/input.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QDropEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
 
