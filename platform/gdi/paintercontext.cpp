@@ -307,8 +307,11 @@ void PainterContext::drawOneLine(const QString &text, const Rect &box, const Rec
         m_painter.setPen(color);
         m_painter.translate(baseline);
         m_painter.scale(1, line.glyphHeight);
+        // A face's fallback may leave a run without glyphs, whose decoration Qt would measure from glyphs
+        // that are not there.
         for (const QGlyphRun &run : shaped.runs)
-            m_painter.drawGlyphRun(QPointF(0, -shaped.ascent), run);
+            if (!run.glyphIndexes().isEmpty() && !run.positions().isEmpty())
+                m_painter.drawGlyphRun(QPointF(0, -shaped.ascent), run);
         m_painter.setTransform(transform);
     }
     if (clips)

@@ -5,6 +5,7 @@
 #include "tests/support/testpaths.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -251,6 +252,38 @@ TEST(ChartStream, AFontSizeNoFontCanHaveIsRefusedAndChangesNothing)
             EXPECT_EQ(fileBytes(after), fileBytes(before)) << qPrintable(label);
         }
     }
+}
+
+// A stream read whole that ends past the last position a Long can give back: the load is refused before it
+// replaces anything, as damage is. The host's bytes before it are a hole in the file, which costs no disk.
+TEST(ChartStream, AStreamEndingBeyondTheLastReturnablePositionChangesNothing)
+{
+    Bytes stream = emptyPage();
+    stream.l(0);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"chart-far.bin"_s);
+    const qint32 offset = 2147483497;
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(offset - 1));
+        ASSERT_TRUE(file.seek(offset - 1));
+        ASSERT_EQ(file.write(stream.data), stream.data.size());
+    }
+    samplechart::PlacedChart p;
+    samplechart::build(p.chart);
+    p.chart.setTitle(u"原标题"_s);
+    p.chart.CurObjID = 2;
+    const int count = p.chart.MixedObjs->Count();
+    p.ui.clearBoxes();
+    EXPECT_EQ(p.chart.LoadData(path, offset), -1);
+    EXPECT_EQ(p.chart.MixedObjs->Count(), count);
+    EXPECT_EQ(p.chart.Title(), u"原标题"_s);
+    EXPECT_EQ(p.chart.CurObjID, 2);
+    EXPECT_TRUE(p.chart.PaintMe);
+    ASSERT_EQ(p.ui.boxes().size(), 1);
+    EXPECT_EQ(p.ui.boxes()[0].title, u"Errer Code:LoadData"_s);
+    EXPECT_TRUE(p.ui.boxes()[0].text.contains(u"溢出"_s)) << qPrintable(p.ui.boxes()[0].text);
 }
 
 TEST(ChartStream, MissingOrUnwritableFiles)
