@@ -53,7 +53,10 @@ CommandBars::CommandBars(QMainWindow &window, const QList<BandSpec> &layout)
     if (m_mainMenu)
         showMenu(*m_mainMenu);
     if (m_documents)
-        connect(m_documents, &QMdiArea::subWindowActivated, this, [this] { showMenuOfActiveWindow(); });
+        connect(m_documents, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *active) {
+            m_activeDocument = active;
+            showMenuOfActiveWindow();
+        });
 }
 
 CommandBars::~CommandBars() = default;
@@ -81,6 +84,7 @@ void CommandBars::build(Band &band)
     case BandKind::MenuBar:
         for (const auto &copy : band.m_tools) {
             copy->m_action = new QAction(&m_window);
+            copy->m_action->setObjectName(copy->name());
             if (copy->kind() == ToolKind::SubBand)
                 copy->m_action->setMenu(this->band(copy->m_opens).m_menu);
             Tool *clicked = copy.get();
@@ -122,6 +126,7 @@ void CommandBars::addToolBarTool(Band &band, Tool &copy)
         row->addWidget(copy.m_label);
         row->addWidget(copy.m_combo);
         copy.m_action = bar.addWidget(box);
+        copy.m_action->setObjectName(copy.name());
         Tool *changed = &copy;
         connect(copy.m_combo, &QComboBox::activated, this,
                 [this, changed](int index) { raiseComboChange(*changed, changed->m_combo->itemText(index), false); });
@@ -129,6 +134,7 @@ void CommandBars::addToolBarTool(Band &band, Tool &copy)
                 [this, changed] { raiseComboChange(*changed, changed->m_combo->currentText(), true); });
     } else {
         copy.m_action = bar.addAction(QString());
+        copy.m_action->setObjectName(copy.name());
         if (copy.kind() == ToolKind::SubBand)
             copy.m_action->setMenu(this->band(copy.m_opens).m_menu);
         Tool *clicked = &copy;
@@ -140,6 +146,7 @@ void CommandBars::addToolBarTool(Band &band, Tool &copy)
 QAction *CommandBars::addMenuTool(Band &band, Tool &copy)
 {
     copy.m_action = new QAction(band.m_menu);
+    copy.m_action->setObjectName(copy.name());
     if (copy.kind() == ToolKind::SubBand)
         copy.m_action->setMenu(this->band(copy.m_opens).m_menu);
     band.m_menu->addAction(copy.m_action);
@@ -221,7 +228,7 @@ void CommandBars::registerChildMenu(QWidget *documentWindow, const QString &band
 
 void CommandBars::showMenuOfActiveWindow()
 {
-    QMdiSubWindow *active = m_documents ? m_documents->currentSubWindow() : nullptr;
+    QMdiSubWindow *active = m_activeDocument;
     Band *menuBand = m_mainMenu;
     if (active) {
         for (const ChildMenu &entry : std::as_const(m_childMenus)) {

@@ -14,6 +14,7 @@
 
 class QMainWindow;
 class QMdiArea;
+class QMdiSubWindow;
 class QWidget;
 
 // The menus, toolbars, popup menus and combo boxes of a main window as bands and tools addressed by name.
@@ -74,6 +75,8 @@ private:
 
     QMainWindow &m_window;
     QMdiArea *m_documents = nullptr;
+    // The document window the area last reported active; nullptr when none is.
+    QPointer<QMdiSubWindow> m_activeDocument;
     std::vector<std::unique_ptr<Band>> m_bands;
     std::vector<std::unique_ptr<Tool>> m_tools;
     Band *m_mainMenu = nullptr;
