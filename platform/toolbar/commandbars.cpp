@@ -65,12 +65,17 @@ void CommandBars::build(Band &band)
 {
     switch (band.kind()) {
     case BandKind::Toolbar: {
+        const bool firstRow = m_window.findChildren<QToolBar *>(Qt::FindDirectChildrenOnly).isEmpty();
         auto *bar = new QToolBar(band.caption(), &m_window);
         bar->setObjectName(band.name());
         bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
         bar->setMovable(false);
         // The program alone decides which toolbars show.
         bar->toggleViewAction()->setVisible(false);
+        // One row per band, so that a shown band never hides tools of another behind an extension arrow; a
+        // row whose band is hidden takes no room.
+        if (!firstRow)
+            m_window.addToolBarBreak(Qt::TopToolBarArea);
         m_window.addToolBar(Qt::TopToolBarArea, bar);
         band.m_toolBar = bar;
         for (int i = 0; i < int(band.m_tools.size()); ++i) {

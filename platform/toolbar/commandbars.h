@@ -20,7 +20,8 @@ class QWidget;
 // The menus, toolbars, popup menus and combo boxes of a main window as bands and tools addressed by name.
 namespace toolbar {
 
-// Built once from a window's layout table. Toolbars dock at the top of the window in table order; the first
+// Built once from a window's layout table. Toolbars dock at the top of the window in table order, one row
+// each; the first
 // menu-bar band is the window's own menu, and a document window may register another menu band that the
 // menu bar shows while that window is active. The window's central widget, when it is a QMdiArea, tells
 // which document window is active. Events reach their handlers through the event edge: a failing handler
