@@ -9,7 +9,6 @@ packages=(
   fonts-noto-cjk
   xvfb xauth
   python3-openpyxl
-  xvfb
   libgtest-dev libgmock-dev googletest libbenchmark-dev
 )
 
