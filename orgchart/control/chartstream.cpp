@@ -73,7 +73,9 @@ void readTextCap(binfile::Stream &in, TextCap &box)
     box.BorderStyle = OrvanLineStyleConstants(in.getInteger());
     box.BorderWidth = readLength(in, u"边框线宽"_s);
     box.BorderColor = in.getLong();
-    box.LineCount = in.getLong();
+    // The wrapped lines of its text: no more than its characters (one for an empty text). The text's height
+    // on the page is worked out from it.
+    box.LineCount = in.getCount(vb::Long(box.Text.size()) + 1, u"文本行数"_s);
     box.FontColor = in.getLong();
     box.BackColor = in.getLong();
     box.FontName = in.getString();

@@ -233,6 +233,14 @@ QByteArray withLine(float x1, float y1, float x2, float y2, float width, float a
     return out.data;
 }
 
+// The box above with its count of wrapped lines replaced.
+QByteArray withLineCount(qint32 lines)
+{
+    QByteArray bytes = withBox(10, 10, 50, 20, 0.3f, 10.5f);
+    bytes.replace(emptyPage().data.size() + 10 + 34, 4, QByteArray(reinterpret_cast<const char *>(&lines), 4));
+    return bytes;
+}
+
 // A value of the layout record replaced (offset from the stream's start).
 QByteArray withLayout(qint64 offset, float value)
 {
@@ -270,6 +278,7 @@ TEST(ChartStream, ValuesBeyondAPageAreRefusedAndChangeNothing)
         {"box height 1e30", withBox(10, 10, 50, 1e30f, 0.3f, 10.5f), body + 12, u"文本框大小"_s},
         {"box border infinite", withBox(10, 10, 50, 20, infinity, 10.5f), body + 26, u"边框线宽不是有效数值"_s},
         {"box font size 1e30", withBox(10, 10, 50, 20, 0.3f, 1e30f), body + 52, u"字号 1e+30 超出范围"_s},
+        {"box of a billion lines", withLineCount(1000000000), body + 34, u"文本行数 1000000000 超出范围（0 到 2）"_s},
         {"line end NaN", withLine(10, 10, nan, 20, 0.3f, 2), body + 8, u"对象坐标不是有效数值"_s},
         {"line width 1e30", withLine(10, 10, 20, 20, 1e30f, 2), body + 16, u"线宽 1e+30 超出范围"_s},
         {"arrow negative", withLine(10, 10, 20, 20, 0.3f, -2), body + 26, u"箭头大小 -2 超出范围"_s},
