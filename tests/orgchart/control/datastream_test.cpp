@@ -313,7 +313,8 @@ TEST(ChartStream, ValuesBeyondAPageAreRefusedAndChangeNothing)
 // the file's position, and the open chart keeps every byte it had.
 TEST(ChartStream, AFontSizeNoFontCanHaveIsRefusedAndChangesNothing)
 {
-    const float sizes[] = {0, -12, std::numeric_limits<float>::quiet_NaN(), 1e9f};
+    // 0.3 points, and the fuzzer's 2.8e-45, are under half a pixel: realised as 0, they could not load again.
+    const float sizes[] = {0, -12, std::numeric_limits<float>::quiet_NaN(), 1e9f, 0.3f, 2.8e-45f};
     const char *fonts[] = {"title", "section", "note"};
     for (int font = 0; font < 3; ++font) {
         for (const float size : sizes) {
