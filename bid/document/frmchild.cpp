@@ -347,7 +347,8 @@ void frmChild::Form_QueryUnload(qint16 &Cancel, qint16 /*UnloadMode*/)
 void frmChild::Form_Unload()
 {
     hide();
-    m_host.forgetOpenDocument(Caption());
+    // A failure to forget the path is shown, and the bands are still restored for the window the user sees next.
+    ui::atEventEdge(u"frmChild Form_Unload"_s, [this] { m_host.forgetOpenDocument(Caption()); });
     m_host.UpdateBars();
 }
 

@@ -180,7 +180,7 @@ public:
     // The window's events, as the main window and Qt raise them.
     void Form_Load();
     // The window became the active document: the band of the shown kind with its zoom, the other bands hidden.
-    void Form_Activate();
+    Q_INVOKABLE void Form_Activate();
     // Cancel: set to refuse the close. UnloadMode is not read.
     void Form_QueryUnload(qint16 &Cancel, qint16 UnloadMode);
     void Form_Unload();
