@@ -79,6 +79,7 @@ biddocument::frmChild *newDocumentWindow(frmMain &main)
     auto *window = new biddocument::frmChild(main.documentHost());
     QMdiSubWindow *subWindow = main.documents().addSubWindow(window);
     subWindow->setAttribute(Qt::WA_DeleteOnClose);
+    subWindow->setWindowState(Qt::WindowMaximized);
     QObject::connect(&main.documents(), &QMdiArea::subWindowActivated, window, [window](QMdiSubWindow *activated) {
         if (activated && activated->widget() == window)
             ui::atEventEdge(u"frmChild Form_Activate"_s, [window] { window->Form_Activate(); });
