@@ -9,6 +9,7 @@ packages=(
   fonts-noto-cjk
   python3-openpyxl
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  xvfb
 )
 
 missing=()
