@@ -7,9 +7,9 @@ packages=(
   qt6-base-dev libgl-dev qt6-pdf-dev
   libxlsxwriter-dev libsodium-dev
   fonts-noto-cjk
+  xvfb xauth
   python3-openpyxl
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb
 )
 
 missing=()
