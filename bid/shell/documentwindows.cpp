@@ -2,6 +2,7 @@
 
 #include "bid/shell/commandlock.h"
 #include "bid/shell/frmmain.h"
+#include "bid/shell/recentfiles.h"
 
 #include "bid/document/frmchild.h"
 
@@ -53,9 +54,10 @@ bool DocumentWindowHost::FileSaveProc(const QString &, biddocument::frmChild &)
     throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound, u"FileSaveProc"_s);
 }
 
-void DocumentWindowHost::forgetOpenDocument(const QString &)
+void DocumentWindowHost::forgetOpenDocument(const QString &path)
 {
-    throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound, u"OpenDocumentSet"_s);
+    if (OpenDocumentSet.Item(path))
+        OpenDocumentSet.Remove(path);
 }
 
 void DocumentWindowHost::UpdateBars()
@@ -79,7 +81,6 @@ biddocument::frmChild *newDocumentWindow(frmMain &main)
     auto *window = new biddocument::frmChild(main.documentHost());
     QMdiSubWindow *subWindow = main.documents().addSubWindow(window);
     subWindow->setAttribute(Qt::WA_DeleteOnClose);
-    subWindow->setWindowState(Qt::WindowMaximized);
     QObject::connect(&main.documents(), &QMdiArea::subWindowActivated, window, [window](QMdiSubWindow *activated) {
         if (activated && activated->widget() == window)
             ui::atEventEdge(u"frmChild Form_Activate"_s, [window] { window->Form_Activate(); });

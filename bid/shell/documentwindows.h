@@ -34,8 +34,8 @@ private:
     frmMain &m_main;
 };
 
-// A new document window in the main window's MDI area, maximised, its Form_Load run; hidden until its bid is
-// built.
+// A new document window in the main window's MDI area, its Form_Load run; hidden until the builder of its bid
+// shows it (maximised: setting the state before would activate it before its bid stands).
 // Whenever it becomes the active document window its Form_Activate runs; closing it destroys it.
 biddocument::frmChild *newDocumentWindow(frmMain &main);
 

@@ -2,6 +2,7 @@
 
 #include "bid/shell/documentwindows.h"
 #include "bid/shell/frmmain.h"
+#include "bid/shell/recentfiles.h"
 
 #include "bid/document/frmchild.h"
 #include "charts/curve/managecurve.h"
@@ -26,7 +27,7 @@ namespace {
 
 const QStringList sixBands{u"barStandard"_s, u"barQG"_s, u"barTB"_s, u"barXL"_s, u"barGL"_s, u"barZT"_s};
 
-class CommandLocking : public ::testing::Test
+class MainWindowDocuments : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -48,7 +49,7 @@ protected:
         window->CanUnlaodMe = true;
         window->CurClass = window->PreClass = kind;
         window->CurID = 1;
-        window->parentWidget()->show();
+        window->parentWidget()->showMaximized();
         main.documents().setActiveSubWindow(qobject_cast<QMdiSubWindow *>(window->parentWidget()));
         return window;
     }
@@ -63,7 +64,7 @@ protected:
     frmMain main;
 };
 
-TEST_F(CommandLocking, WithoutADocumentWindowOnlyTheComponent)
+TEST_F(MainWindowDocuments, WithoutADocumentWindowOnlyTheComponent)
 {
     EXPECT_FALSE(HasActiveChild(main));
     LockCommands(main);
@@ -79,7 +80,7 @@ TEST_F(CommandLocking, WithoutADocumentWindowOnlyTheComponent)
         EXPECT_FALSE(bandVisible(band)) << band.toStdString();
 }
 
-TEST_F(CommandLocking, LocksTheButtonsAndTreesOfTheActiveWindow)
+TEST_F(MainWindowDocuments, LocksTheButtonsAndTreesOfTheActiveWindow)
 {
     frmChild *window = openWindow(9, u"新建文件1"_s);
     ASSERT_TRUE(HasActiveChild(main));
@@ -104,7 +105,7 @@ TEST_F(CommandLocking, LocksTheButtonsAndTreesOfTheActiveWindow)
     EXPECT_TRUE(window->Tr0->isEnabled());
 }
 
-TEST_F(CommandLocking, AHiddenWindowIsNoActiveChild)
+TEST_F(MainWindowDocuments, AHiddenWindowIsNoActiveChild)
 {
     frmChild *window = openWindow(2, u"新建文件1"_s);
     window->hide();
@@ -114,7 +115,7 @@ TEST_F(CommandLocking, AHiddenWindowIsNoActiveChild)
     UnlockCommands(main);
 }
 
-TEST_F(CommandLocking, UpdateBarsRestoresTheBandsUnderItsGuard)
+TEST_F(MainWindowDocuments, UpdateBarsRestoresTheBandsUnderItsGuard)
 {
     frmChild *window = openWindow(0, u"新建文件1"_s);
     BandShownFlags().slope = true;
@@ -145,7 +146,7 @@ TEST_F(CommandLocking, UpdateBarsRestoresTheBandsUnderItsGuard)
     EXPECT_EQ(main.ABar->tool(u"GLZoom"_s).text(), u"75"_s);
 }
 
-TEST_F(CommandLocking, ClosingAWindowLeavesTheBandsOfTheWindowThenActive)
+TEST_F(MainWindowDocuments, ClosingAWindowLeavesTheBandsOfTheWindowThenActive)
 {
     frmChild *grid = openWindow(2, u"/bids/甲.BDX"_s);
     grid->ZoomFactor = 0.9f;
@@ -167,7 +168,7 @@ TEST_F(CommandLocking, ClosingAWindowLeavesTheBandsOfTheWindowThenActive)
 }
 
 // Every way out of a command gives the pointer back before its box, unlocks and lets the window close again.
-TEST_F(CommandLocking, TheCommandLockIsRestoredOnEveryExit)
+TEST_F(MainWindowDocuments, TheCommandLockIsRestoredOnEveryExit)
 {
     frmChild *window = openWindow(3, u"新建文件1"_s);
     int busyAtTheBox = -1;
@@ -195,7 +196,7 @@ TEST_F(CommandLocking, TheCommandLockIsRestoredOnEveryExit)
     EXPECT_TRUE(main.ABar->isEnabled());
 }
 
-TEST_F(CommandLocking, TheClosingQuestionHoldsTheMainWindowOpen)
+TEST_F(MainWindowDocuments, TheClosingQuestionHoldsTheMainWindowOpen)
 {
     frmChild *window = openWindow(2, u"/bids/甲.BDX"_s);
     window->setIsDirty(true);
@@ -204,6 +205,40 @@ TEST_F(CommandLocking, TheClosingQuestionHoldsTheMainWindowOpen)
     EXPECT_EQ(service.boxes().size(), 1);
     EXPECT_TRUE(main.CanBeUnloaded) << "the switch is back once the question is answered";
     EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(MainWindowDocuments, ClosingTakesTheCaptionOutOfTheOpenDocuments)
+{
+    OpenDocumentSet.Clear();
+    OpenDocumentSet.Add(u"/bids/甲.BDX"_s);
+    OpenDocumentSet.Add(u"/bids/乙.BDX"_s);
+    frmChild *first = openWindow(2, u"/bids/甲.BDX"_s);
+    frmChild *unlisted = openWindow(2, u"新建文件1"_s);
+
+    EXPECT_TRUE(unlisted->close());
+    EXPECT_EQ(OpenDocumentSet.Count(), 2) << "a caption the list does not hold leaves it as it was";
+
+    first->setIsDirty(true);
+    service.answer(ui::Answer::No);
+    EXPECT_TRUE(first->close());
+    EXPECT_EQ(OpenDocumentSet.Count(), 1);
+    EXPECT_FALSE(OpenDocumentSet.Item(u"/bids/甲.BDX"_s));
+    EXPECT_TRUE(OpenDocumentSet.Item(u"/bids/乙.BDX"_s));
+    EXPECT_EQ(service.boxes().size(), 1) << "only the question";
+    OpenDocumentSet.Clear();
+}
+
+// Yes to the question runs the save command, which is not built yet: its 438 is shown and the window stays.
+TEST_F(MainWindowDocuments, YesKeepsTheWindowWhileTheSaveIsNotBuilt)
+{
+    frmChild *window = openWindow(2, u"/bids/甲.BDX"_s);
+    window->setIsDirty(true);
+    service.answer(ui::Answer::Yes);
+    EXPECT_FALSE(window->close());
+    ASSERT_EQ(service.boxes().size(), 2);
+    EXPECT_EQ(service.boxes()[1].text, u"438 : 对象不支持该属性或方法"_s);
+    EXPECT_TRUE(window->IsDirty());
+    EXPECT_TRUE(main.CanBeUnloaded);
 }
 
 } // namespace
