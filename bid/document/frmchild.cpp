@@ -54,9 +54,10 @@ bool isGridKind(vb::Long kind)
            || kind == bidmodel::PageClasses::ZhouQi;
 }
 
-[[noreturn]] void notBuiltYet(const QString &member)
+// A routine whose work is not built yet: run-time error 438, as a call of a member the window lacks.
+[[noreturn]] void notBuiltYet()
 {
-    throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound, member);
+    throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound);
 }
 
 framix::XPButton *pageButton(QWidget *strip, const QString &name, const QString &caption)
@@ -329,11 +330,8 @@ void frmChild::Form_QueryUnload(qint16 &Cancel, qint16 /*UnloadMode*/)
             bool saved = false;
             try {
                 saved = m_host.FileSaveProc(Caption(), *this);
-            } catch (const vb::RuntimeError &error) {
-                ui::messageBox(QString::number(error.number()) + u" : "_s + error.description(),
-                               ui::Icon::Information, ui::Buttons::Ok,
-                               u"错误："_s + error.source() + u"|( FileSaveProc )"_s);
-            } catch (const std::exception &) {
+            } catch (const std::exception &error) {
+                ui::showCommandError(u"FileSaveProc"_s, error);
             }
             if (!saved)
                 Cancel = 1;
@@ -482,22 +480,22 @@ void frmChild::CheckCmd()
 
 void frmChild::cmdAdd_Click()
 {
-    notBuiltYet(u"AddNodePage"_s);
+    notBuiltYet();
 }
 
 void frmChild::cmdInsert_Click()
 {
-    notBuiltYet(u"InsertNodePage"_s);
+    notBuiltYet();
 }
 
 void frmChild::cmdDelete_Click()
 {
-    notBuiltYet(u"DeleteNodePage"_s);
+    notBuiltYet();
 }
 
 void frmChild::cmdModel_Click()
 {
-    notBuiltYet(u"ShowModelForNode"_s);
+    notBuiltYet();
 }
 
 // ---- the grid's events
@@ -580,58 +578,58 @@ void frmChild::QG_MouseUp(qint16, qint16, float, float)
 void frmChild::StoreRenYuanCell(vb::Long, vb::Long, const QString &)
 {
     if (QG->TableID > 0)
-        notBuiltYet(u"StoreRenYuanCell"_s);
+        notBuiltYet();
 }
 
 void frmChild::StoreJiXieCell(vb::Long, vb::Long, const QString &)
 {
     if (QG->TableID > 0)
-        notBuiltYet(u"StoreJiXieCell"_s);
+        notBuiltYet();
 }
 
 void frmChild::StoreYiQiCell(vb::Long, vb::Long, const QString &)
 {
     if (QG->TableID > 0)
-        notBuiltYet(u"StoreYiQiCell"_s);
+        notBuiltYet();
 }
 
 void frmChild::StoreYongKuanCell(vb::Long, vb::Long, const QString &)
 {
     if (QG->TableID > 0)
-        notBuiltYet(u"StoreYongKuanCell"_s);
+        notBuiltYet();
 }
 
 void frmChild::StoreYongDiCell(vb::Long, vb::Long, const QString &)
 {
     if (QG->TableID > 0)
-        notBuiltYet(u"StoreYongDiCell"_s);
+        notBuiltYet();
 }
 
 void frmChild::StoreFenBaoCell(vb::Long, vb::Long, const QString &)
 {
     if (QG->TableID > 0)
-        notBuiltYet(u"StoreFenBaoCell"_s);
+        notBuiltYet();
 }
 
 void frmChild::StoreTeShuCell(vb::Long, vb::Long, const QString &)
 {
     if (QG->TableID > 0)
-        notBuiltYet(u"StoreTeShuCell"_s);
+        notBuiltYet();
 }
 
 void frmChild::StoreTiaoJiaCell(vb::Long, vb::Long, const QString &)
 {
-    notBuiltYet(u"StoreTiaoJiaCell"_s);
+    notBuiltYet();
 }
 
 void frmChild::StoreJiQiCell(vb::Long, vb::Long, const QString &)
 {
-    notBuiltYet(u"StoreJiQiCell"_s);
+    notBuiltYet();
 }
 
 void frmChild::StoreZhouQiCell(vb::Long, vb::Long, const QString &)
 {
-    notBuiltYet(u"StoreZhouQiCell"_s);
+    notBuiltYet();
 }
 
 } // namespace biddocument

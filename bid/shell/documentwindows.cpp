@@ -51,7 +51,7 @@ void DocumentWindowHost::setCanBeUnloaded(bool value)
 
 bool DocumentWindowHost::FileSaveProc(const QString &, biddocument::frmChild &)
 {
-    throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound, u"FileSaveProc"_s);
+    throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound);
 }
 
 void DocumentWindowHost::forgetOpenDocument(const QString &path)

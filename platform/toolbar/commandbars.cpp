@@ -53,7 +53,10 @@ CommandBars::CommandBars(QMainWindow &window, const QList<BandSpec> &layout)
     if (m_mainMenu)
         showMenu(*m_mainMenu);
     if (m_documents)
-        connect(m_documents, &QMdiArea::subWindowActivated, this, [this] { showMenuOfActiveWindow(); });
+        connect(m_documents, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *active) {
+            m_activeDocument = active;
+            showMenuOfActiveWindow();
+        });
 }
 
 CommandBars::~CommandBars() = default;
@@ -62,12 +65,17 @@ void CommandBars::build(Band &band)
 {
     switch (band.kind()) {
     case BandKind::Toolbar: {
+        const bool firstRow = m_window.findChildren<QToolBar *>(Qt::FindDirectChildrenOnly).isEmpty();
         auto *bar = new QToolBar(band.caption(), &m_window);
         bar->setObjectName(band.name());
         bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
         bar->setMovable(false);
         // The program alone decides which toolbars show.
         bar->toggleViewAction()->setVisible(false);
+        // One row per band, so that a shown band never hides tools of another behind an extension arrow; a
+        // row whose band is hidden takes no room.
+        if (!firstRow)
+            m_window.addToolBarBreak(Qt::TopToolBarArea);
         m_window.addToolBar(Qt::TopToolBarArea, bar);
         band.m_toolBar = bar;
         for (int i = 0; i < int(band.m_tools.size()); ++i) {
@@ -81,6 +89,7 @@ void CommandBars::build(Band &band)
     case BandKind::MenuBar:
         for (const auto &copy : band.m_tools) {
             copy->m_action = new QAction(&m_window);
+            copy->m_action->setObjectName(copy->name());
             if (copy->kind() == ToolKind::SubBand)
                 copy->m_action->setMenu(this->band(copy->m_opens).m_menu);
             Tool *clicked = copy.get();
@@ -122,6 +131,7 @@ void CommandBars::addToolBarTool(Band &band, Tool &copy)
         row->addWidget(copy.m_label);
         row->addWidget(copy.m_combo);
         copy.m_action = bar.addWidget(box);
+        copy.m_action->setObjectName(copy.name());
         Tool *changed = &copy;
         connect(copy.m_combo, &QComboBox::activated, this,
                 [this, changed](int index) { raiseComboChange(*changed, changed->m_combo->itemText(index), false); });
@@ -129,6 +139,7 @@ void CommandBars::addToolBarTool(Band &band, Tool &copy)
                 [this, changed] { raiseComboChange(*changed, changed->m_combo->currentText(), true); });
     } else {
         copy.m_action = bar.addAction(QString());
+        copy.m_action->setObjectName(copy.name());
         if (copy.kind() == ToolKind::SubBand)
             copy.m_action->setMenu(this->band(copy.m_opens).m_menu);
         Tool *clicked = &copy;
@@ -140,6 +151,7 @@ void CommandBars::addToolBarTool(Band &band, Tool &copy)
 QAction *CommandBars::addMenuTool(Band &band, Tool &copy)
 {
     copy.m_action = new QAction(band.m_menu);
+    copy.m_action->setObjectName(copy.name());
     if (copy.kind() == ToolKind::SubBand)
         copy.m_action->setMenu(this->band(copy.m_opens).m_menu);
     band.m_menu->addAction(copy.m_action);
@@ -221,7 +233,7 @@ void CommandBars::registerChildMenu(QWidget *documentWindow, const QString &band
 
 void CommandBars::showMenuOfActiveWindow()
 {
-    QMdiSubWindow *active = m_documents ? m_documents->currentSubWindow() : nullptr;
+    QMdiSubWindow *active = m_activeDocument;
     Band *menuBand = m_mainMenu;
     if (active) {
         for (const ChildMenu &entry : std::as_const(m_childMenus)) {

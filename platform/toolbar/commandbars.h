@@ -14,12 +14,14 @@
 
 class QMainWindow;
 class QMdiArea;
+class QMdiSubWindow;
 class QWidget;
 
 // The menus, toolbars, popup menus and combo boxes of a main window as bands and tools addressed by name.
 namespace toolbar {
 
-// Built once from a window's layout table. Toolbars dock at the top of the window in table order; the first
+// Built once from a window's layout table. Toolbars dock at the top of the window in table order, one row
+// each; the first
 // menu-bar band is the window's own menu, and a document window may register another menu band that the
 // menu bar shows while that window is active. The window's central widget, when it is a QMdiArea, tells
 // which document window is active. Events reach their handlers through the event edge: a failing handler
@@ -74,6 +76,8 @@ private:
 
     QMainWindow &m_window;
     QMdiArea *m_documents = nullptr;
+    // The document window the area last reported active; nullptr when none is.
+    QPointer<QMdiSubWindow> m_activeDocument;
     std::vector<std::unique_ptr<Band>> m_bands;
     std::vector<std::unique_ptr<Tool>> m_tools;
     Band *m_mainMenu = nullptr;

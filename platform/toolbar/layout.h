@@ -22,11 +22,11 @@ enum class ToolKind {
 
 struct ToolSpec
 {
-    QString name;    // the command key; an empty name stands for a separator
-    QString caption; // "&" marks the access key
-    QString tip;
+    QString name{};    // the command key; an empty name stands for a separator
+    QString caption{}; // "&" marks the access key
+    QString tip{};
     ToolKind kind = ToolKind::Button;
-    QString opens; // SubBand: the band it opens
+    QString opens{}; // SubBand: the band it opens
     bool visible = true;
 
     bool isSeparator() const { return name.isEmpty(); }
@@ -37,10 +37,10 @@ inline const ToolSpec separator{};
 
 struct BandSpec
 {
-    QString name;
-    QString caption;
+    QString name{};
+    QString caption{};
     BandKind kind = BandKind::Toolbar;
-    QList<ToolSpec> tools;
+    QList<ToolSpec> tools{};
     bool visible = false; // toolbars only: shown from the start
 };
 

@@ -63,7 +63,8 @@ bool keptAboveVisible()
 
 Answer QtService::showMessage(const MessageBox &box)
 {
-    QMessageBox dialog(iconOf(box.icon), box.title, box.text, QMessageBox::NoButton, QApplication::activeWindow());
+    const QString title = box.title.isEmpty() ? programName() : box.title;
+    QMessageBox dialog(iconOf(box.icon), title, box.text, QMessageBox::NoButton, QApplication::activeWindow());
     const auto defs = buttonsOf(box.buttons);
     QMessageBox::StandardButtons all;
     for (const auto &def : defs)

@@ -197,6 +197,8 @@ TEST_F(DocumentWindow, YesClosesOnlyAfterASaveThatSucceeded)
     EXPECT_FALSE(closeWindow()) << "438 from the save";
     ASSERT_EQ(service.boxes().size(), 2);
     EXPECT_EQ(service.boxes()[1].text, u"438 : 对象不支持该属性或方法"_s);
+    EXPECT_EQ(service.boxes()[1].title, u"错误：Quenda|( FileSaveProc )"_s);
+    EXPECT_EQ(service.boxes()[1].icon, ui::Icon::Information);
     EXPECT_TRUE(host.canBeUnloaded);
 
     host.save = [] { return false; };

@@ -40,7 +40,7 @@ public:
     {
         savedPaths << path;
         if (!save)
-            throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound, QStringLiteral("FileSaveProc"));
+            throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound);
         return save();
     }
     void forgetOpenDocument(const QString &path) override { forgotten << path; }
