@@ -312,14 +312,7 @@ void frmChild::Form_QueryUnload(qint16 &Cancel, qint16 /*UnloadMode*/)
         Cancel = 1;
         return;
     }
-    // Each step on its own: a failing one is skipped and the next runs.
-    const auto step = [](auto &&body) {
-        try {
-            body();
-        } catch (const std::exception &) {
-        }
-    };
-    step([&] { m_host.setCanBeUnloaded(false); });
+    m_host.setCanBeUnloaded(false);
     if (IsDirty()) {
         const QString text = u"文件："_s + u"\r\n\r\n"_s + Caption() + u"\r\n\r\n"_s + u"的内容已经被修改，是否保存？"_s;
         const ui::Answer answer =
@@ -339,7 +332,7 @@ void frmChild::Form_QueryUnload(qint16 &Cancel, qint16 /*UnloadMode*/)
             Cancel = 1;
         }
     }
-    step([&] { m_host.setCanBeUnloaded(true); });
+    m_host.setCanBeUnloaded(true);
 }
 
 void frmChild::Form_Unload()
