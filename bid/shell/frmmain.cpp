@@ -1,5 +1,6 @@
 #include "bid/shell/frmmain.h"
 
+#include "bid/shell/documentwindows.h"
 #include "bid/shell/mainbands.h"
 #include "bid/shell/toolcommands.h"
 #include "platform/toolbar/commandbars.h"
@@ -20,6 +21,13 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), m_documents(new QMdiAre
 }
 
 frmMain::~frmMain() = default;
+
+biddocument::DocumentHost &frmMain::documentHost()
+{
+    if (!m_documentHost)
+        m_documentHost = std::make_unique<DocumentWindowHost>(*this);
+    return *m_documentHost;
+}
 
 void frmMain::OnToolCommand(toolbar::Tool &tool)
 {

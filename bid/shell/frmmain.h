@@ -4,6 +4,8 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class QMdiArea;
 
 namespace toolbar {
@@ -11,7 +13,13 @@ class CommandBars;
 class Tool;
 } // namespace toolbar
 
+namespace biddocument {
+class DocumentHost;
+}
+
 namespace bidshell {
+
+class DocumentWindowHost;
 
 // The main program's window: the document windows in an MDI area, every command a tool of ABar, whose
 // bands are the table of mainbands.h, and the common dialog DLG that the file dialogs share.
@@ -31,6 +39,12 @@ public:
 
     // The area that holds the document windows.
     QMdiArea &documents() const { return *m_documents; }
+    // What the document windows ask of this window (documentwindows.h).
+    biddocument::DocumentHost &documentHost();
+
+    // While False a request to close the window is refused; a document window clears it while it asks whether
+    // to save its bid.
+    bool CanBeUnloaded = true;
 
     // A click on a tool: runs the entry of ToolCommands() with the tool's name; a name the table does not
     // hold does nothing.
@@ -38,6 +52,7 @@ public:
 
 private:
     QMdiArea *m_documents = nullptr;
+    std::unique_ptr<DocumentWindowHost> m_documentHost;
 };
 
 } // namespace bidshell

@@ -1,7 +1,13 @@
 #include "platform/ui/input.h"
+#include "platform/ui/qtservice.h"
 #include "platform/ui/scriptedservice.h"
 #include "platform/ui/timer.h"
 #include "platform/vb/error.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +146,32 @@ TEST(KeyAscii, IsTheCharacterAKeyTypes)
     };
     for (const auto &c : cases)
         EXPECT_EQ(ui::keyAscii(c.key, c.text, c.modifiers), c.ascii) << qPrintable(c.text);
+}
+
+} // namespace
+
+namespace {
+
+// The real service's box opens above a window kept above the others, and only then.
+TEST(QtService, ABoxIsKeptAboveWhileAWindowIsKeptAbove)
+{
+    const auto boxKeptAbove = [] {
+        bool keptAbove = false;
+        QTimer::singleShot(0, [&keptAbove] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            keptAbove = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            box->done(QMessageBox::Ok);
+        });
+        ui::QtService().showMessage({u"提示"_s, ui::Icon::None, ui::Buttons::Ok, u"消息"_s});
+        return keptAbove;
+    };
+    EXPECT_FALSE(boxKeptAbove());
+    QWidget splash(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    splash.show();
+    EXPECT_TRUE(boxKeptAbove());
+    splash.hide();
+    EXPECT_FALSE(boxKeptAbove());
 }
 
 } // namespace
