@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, whatever the build, the tests and the programs need and the machine lacks.
+# Installs, from Debian's packages, whatever the build, the tests and the programs need and the machine lacks,
+# and the packages named as arguments (scripts/fuzz.sh adds clang).
 set -euo pipefail
 
 packages=(
@@ -8,8 +9,10 @@ packages=(
   libxlsxwriter-dev libsodium-dev
   fonts-noto-cjk fonts-arphic-ukai
   libqpdf-dev
+  xvfb xauth
   python3-openpyxl
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  "$@"
 )
 
 missing=()

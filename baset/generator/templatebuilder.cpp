@@ -3,6 +3,8 @@
 // merges, then texts and formats, then locks.
 #include "baset/generator/templatebuilder.h"
 
+#include "baset/maps/basefiles.h"
+
 #include "grid/view/qgrid2.h"
 #include "platform/gdi/stdfont.h"
 #include "platform/ui/scriptedservice.h"
@@ -292,9 +294,7 @@ void build(lattix::QGrid2 &grid, const Form &form)
 
 QStringList basetFiles()
 {
-    return {u"Staff.111"_s,   u"Staff.222"_s,   u"Staff.333"_s,    u"Mach.111"_s,   u"Mach.333"_s,
-            u"YiQi.111"_s,    u"YiQi.333"_s,    u"YongKuan.111"_s, u"YongDi.111"_s, u"FenBao.111"_s,
-            u"FenBaoT.111"_s, u"TiaoJia.111"_s, u"JiQi.111"_s,     u"ZhouQi.111"_s};
+    return pagemaps::requiredBaseFiles();
 }
 
 void writeBaset(const QString &folder)

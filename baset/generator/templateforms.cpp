@@ -2,6 +2,8 @@
 // last column of each body takes what the others leave of a body centred on A4 by the kind's left offset.
 #include "baset/generator/templateforms.h"
 
+#include "baset/maps/pagesettings.h"
+
 #include <initializer_list>
 #include <utility>
 
@@ -54,23 +56,23 @@ QList<Label> columnLabels(int row1, int col, const QStringList &texts)
     return labels;
 }
 
-// A page template's name, kind, title and place on the sheet; shown at 0.9 as the kind's pages are.
-Form pageOf(const QString &fileName, PageKind kind, const QString &title, float offsetL, float offsetT)
+// A page template's name, kind and title, placed on the sheet and zoomed as the kind's pages are.
+Form pageOf(const QString &fileName, PageKind kind, const QString &title)
 {
+    const pagemaps::PageSettings &settings = *pagemaps::defaultPageSettings(kind);
     Form f;
     f.fileName = fileName;
     f.kind = kind;
     f.title = title;
-    f.offsetL = offsetL;
-    f.offsetT = offsetT;
-    f.zoom = 0.9f;
+    f.offsetL = settings.offsetLTwips;
+    f.offsetT = settings.offsetTTwips;
+    f.zoom = settings.zoomFactor;
     return f;
 }
 
 Form staff()
 {
-    Form f = pageOf(u"Staff.111"_s, PageKind::Person, u"表2  拟在本合同工程任职的主要人员简历表"_s, 1353.459f,
-                    2664.9f);
+    Form f = pageOf(u"Staff.111"_s, PageKind::Person, u"表2  拟在本合同工程任职的主要人员简历表"_s);
     f.colWidths = {1786.05f, 680.4f, 396.9f, 396.9f, 963.9f, 680.4f, 1105.65f, 1134, 793.8f, 680.4f, 581.68f};
     f.rowHeights = joined({repeated(567, 3), {396.9f, 453.6f}, repeated(623.7f, 16)});
     f.merges = {{1, 2, 1, 5}, {1, 8, 1, 9},  {1, 10, 1, 11}, {2, 2, 2, 5}, {2, 8, 2, 9},  {2, 10, 2, 11},
@@ -93,8 +95,7 @@ Form staff()
 
 Form machinery()
 {
-    Form f = pageOf(u"Mach.111"_s, PageKind::Machinery, u"表3  拟投入本合同工程的主要施工机械表"_s, 1353.459f,
-                    2664.9f);
+    Form f = pageOf(u"Mach.111"_s, PageKind::Machinery, u"表3  拟投入本合同工程的主要施工机械表"_s);
     f.fixedRows = 3;
     f.colWidths = {1360.8f, 1020.6f, 1020.6f, 1134, 680.4f, 680.4f, 680.4f, 680.4f, 793.8f, 1148.68f};
     f.rowHeights = joined({{396.9f, 396.9f, 453.6f}, repeated(538.65f, 20)});
@@ -120,7 +121,7 @@ Form machinery()
 Form instruments()
 {
     Form f = pageOf(u"YiQi.111"_s, PageKind::Instrument,
-                    u"表4  拟配备本合同工程主要的材料试验、测量、质检仪器设备表"_s, 1162.35f, 2565.673f);
+                    u"表4  拟配备本合同工程主要的材料试验、测量、质检仪器设备表"_s);
     f.fixedRows = 1;
     f.colWidths = {680.4f, 2835, 2268, 850.5f, 850.5f, 2097.9f};
     f.rowHeights = repeated(567, 21);
@@ -132,7 +133,7 @@ Form instruments()
 
 Form fundUse()
 {
-    Form f = pageOf(u"YongKuan.111"_s, PageKind::FundUse, u"表5  合同用款估算表"_s, 1332.45f, 2268);
+    Form f = pageOf(u"YongKuan.111"_s, PageKind::FundUse, u"表5  合同用款估算表"_s);
     f.fixedRows = 3;
     f.colWidths = {1247.4f, 567, 737.1f, 1984.5f, 1360.8f, 1984.5f, 1360.8f};
     f.rowHeights = joined({{453.6f, 396.9f, 396.9f}, repeated(453.6f, 21), {510.3f, 850.5f}});
@@ -156,7 +157,7 @@ Form fundUse()
 
 Form landUse()
 {
-    Form f = pageOf(u"YongDi.111"_s, PageKind::LandUse, u"表6  临时占地计划表"_s, 1216.4f, 2268);
+    Form f = pageOf(u"YongDi.111"_s, PageKind::LandUse, u"表6  临时占地计划表"_s);
     f.fixedRows = 2;
     f.colWidths = {1417.5f, 737.1f, 737.1f, 737.1f, 737.1f, 1814.4f, 1474.2f, 907.2f, 912.5f};
     f.rowHeights = joined({repeated(510.3f, 2), repeated(567, 17)});
@@ -183,7 +184,7 @@ Form subcontractors(PageKind kind)
 {
     const bool special = kind == PageKind::SpecialSubcontractor;
     Form f = pageOf(special ? u"FenBaoT.111"_s : u"FenBao.111"_s, kind,
-                    special ? u"表8  特殊分包人表"_s : u"表7  分包人表"_s, 1221.394f, 2268);
+                    special ? u"表8  特殊分包人表"_s : u"表7  分包人表"_s);
     f.colWidths = {2041.2f, 1134, 963.9f, 2438.1f, 1134, 1753.01f};
     f.rowHeights = joined({{623.7f, 623.7f, 510.3f}, repeated(351.54f, 30)});
     f.merges = {{1, 2, 1, 3}, {1, 5, 1, 6}, {3, 2, 3, 3}, {3, 4, 3, 6}, {4, 4, 33, 6}};
@@ -203,8 +204,7 @@ Form subcontractors(PageKind kind)
 
 Form weightCoefficients()
 {
-    Form f = pageOf(u"TiaoJia.111"_s, PageKind::WeightCoefficients, u"表9  调价公式的近似权重系数表"_s,
-                    1417.5f, 2268);
+    Form f = pageOf(u"TiaoJia.111"_s, PageKind::WeightCoefficients, u"表9  调价公式的近似权重系数表"_s);
     f.tableId = 1;
     f.fixedRows = 2;
     f.colWidths = {793.8f, 2041.2f, 1814.4f, 1134, 1247.4f, 2041.2f};
@@ -232,7 +232,7 @@ Form weightCoefficients()
 
 Form priceIndex()
 {
-    Form f = pageOf(u"JiQi.111"_s, PageKind::PriceIndex, u"表10  材料基期价格指数"_s, 1347.608f, 2119.8167f);
+    Form f = pageOf(u"JiQi.111"_s, PageKind::PriceIndex, u"表10  材料基期价格指数"_s);
     f.tableId = 1;
     f.fixedRows = 1;
     f.colWidths = {2041.2f, 2608.2f, 1474.2f, 1134, 1954.18f};
@@ -252,9 +252,7 @@ Form priceIndex()
 
 Form productivityPeriod()
 {
-    Form f = pageOf(u"ZhouQi.111"_s, PageKind::ProductivityPeriod, u"表6  分项工程生产率和施工周期表"_s,
-                    1347.6082f, 2516.716f);
-    f.zoom = 0.75f;
+    Form f = pageOf(u"ZhouQi.111"_s, PageKind::ProductivityPeriod, u"表6  分项工程生产率和施工周期表"_s);
     f.tableId = 1;
     f.fixedRows = 1;
     f.colWidths = {680.4f, 1757.7f, 793.8f, 963.9f, 1417.5f, 1530.9f, 1020.6f, 1046.98f};

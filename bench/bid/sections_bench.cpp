@@ -1,6 +1,13 @@
-// The bid files: the persons section and a page tree, saved and loaded through a file.
+// The bid files: the persons section and a page tree saved and loaded through a file, and a whole bid of 2,000
+// persons and 2,000 machinery pages saved and opened as its project file.
+#include "bid/files/newbid.h"
+#include "bid/files/projectfile.h"
 #include "bid/files/sections.h"
 #include "bid/files/treesections.h"
+
+#include "tests/bid/files/fakecharts.h"
+
+#include <QFile>
 
 #include <QTemporaryDir>
 
@@ -111,5 +118,97 @@ void loadTreeNodes(benchmark::State &state)
         benchmark::DoNotOptimize(bidfiles::LoadTreeNodes(loaded, path, 200));
 }
 BENCHMARK(loadTreeNodes)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// A new bid grown to persons persons (with their nodes) and pages machinery pages with every row filled in.
+void fill(bidfiles::BidData &bid, int persons, int pages)
+{
+    bidfiles::fillNewBid(bid);
+    bid.RenYuans.Clear();
+    bid.Tr0.Nodes().Remove(u"RenYuan1"_s);
+    fill(bid.RenYuans, persons);
+    for (const auto &person : bid.RenYuans)
+        bid.Tr0.Nodes()
+            .Add(u"RenYuan"_s, widgets::Relationship::Child, u"RenYuan%1"_s.arg(person->ID), person->Name, 14, 15)
+            ->setTag(vb::Variant(person->ID));
+    for (int id = 2; id <= pages; ++id) {
+        bid.MachinePages.Add(id);
+        bid.Tr0.Nodes()
+            .Add(u"JiXie"_s, widgets::Relationship::Child, u"JiXie%1"_s.arg(id), u"机械页%1"_s.arg(id), 16, 17)
+            ->setTag(vb::Variant(vb::Long(id)));
+    }
+    for (const auto &page : bid.MachinePages) {
+        for (const auto &row : page->cJiXies) {
+            row->MC = u"推土机"_s;
+            row->XingHao = u"T140"_s;
+            row->GongLv = u"103"_s;
+            row->ChangPai = u"上海 2019"_s;
+            row->ShuLiang = u"2"_s;
+            row->YongYou = u"2"_s;
+            row->XinJiuChengDu = u"85"_s;
+            row->JinChangShiJian = u"2024.3"_s;
+        }
+    }
+    bid.RenYuanCount = persons;
+    bid.MachinePageCount = pages;
+}
+
+std::shared_ptr<widgets::ImageList> treeImages()
+{
+    auto images = std::make_shared<widgets::ImageList>();
+    for (int i = 0; i < bidfiles::treeImageCount; ++i)
+        images->Add();
+    return images;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+// Charts with a short stream each, written and read through the file as the controls do.
+struct Charts
+{
+    fakecharts::FakeChart xl{"slope"};
+    fakecharts::FakeChart gl{"curve"};
+    fakecharts::FakeChart zt{"bars"};
+    bidfiles::ProjectCharts calls() { return {xl.calls(), gl.calls(), zt.calls()}; }
+};
+
+void saveProjectFile(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"bid.bdx"_s);
+    bidfiles::BidData bid(treeImages());
+    fill(bid, 2000, 2000);
+    Charts charts;
+    for (auto _ : state)
+        bidfiles::saveProjectFile(bid, charts.calls(), path);
+    state.counters["bytes"] = double(contents(path).size());
+}
+BENCHMARK(saveProjectFile)->Unit(benchmark::kMillisecond);
+
+void openProjectFile(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"bid.bdx"_s);
+    Charts charts;
+    {
+        bidfiles::BidData bid(treeImages());
+        fill(bid, 2000, 2000);
+        bidfiles::saveProjectFile(bid, charts.calls(), path);
+    }
+    const auto images = treeImages();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bidfiles::loadProjectFile(path, charts.calls(), images));
+
+    // Saved again, the opened bid gives the same bytes.
+    const auto opened = bidfiles::loadProjectFile(path, charts.calls(), images);
+    bidfiles::saveProjectFile(*opened, charts.calls(), dir.filePath(u"again.bdx"_s));
+    if (contents(dir.filePath(u"again.bdx"_s)) != contents(path))
+        state.SkipWithError("save-open-save changed the bytes");
+}
+BENCHMARK(openProjectFile)->Unit(benchmark::kMillisecond);
 
 } // namespace

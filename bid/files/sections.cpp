@@ -5,6 +5,7 @@
 #include "bid/model/tablekind.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -46,10 +47,36 @@ void readCountedRows(Stream &s, Rows &rows, const QString &what)
     readRows(s, rows, detail::getStoredCount(s, rows.Count(), what));
 }
 
-[[noreturn]] void failDuplicate(const Stream &s, qint64 at, vb::Long id)
+// How a reader numbers what it reads. Kept: each person or page keeps its stored ID, and a stored ID met twice
+// refuses the section. Renumbered (an import): each takes the next ID after the counter, in file order.
+class Numbering
 {
-    s.failAt(at, u"页编号 %1 重复"_s.arg(id));
-}
+public:
+    static Numbering kept(const QString &repeated) { return Numbering(nullptr, repeated); }
+    static Numbering renumbered(vb::Long &counter) { return Numbering(&counter, {}); }
+
+    // The ID of the item whose record starts at `at`, given the collection read so far.
+    template <typename Items>
+    vb::Long idFor(const Stream &s, qint64 at, vb::Long storedId, const Items &fresh) const
+    {
+        if (!m_counter) {
+            if (fresh.Item(storedId))
+                s.failAt(at, m_repeated.arg(storedId));
+            return storedId;
+        }
+        if (*m_counter == std::numeric_limits<vb::Long>::max())
+            throw vb::RuntimeError(vb::ErrorNumber::Overflow);
+        return ++*m_counter;
+    }
+
+private:
+    Numbering(vb::Long *counter, QString repeated) : m_counter(counter), m_repeated(std::move(repeated)) {}
+
+    vb::Long *m_counter;
+    QString m_repeated;
+};
+
+const QString repeatedPage = u"页编号 %1 重复"_s;
 
 // Machinery, instrument and land-use pages: the page as two bare Longs, its ID and its row count, then the rows.
 template <typename Pages, auto rowsOf>
@@ -65,16 +92,13 @@ void writeBarePages(Stream &s, const Pages &pages)
 }
 
 template <typename Pages, auto rowsOf>
-void readBarePages(Stream &s, Pages &pages)
+void readBarePages(Stream &s, Pages &pages, const Numbering &numbering)
 {
     Pages fresh;
     const vb::Long count = getItemCount(s, minBarePageBytes, detail::limits::pagesPerKind, u"页数"_s);
     for (vb::Long i = 0; i < count; ++i) {
         const qint64 at = s.position();
-        const vb::Long id = s.getLong();
-        if (fresh.Item(id))
-            failDuplicate(s, at, id);
-        const auto page = fresh.Add(id);
+        const auto page = fresh.Add(numbering.idFor(s, at, s.getLong(), fresh));
         readCountedRows(s, (*page).*rowsOf, u"行数"_s);
     }
     pages = std::move(fresh);
@@ -92,7 +116,7 @@ void writeRecordPages(Stream &s, const Pages &pages)
 }
 
 template <typename Pages, typename PageRecord, auto rowsOf>
-void readRecordPages(Stream &s, Pages &pages, qint64 minPageBytes)
+void readRecordPages(Stream &s, Pages &pages, qint64 minPageBytes, const Numbering &numbering)
 {
     Pages fresh;
     const vb::Long count = getItemCount(s, minPageBytes, detail::limits::pagesPerKind, u"页数"_s);
@@ -100,8 +124,7 @@ void readRecordPages(Stream &s, Pages &pages, qint64 minPageBytes)
         const qint64 at = s.position();
         PageRecord record;
         readRecord(s, record);
-        if (fresh.Item(record.ID))
-            failDuplicate(s, at, record.ID);
+        record.ID = numbering.idFor(s, at, record.ID, fresh);
         const auto page = fresh.Add(record.ID);
         record.applyTo(*page);
         auto &rows = (*page).*rowsOf;
@@ -148,27 +171,56 @@ void readPageBacks(Stream &s, bidmodel::PageBacks &pageBacks)
 void writeRenYuans(Stream &s, const bidmodel::RenYuans &persons)
 {
     s.putLong(persons.Count());
-    for (const auto &person : persons) {
-        writeRecord(s, RenYuanRecord::of(*person));
-        s.putLong(person->JingLis.Count());
-        writeRows(s, person->JingLis);
-    }
+    for (const auto &person : persons)
+        writePerson(s, *person);
+}
+
+void writePerson(Stream &s, const bidmodel::RenYuan &person)
+{
+    writeRecord(s, RenYuanRecord::of(person));
+    s.putLong(person.JingLis.Count());
+    writeRows(s, person.JingLis);
+}
+
+namespace {
+
+const QString repeatedPerson = u"人员编号 %1 重复"_s;
+
+bidmodel::RenYuans::Pointer readNumberedPerson(Stream &s, bidmodel::RenYuans &persons, const Numbering &numbering)
+{
+    const qint64 at = s.position();
+    auto record = readRecord<RenYuanRecord>(s);
+    record.ID = numbering.idFor(s, at, record.ID, persons);
+    const auto person = persons.Add(record.ID, record.Name, record.IsFirst, {}, {}, {});
+    record.applyTo(*person);
+    readCountedRows(s, person->JingLis, u"工作经历行数"_s);
+    return person;
+}
+
+void readPersons(Stream &s, bidmodel::RenYuans &persons, const Numbering &numbering)
+{
+    bidmodel::RenYuans fresh;
+    const vb::Long count = getItemCount(s, minPersonBytes, detail::limits::persons, u"人员数"_s);
+    for (vb::Long i = 0; i < count; ++i)
+        readNumberedPerson(s, fresh, numbering);
+    persons = std::move(fresh);
+}
+
+} // namespace
+
+bidmodel::RenYuans::Pointer readPerson(Stream &s, bidmodel::RenYuans &persons)
+{
+    return readNumberedPerson(s, persons, Numbering::kept(repeatedPerson));
 }
 
 void readRenYuans(Stream &s, bidmodel::RenYuans &persons)
 {
-    bidmodel::RenYuans fresh;
-    const vb::Long count = getItemCount(s, minPersonBytes, detail::limits::persons, u"人员数"_s);
-    for (vb::Long i = 0; i < count; ++i) {
-        const qint64 at = s.position();
-        const auto record = readRecord<RenYuanRecord>(s);
-        if (fresh.Item(record.ID))
-            s.failAt(at, u"人员编号 %1 重复"_s.arg(record.ID));
-        const auto person = fresh.Add(record.ID, record.Name, record.IsFirst, {}, {}, {});
-        record.applyTo(*person);
-        readCountedRows(s, person->JingLis, u"工作经历行数"_s);
-    }
-    persons = std::move(fresh);
+    readPersons(s, persons, Numbering::kept(repeatedPerson));
+}
+
+void importRenYuans(Stream &s, bidmodel::RenYuans &persons, vb::Long &Counter)
+{
+    readPersons(s, persons, Numbering::renumbered(Counter));
 }
 
 // ---- pages of the paged kinds
@@ -180,7 +232,12 @@ void writeMachinePages(Stream &s, const bidmodel::MachinePages &pages)
 
 void readMachinePages(Stream &s, bidmodel::MachinePages &pages)
 {
-    readBarePages<bidmodel::MachinePages, &bidmodel::MachinePage::cJiXies>(s, pages);
+    readBarePages<bidmodel::MachinePages, &bidmodel::MachinePage::cJiXies>(s, pages, Numbering::kept(repeatedPage));
+}
+
+void importMachinePages(Stream &s, bidmodel::MachinePages &pages, vb::Long &Counter)
+{
+    readBarePages<bidmodel::MachinePages, &bidmodel::MachinePage::cJiXies>(s, pages, Numbering::renumbered(Counter));
 }
 
 void writeYiQiPages(Stream &s, const bidmodel::YiQiPages &pages)
@@ -190,7 +247,12 @@ void writeYiQiPages(Stream &s, const bidmodel::YiQiPages &pages)
 
 void readYiQiPages(Stream &s, bidmodel::YiQiPages &pages)
 {
-    readBarePages<bidmodel::YiQiPages, &bidmodel::YiQiPage::cYiQis>(s, pages);
+    readBarePages<bidmodel::YiQiPages, &bidmodel::YiQiPage::cYiQis>(s, pages, Numbering::kept(repeatedPage));
+}
+
+void importYiQiPages(Stream &s, bidmodel::YiQiPages &pages, vb::Long &Counter)
+{
+    readBarePages<bidmodel::YiQiPages, &bidmodel::YiQiPage::cYiQis>(s, pages, Numbering::renumbered(Counter));
 }
 
 void writeYongDiPages(Stream &s, const bidmodel::YongDiPages &pages)
@@ -200,7 +262,12 @@ void writeYongDiPages(Stream &s, const bidmodel::YongDiPages &pages)
 
 void readYongDiPages(Stream &s, bidmodel::YongDiPages &pages)
 {
-    readBarePages<bidmodel::YongDiPages, &bidmodel::YongDiPage::YongDis>(s, pages);
+    readBarePages<bidmodel::YongDiPages, &bidmodel::YongDiPage::YongDis>(s, pages, Numbering::kept(repeatedPage));
+}
+
+void importYongDiPages(Stream &s, bidmodel::YongDiPages &pages, vb::Long &Counter)
+{
+    readBarePages<bidmodel::YongDiPages, &bidmodel::YongDiPage::YongDis>(s, pages, Numbering::renumbered(Counter));
 }
 
 void writeYongKuanPages(Stream &s, const bidmodel::YongKuanPages &pages)
@@ -211,7 +278,13 @@ void writeYongKuanPages(Stream &s, const bidmodel::YongKuanPages &pages)
 void readYongKuanPages(Stream &s, bidmodel::YongKuanPages &pages)
 {
     readRecordPages<bidmodel::YongKuanPages, YongKuanPageRecord, &bidmodel::YongKuanPage::YongKuans>(
-        s, pages, minYongKuanPageBytes);
+        s, pages, minYongKuanPageBytes, Numbering::kept(repeatedPage));
+}
+
+void importYongKuanPages(Stream &s, bidmodel::YongKuanPages &pages, vb::Long &Counter)
+{
+    readRecordPages<bidmodel::YongKuanPages, YongKuanPageRecord, &bidmodel::YongKuanPage::YongKuans>(
+        s, pages, minYongKuanPageBytes, Numbering::renumbered(Counter));
 }
 
 void writeFenBaoPages(Stream &s, const bidmodel::FenBaoPages &pages)
@@ -221,8 +294,14 @@ void writeFenBaoPages(Stream &s, const bidmodel::FenBaoPages &pages)
 
 void readFenBaoPages(Stream &s, bidmodel::FenBaoPages &pages)
 {
-    readRecordPages<bidmodel::FenBaoPages, FenBaoPageRecord, &bidmodel::FenBaoPage::FenBaos>(s, pages,
-                                                                                          minFenBaoPageBytes);
+    readRecordPages<bidmodel::FenBaoPages, FenBaoPageRecord, &bidmodel::FenBaoPage::FenBaos>(
+        s, pages, minFenBaoPageBytes, Numbering::kept(repeatedPage));
+}
+
+void importFenBaoPages(Stream &s, bidmodel::FenBaoPages &pages, vb::Long &Counter)
+{
+    readRecordPages<bidmodel::FenBaoPages, FenBaoPageRecord, &bidmodel::FenBaoPage::FenBaos>(
+        s, pages, minFenBaoPageBytes, Numbering::renumbered(Counter));
 }
 
 // ---- the one-page kinds

@@ -57,6 +57,11 @@ void writePageBacks(binfile::Stream &stream, const bidmodel::PageBacks &pageBack
 void readPageBacks(binfile::Stream &stream, bidmodel::PageBacks &pageBacks);
 void writeRenYuans(binfile::Stream &stream, const bidmodel::RenYuans &persons);
 void readRenYuans(binfile::Stream &stream, bidmodel::RenYuans &persons);
+// One person as the personnel section and the personnel library store it: its record, its count of
+// work-experience lines and the lines. The reader adds the person to persons, fresh ones that a failure
+// discards, and gives it; an ID they already hold or more lines than a person has is refused.
+void writePerson(binfile::Stream &stream, const bidmodel::RenYuan &person);
+bidmodel::RenYuans::Pointer readPerson(binfile::Stream &stream, bidmodel::RenYuans &persons);
 void writeMachinePages(binfile::Stream &stream, const bidmodel::MachinePages &pages);
 void readMachinePages(binfile::Stream &stream, bidmodel::MachinePages &pages);
 void writeYiQiPages(binfile::Stream &stream, const bidmodel::YiQiPages &pages);
@@ -73,5 +78,16 @@ void writeJiQi(binfile::Stream &stream, const bidmodel::JiQi &index);
 void readJiQi(binfile::Stream &stream, bidmodel::JiQi &index);
 void writeZhouQiPage(binfile::Stream &stream, const bidmodel::ZhouQiPage &page);
 void readZhouQiPage(binfile::Stream &stream, bidmodel::ZhouQiPage &page);
+
+// The paged kinds' sections read for an import, into a fresh collection: each person or page takes the next ID
+// after Counter in file order, whatever ID it was stored with (two stored with one ID become two), and Counter
+// ends at the last ID issued. The rows keep their stored IDs. Counts are bounded as above; on a failure the
+// collection is left as it was and Counter may have moved.
+void importRenYuans(binfile::Stream &stream, bidmodel::RenYuans &persons, vb::Long &Counter);
+void importMachinePages(binfile::Stream &stream, bidmodel::MachinePages &pages, vb::Long &Counter);
+void importYiQiPages(binfile::Stream &stream, bidmodel::YiQiPages &pages, vb::Long &Counter);
+void importYongKuanPages(binfile::Stream &stream, bidmodel::YongKuanPages &pages, vb::Long &Counter);
+void importYongDiPages(binfile::Stream &stream, bidmodel::YongDiPages &pages, vb::Long &Counter);
+void importFenBaoPages(binfile::Stream &stream, bidmodel::FenBaoPages &pages, vb::Long &Counter);
 
 } // namespace bidfiles

@@ -33,6 +33,9 @@ public:
     vb::Long Count() const { return m_items.count(); }
     Pointer Item(vb::Long ID) const { return m_items.item(ID); }
     void Remove(vb::Long ID) { m_items.remove(ID); }
+    // Takes over an item made elsewhere (one a file reader made in a collection of its own), stored at the end
+    // under its ID; a duplicate ID fails (457) and leaves the collection as it was.
+    Pointer Adopt(Pointer item) { return store(std::move(item)); }
     void Clear() { m_items.clear(); }
 
     auto begin() const { return m_items.begin(); }

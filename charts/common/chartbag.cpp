@@ -3,10 +3,14 @@
 #include "charts/common/chartcontrol.h"
 
 #include "platform/automation/coercion.h"
+#include "platform/automation/propertybag.h"
+#include "platform/binfile/fontrecord.h"
+#include "platform/binfile/pagelengths.h"
 #include "platform/ui/service.h"
 
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -31,31 +35,17 @@ template <typename T> T as(const QVariant &value)
     return converted.value<T>();
 }
 
-// Font sizes travel in the automation currency type, as the font object keeps them.
-QVariant currency(double points)
-{
-    return QVariant::fromValue(vb::Variant::currency(qint64(vb::roundHalfEven(points * 10000))));
-}
-
-double pointsOf(const QVariant &value)
-{
-    if (value.metaType() == QMetaType::fromType<vb::Variant>()) {
-        const vb::Variant variant = value.value<vb::Variant>();
-        if (variant.type() == vb::VarType::Currency) return double(variant.wholeValue()) / 10000;
-        if (variant.type() == vb::VarType::String) return as<double>(variant.textValue());
-        return variant.type() == vb::VarType::Single || variant.type() == vb::VarType::Double
-                   ? variant.realValue()
-                   : double(variant.wholeValue());
-    }
-    return as<double>(value);
-}
-
+// Font sizes travel in the automation currency type, as the font object keeps them. A size no font can have
+// reads as the key's default.
 void addFontKeys(QList<BagKey> &keys, const QString &prefix, gdi::StdFont &font, const FontSetting &defaults)
 {
     keys.append({prefix + u".Name"_s, font.Name(), defaults.name,
                  [&font](const QVariant &v) { font.setName(as<QString>(v)); }});
-    keys.append({prefix + u".Size"_s, currency(font.Size()), currency(defaults.size),
-                 [&font](const QVariant &v) { font.setSize(pointsOf(v)); }});
+    keys.append({prefix + u".Size"_s, automation::fontSizeValue(font.Size()), automation::fontSizeValue(defaults.size),
+                 [&font, defaults](const QVariant &v) {
+                     const double points = automation::fontSizeOf(v);
+                     font.setSize(points > 0 && points <= binfile::largestFontSize ? points : defaults.size);
+                 }});
     keys.append(
         {prefix + u".Bold"_s, font.Bold(), false, [&font](const QVariant &v) { font.setBold(as<bool>(v)); }});
     keys.append({prefix + u".Italic"_s, font.Italic(), false,
@@ -72,6 +62,23 @@ template <typename T, typename D> BagKey field(const QString &name, T &storage, 
 {
     return {name, QVariant::fromValue(storage), QVariant::fromValue(defaultValue),
             [&storage](const QVariant &v) { storage = as<T>(v); }};
+}
+
+// The same for a length, kept inside what its setter takes: a value the setter refuses reads as the key's
+// default.
+template <typename D>
+BagKey length(const QString &name, vb::Single &storage, const D &defaultValue, bool (*takes)(double))
+{
+    return {name, QVariant::fromValue(storage), QVariant::fromValue(defaultValue),
+            [&storage, defaultValue, takes](const QVariant &v) {
+                const vb::Single value = as<vb::Single>(v);
+                storage = takes(value) ? value : vb::Single(defaultValue);
+            }};
+}
+
+bool isPageSide(double mm)
+{
+    return mm > 0 && mm <= binfile::pagelengths::largestMM;
 }
 
 void applyFont(gdi::StdFont &font, const FontSetting &setting)
@@ -95,12 +102,12 @@ QList<BagKey> ChartControl::bagEntries() const
     keys.append({u"ZoomFactor"_s, QVariant::fromValue(m_zoomFactor), QVariant::fromValue(d.zoomFactor),
                  [&self](const QVariant &v) {
                      // Every mouse position is divided by the zoom: a zoom that is not above 0 keeps the old
-                     // one.
+                     // one, and a larger one than the setter takes is taken as its largest.
                      const vb::Single zoom = as<vb::Single>(v);
-                     if (zoom > 0) self.m_zoomFactor = zoom;
+                     if (zoom > 0) self.m_zoomFactor = std::min(zoom, largestZoom);
                  }});
-    keys.append(field(u"PageWidth"_s, self.m_pageWidth, d.pageWidth));
-    keys.append(field(u"PageHeight"_s, self.m_pageHeight, d.pageHeight));
+    keys.append(length(u"PageWidth"_s, self.m_pageWidth, d.pageWidth, isPageSide));
+    keys.append(length(u"PageHeight"_s, self.m_pageHeight, d.pageHeight, isPageSide));
     keys.append(field(u"BackColor"_s, self.m_backColor, d.backColor));
     keys.append(field(u"BackColorBk"_s, self.m_backColorBK, d.backColorBK));
     keys.append(field(u"BorderColor"_s, self.m_borderColor, d.borderColor));
@@ -109,19 +116,21 @@ QList<BagKey> ChartControl::bagEntries() const
     keys.append(field(u"BeginMonth"_s, self.m_beginMonth, d.beginMonth));
     keys.append(field(u"EndYear"_s, self.m_endYear, d.endYear));
     keys.append(field(u"EndMonth"_s, self.m_endMonth, d.endMonth));
-    keys.append(field(u"OffsetL"_s, self.m_offsetL, d.offsetL));
-    keys.append(field(u"OffsetT"_s, self.m_offsetT, d.offsetT));
-    keys.append(field(m_kind.leftColumnName, self.m_leftColumnWidth, d.leftColumnWidth));
-    keys.append(field(u"TitleHeight"_s, self.m_titleHeight, d.titleHeight));
-    keys.append(field(u"SubHeight"_s, self.m_subHeight, d.subHeight));
-    keys.append(field(u"HeadHeight"_s, self.m_headHeight, d.headHeight));
-    keys.append(field(u"MainWidth"_s, self.m_mainWidth, d.mainWidth));
-    keys.append(field(u"MainHeight"_s, self.m_mainHeight, d.mainHeight));
+    using binfile::pagelengths::isLength;
+    using binfile::pagelengths::isOffset;
+    keys.append(length(u"OffsetL"_s, self.m_offsetL, d.offsetL, isOffset));
+    keys.append(length(u"OffsetT"_s, self.m_offsetT, d.offsetT, isOffset));
+    keys.append(length(m_kind.leftColumnName, self.m_leftColumnWidth, d.leftColumnWidth, isLength));
+    keys.append(length(u"TitleHeight"_s, self.m_titleHeight, d.titleHeight, isLength));
+    keys.append(length(u"SubHeight"_s, self.m_subHeight, d.subHeight, isLength));
+    keys.append(length(u"HeadHeight"_s, self.m_headHeight, d.headHeight, isLength));
+    keys.append(length(u"MainWidth"_s, self.m_mainWidth, d.mainWidth, isLength));
+    keys.append(length(u"MainHeight"_s, self.m_mainHeight, d.mainHeight, isLength));
     addFontKeys(keys, u"TitleFont"_s, *m_titleFont, d.titleFont);
     addFontKeys(keys, u"SubFont"_s, *m_subFont, d.subFont);
     addFontKeys(keys, u"MainFont"_s, *m_mainFont, d.mainFont);
-    keys.append(field(u"BorderLineWidth"_s, self.m_borderLineWidth, d.borderLineWidth));
-    keys.append(field(u"InsideLineWidth"_s, self.m_insideLineWidth, d.insideLineWidth));
+    keys.append(length(u"BorderLineWidth"_s, self.m_borderLineWidth, d.borderLineWidth, isLength));
+    keys.append(length(u"InsideLineWidth"_s, self.m_insideLineWidth, d.insideLineWidth, isLength));
     keys.append(field(u"LineColor"_s, self.m_lineColor, d.lineColor));
     keys.append(field(u"TitleTextColor"_s, self.m_titleTextColor, d.titleTextColor));
     keys.append(field(u"SubTextColor"_s, self.m_subTextColor, d.subTextColor));

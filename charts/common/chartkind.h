@@ -17,6 +17,9 @@ struct FontSetting
     double size = 0; // points
 };
 
+// The largest display zoom: the setter takes any larger one as this, and so does the property bag.
+constexpr vb::Single largestZoom = 3;
+
 // One full set of page values. Used twice per control: what a newly placed control is given (its dates then
 // come from today) and the defaults of its property-bag keys, which differ from it in several keys.
 struct PageValues

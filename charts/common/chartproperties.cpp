@@ -2,6 +2,7 @@
 // layout setters that carry every stored vertex along, the month count and the time-axis conversions.
 #include "charts/common/chartcontrol.h"
 
+#include "platform/binfile/pagelengths.h"
 #include "platform/ui/service.h"
 #include "platform/vb/error.h"
 
@@ -13,13 +14,21 @@ namespace charts {
 
 namespace {
 
-constexpr vb::Single largestPageMM = 600;
-constexpr vb::Single largestZoom = 3;
+constexpr vb::Single largestPageMM = binfile::pagelengths::largestMM;
 constexpr vb::Long monthCountIfZero = 25;
 
 void refuse(const QString &message)
 {
     ui::messageBox(message, ui::Icon::Critical, ui::Buttons::Ok, u"无效属性值"_s);
+}
+
+// A length or margin no page holds (a NaN among them) is refused, as the data stream refuses it: the layout
+// setters carry every vertex along, and what is set must load again once saved.
+bool accepted(const QString &refusal)
+{
+    if (refusal.isEmpty()) return true;
+    refuse(refusal);
+    return false;
 }
 
 } // namespace
@@ -112,12 +121,14 @@ void ChartControl::setEndMonth(vb::Integer value)
 
 void ChartControl::setBorderLineWidth(vb::Single value)
 {
+    if (!accepted(binfile::pagelengths::lengthRefusal(value))) return;
     m_borderLineWidth = value;
     repaintAfterSet(u"BorderLineWidth"_s);
 }
 
 void ChartControl::setInsideLineWidth(vb::Single value)
 {
+    if (!accepted(binfile::pagelengths::lengthRefusal(value))) return;
     m_insideLineWidth = value;
     repaintAfterSet(u"InsideLineWidth"_s);
 }
@@ -200,36 +211,43 @@ void ChartControl::setLayoutShift(vb::Single &field, vb::Single value, const QSt
 
 void ChartControl::setOffsetL(vb::Single value)
 {
+    if (!accepted(binfile::pagelengths::offsetRefusal(value))) return;
     setLayoutShift(m_offsetL, value, u"OffsetL"_s, Axis::X, 1);
 }
 
 void ChartControl::setLeftColumnWidth(vb::Single value)
 {
+    if (!accepted(binfile::pagelengths::lengthRefusal(value))) return;
     setLayoutShift(m_leftColumnWidth, value, m_kind.leftColumnName, Axis::X, 1);
 }
 
 void ChartControl::setOffsetT(vb::Single value)
 {
+    if (!accepted(binfile::pagelengths::offsetRefusal(value))) return;
     setLayoutShift(m_offsetT, value, u"OffsetT"_s, Axis::Y, 1);
 }
 
 void ChartControl::setTitleHeight(vb::Single value)
 {
+    if (!accepted(binfile::pagelengths::lengthRefusal(value))) return;
     setLayoutShift(m_titleHeight, value, u"TitleHeight"_s, Axis::Y, 1);
 }
 
 void ChartControl::setSubHeight(vb::Single value)
 {
+    if (!accepted(binfile::pagelengths::lengthRefusal(value))) return;
     setLayoutShift(m_subHeight, value, u"SubHeight"_s, Axis::Y, 1);
 }
 
 void ChartControl::setHeadHeight(vb::Single value)
 {
+    if (!accepted(binfile::pagelengths::lengthRefusal(value))) return;
     setLayoutShift(m_headHeight, value, u"HeadHeight"_s, Axis::Y, m_kind.headerRows);
 }
 
 void ChartControl::setMainWidth(vb::Single value)
 {
+    if (!accepted(binfile::pagelengths::lengthRefusal(value))) return;
     const vb::Single old = m_mainWidth == 0 ? m_kind.mainWidthIfZero : m_mainWidth;
     m_mainWidth = value;
     Q_EMIT propertyChanged(u"MainWidth"_s);
@@ -239,6 +257,7 @@ void ChartControl::setMainWidth(vb::Single value)
 
 void ChartControl::setMainHeight(vb::Single value)
 {
+    if (!accepted(binfile::pagelengths::lengthRefusal(value))) return;
     const vb::Single old = m_mainHeight == 0 ? m_kind.mainHeightIfZero : m_mainHeight;
     m_mainHeight = value;
     Q_EMIT propertyChanged(u"MainHeight"_s);

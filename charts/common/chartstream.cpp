@@ -1,6 +1,10 @@
 #include "charts/common/chartstream.h"
 
+#include "platform/binfile/boundedsingle.h"
+#include "platform/binfile/pagelengths.h"
+
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -18,7 +22,50 @@ vb::Integer readMonth(binfile::Stream &in)
     return month;
 }
 
+vb::Integer readYear(binfile::Stream &in)
+{
+    using namespace binfile::pagelengths;
+    const qint64 at = in.position();
+    const vb::Integer year = in.getInteger();
+    if (year < firstYear || year > lastYear)
+        in.failAt(at, u"年份 %1 不在 %2 到 %3 之间"_s.arg(year).arg(firstYear).arg(lastYear));
+    return year;
+}
+
+// A length on the paper, in millimetres.
+vb::Single readLength(binfile::Stream &in, const QString &what)
+{
+    return binfile::getSingleWithin(in, 0, binfile::pagelengths::largestMM, what);
+}
+
+vb::Single readOffset(binfile::Stream &in, const QString &what)
+{
+    using binfile::pagelengths::largestOffsetMM;
+    return binfile::getSingleWithin(in, -largestOffsetMM, largestOffsetMM, what);
+}
+
 } // namespace
+
+vb::Single readPagePixels(binfile::Stream &in, const QString &what)
+{
+    using binfile::pagelengths::largestPixels;
+    return binfile::getSingleWithin(in, -largestPixels, largestPixels, what);
+}
+
+vb::Single readLineLength(binfile::Stream &in, const QString &what)
+{
+    return readLength(in, what);
+}
+
+vb::Single readSpacing(binfile::Stream &in, const QString &what)
+{
+    using namespace binfile::pagelengths;
+    const qint64 at = in.position();
+    const vb::Single value = binfile::getSingleWithin(in, -largestMM, largestMM, what);
+    if (value != 0 && std::abs(value) < leastSpacingMM)
+        in.failAt(at, u"%1 %2 小于 %3 毫米"_s.arg(what).arg(value).arg(leastSpacingMM));
+    return value;
+}
 
 void writeChartStream(binfile::Stream &out, const ChartStream &chart, const LineRecord &record)
 {
@@ -89,23 +136,23 @@ ChartStream readChartStream(binfile::Stream &in, const LineRecord &record)
     if (!(chart.ZoomFactor > 0)) in.failAt(zoomAt, u"显示比例 %1 不是正数"_s.arg(chart.ZoomFactor));
 
     chart.AllCount = in.getLong();
-    chart.BeginYear = in.getInteger();
+    chart.BeginYear = readYear(in);
     chart.BeginMonth = readMonth(in);
-    chart.EndYear = in.getInteger();
+    chart.EndYear = readYear(in);
     chart.EndMonth = readMonth(in);
-    chart.OffsetL = in.getSingle();
-    chart.OffsetT = in.getSingle();
+    chart.OffsetL = readOffset(in, u"左边距"_s);
+    chart.OffsetT = readOffset(in, u"上边距"_s);
     chart.Title = in.getString();
-    chart.TitleHeight = in.getSingle();
+    chart.TitleHeight = readLength(in, u"标题行高"_s);
     chart.HeTongDuan = in.getString();
-    chart.SubHeight = in.getSingle();
-    chart.HeadHeight = in.getSingle();
-    chart.MainHeight = in.getSingle();
-    chart.leftColumnWidth = in.getSingle();
-    chart.MainWidth = in.getSingle();
+    chart.SubHeight = readLength(in, u"合同段行高"_s);
+    chart.HeadHeight = readLength(in, u"表头行高"_s);
+    chart.MainHeight = readLength(in, u"主区高度"_s);
+    chart.leftColumnWidth = readLength(in, u"左栏宽度"_s);
+    chart.MainWidth = readLength(in, u"主区宽度"_s);
     chart.LineColor = in.getLong();
-    chart.BorderLineWidth = in.getSingle();
-    chart.InsideLineWidth = in.getSingle();
+    chart.BorderLineWidth = readLength(in, u"外框线宽"_s);
+    chart.InsideLineWidth = readLength(in, u"内线线宽"_s);
     chart.TitleTextColor = in.getLong();
     chart.SubTextColor = in.getLong();
     chart.MainTextColor = in.getLong();
@@ -127,8 +174,8 @@ ChartStream readChartStream(binfile::Stream &in, const LineRecord &record)
         if (pointCount < 0 || pointCount > pointsFit)
             in.failAt(recordAt, u"节点数 %1 超出范围（0 到 %2）"_s.arg(pointCount).arg(pointsFit));
         for (vb::Long p = 0; p < pointCount; ++p) {
-            const vb::Single x = in.getSingle();
-            const vb::Single y = in.getSingle();
+            const vb::Single x = readPagePixels(in, u"节点坐标"_s);
+            const vb::Single y = readPagePixels(in, u"节点坐标"_s);
             const vb::Variant tag = in.getVariant();
             line->cPs->Add(x, y)->Tag = tag;
         }

@@ -81,7 +81,15 @@ void writeChartStream(binfile::Stream &out, const ChartStream &chart, const Line
 
 // Reads a whole stream into fresh objects. Refused with a FormatError naming the position: a stream that ends
 // early, a count larger than the bytes left could hold, two lines with one ID, an unknown variant type, a zoom
-// that is not positive, a month outside 1 to 12 (no date of the time axis) and a font size no font can have.
+// that is not positive, a year outside 100 to 9999 or a month outside 1 to 12 (no date of the time axis),
+// a font size no font can have, and
+// a length, margin or vertex that is not a number or lies beyond the page's bounds (pagelengths.h).
 ChartStream readChartStream(binfile::Stream &in, const LineRecord &record);
+
+// The fields of the line records, read within the same bounds: a vertex coordinate in page pixels, a pen
+// width or tick length in millimetres, and the spacing of ticks or parallel lines.
+vb::Single readPagePixels(binfile::Stream &in, const QString &what);
+vb::Single readLineLength(binfile::Stream &in, const QString &what);
+vb::Single readSpacing(binfile::Stream &in, const QString &what);
 
 } // namespace charts

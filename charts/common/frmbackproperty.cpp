@@ -1,6 +1,7 @@
 #include "charts/common/frmbackproperty.h"
 
 #include "controls/settingsdialog/settingsdialog.h"
+#include "platform/binfile/pagelengths.h"
 #include "platform/ui/service.h"
 #include "platform/vb/numbertext.h"
 #include "platform/widgets/updown.h"
@@ -28,8 +29,8 @@ const QString formName = u"frmBackProperty"_s;
 constexpr float shortestRow = 2;     // mm: title, section and header rows
 constexpr float narrowestArea = 30;  // mm: legend column, main area
 constexpr float thinnestLine = 0.1f; // mm
-constexpr qint16 firstYear = 100;
-constexpr qint16 lastYear = 9999; // the last year a date can have
+constexpr qint16 firstYear = binfile::pagelengths::firstYear;
+constexpr qint16 lastYear = binfile::pagelengths::lastYear;
 
 // A whole number the list's text stands for (VB's CInt: halves to even), when it fits 16 bits.
 std::optional<qint16> listNumber(const QString &text)

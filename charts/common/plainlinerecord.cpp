@@ -2,6 +2,8 @@
 
 #include "charts/common/plainlines.h"
 
+using namespace Qt::StringLiterals;
+
 namespace charts {
 
 std::shared_ptr<AllPs> PlainLineRecord::newLines() const
@@ -23,7 +25,7 @@ std::shared_ptr<AllP> PlainLineRecord::read(binfile::Stream &in, vb::Long ID, Al
 {
     pointCount = in.getLong();
     const vb::Long penStyle = in.getLong();
-    const vb::Single penWidth = in.getSingle();
+    const vb::Single penWidth = readLineLength(in, u"线宽"_s);
     const vb::Long color = in.getLong();
     const vb::Variant tag = in.getVariant();
     const auto line = static_cast<PlainLines &>(lines).Add(ID, penStyle, penWidth, color);

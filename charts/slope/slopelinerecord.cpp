@@ -2,6 +2,11 @@
 
 #include "charts/slope/slopelines.h"
 
+#include "platform/binfile/boundedsingle.h"
+#include "platform/binfile/pagelengths.h"
+
+using namespace Qt::StringLiterals;
+
 namespace slopix {
 
 std::shared_ptr<charts::AllPs> SlopeLineRecord::newLines() const
@@ -28,10 +33,11 @@ std::shared_ptr<charts::AllP> SlopeLineRecord::read(binfile::Stream &in, vb::Lon
     const vb::Integer workClass = in.getInteger();
     pointCount = in.getLong();
     const vb::Long penStyle = in.getLong();
-    const vb::Single penWidth = in.getSingle();
+    const vb::Single penWidth = charts::readLineLength(in, u"线宽"_s);
     const vb::Long color = in.getLong();
-    const vb::Single dis = in.getSingle();
-    const vb::Single lenth = in.getSingle();
+    const vb::Single dis = charts::readSpacing(in, u"短线间距"_s);
+    using binfile::pagelengths::largestMM;
+    const vb::Single lenth = binfile::getSingleWithin(in, -largestMM, largestMM, u"短线长度"_s);
     const vb::Variant tag = in.getVariant();
     const auto line = static_cast<AllPs &>(lines).Add(ID, workClass, penStyle, penWidth, color, dis, lenth);
     line->Tag = tag;

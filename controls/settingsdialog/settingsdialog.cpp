@@ -77,7 +77,7 @@ void checkLengthBox(QLineEdit &box, const QString &formName, const QString &labe
         box.setFocus();
         box.selectAll();
     } catch (const std::exception &error) {
-        showHandlerError(formName, label, error);
+        ui::showCommandError(label, error, formName);
     }
 }
 
@@ -88,16 +88,6 @@ float readLength(const QString &text, float current, float lowest)
         return current;
     const float value = float(*number) / 10.0f;
     return value < lowest ? lowest : value;
-}
-
-void showHandlerError(const QString &formName, const QString &label, const std::exception &error)
-{
-    const auto *runtime = dynamic_cast<const vb::RuntimeError *>(&error);
-    const int number = runtime ? runtime->number() : 0;
-    const QString description = runtime ? runtime->description() : QString::fromLocal8Bit(error.what());
-    const QString source = runtime ? runtime->source() : QString();
-    ui::messageBox(QString::number(number) + u" : "_s + description, ui::Icon::Information, ui::Buttons::Ok,
-                   u"错误："_s + formName + u"|"_s + source + u"|"_s + u"( "_s + label + u" )"_s);
 }
 
 widgets::FontChoice sampleFont(const QWidget &sample)

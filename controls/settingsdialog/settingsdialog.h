@@ -38,15 +38,12 @@ QString lengthText(float millimetres);
 // What may stand in a length box while typing: a number, or exactly "+", "-", "." or nothing.
 bool isLengthTyping(const QString &text);
 // A length box's change: anything else shows "请输入数字！" under "警告", gives the box the focus and selects
-// its text, which stays. A failure shows the form's error box with the handler's label ("txtOffsetL_Change").
+// its text, which stays. A failure shows the command error box (ui::showCommandError) with the form's name and
+// the handler's label ("txtOffsetL_Change").
 void checkLengthBox(QLineEdit &box, const QString &formName, const QString &label);
 // OK's reading of a length box: the number over 10, raised to lowest; a text that is not a number keeps
 // current.
 float readLength(const QString &text, float current, float lowest = -std::numeric_limits<float>::infinity());
-
-// The error box of a form's handler: "number : description", information icon, title "错误：", the form's
-// name, "|", the error source, "|" and "( label )".
-void showHandlerError(const QString &formName, const QString &label, const std::exception &error);
 
 // A sample box shows a font in its text colour (0x00BBGGRR); a swatch is a label whose back colour is the colour.
 widgets::FontChoice sampleFont(const QWidget &sample);

@@ -41,8 +41,10 @@ constexpr PickListSize unitSize{4095, 780, 4000, 260};
 void QGrid2::connectPickLists()
 {
     const std::pair<QListWidget *, PickListSize> lists[] = {{lstRiQi, riQiSize}, {lstHege, heGeSize}, {lstUnit, unitSize}};
-    for (const auto &[list, size] : lists) {
-        moveTwips(*list, 0, 0, size.width, size.height);
+    for (const auto &entry : lists) {
+        // A plain variable, not a structured binding: the lambda below captures it.
+        QListWidget *const list = entry.first;
+        moveTwips(*list, 0, 0, entry.second.width, entry.second.height);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         connect(list, &QListWidget::itemClicked, this, [this, list] {
             const QString label = list == lstRiQi ? u"lstRiQi_Click"_s : list == lstHege ? u"lstHege_Click"_s

@@ -4,6 +4,7 @@
 // loses the focus to anything but a pick list.
 #include "grid/view/qgrid2.h"
 
+#include "grid/edit/eventhook.h"
 #include "grid/model/objectref.h"
 #include "grid/view/back.h"
 #include "grid/view/boxshape.h"
@@ -33,20 +34,6 @@ constexpr qint16 keyEsc = 27;
 constexpr qint16 keyLeft = 37;
 constexpr qint16 keyRight = 39;
 constexpr qint16 keyDown = 40;
-
-class EventHook : public QObject
-{
-public:
-    EventHook(QObject *parent, std::function<bool(QEvent *)> handler) : QObject(parent), m_handler(std::move(handler))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override { return m_handler(event); }
-
-private:
-    std::function<bool(QEvent *)> m_handler;
-};
 
 // Focus that comes and goes with the whole window (another window, a menu) is no focus change of the editor.
 bool withinWindow(const QEvent *event)

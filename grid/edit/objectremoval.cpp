@@ -1,6 +1,6 @@
 // Removing the picked drawing object of a kind. The object leaves its collection and the page is repainted
 // over its place, so the lines, texts and other objects it covered stay. Its kind's current ID is kept (it
-// now names no object) and no Changed is raised.
+// now names no object). Changed tells the host, which marks its document as changed, once per removal.
 #include "grid/view/qgrid2.h"
 
 #include "grid/model/objectref.h"
@@ -50,6 +50,7 @@ void QGrid2::removePicked(ObjectKind kind)
     if (!place) return;
     hideOutline(kind);
     repaintSurfaceArea(*place);
+    Q_EMIT Changed();
 }
 
 void QGrid2::DeleteLine() { removePicked(ObjectKind::Line); }

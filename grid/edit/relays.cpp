@@ -1,10 +1,12 @@
 // The control-level relays: a click on the control's own surface gives the grid the keyboard focus (the
 // page's click is relayed with the page's mouse, grid/edit/mousepress.cpp); a release on the control's
-// surface outside the page raises BlankClick; the focus leaving the whole grid commits an open cell editor
-// and an open text-object editor; drag-and-drop over the page or the control reaches the host as the grid's
-// OLE events, with the very Effect the platform handed over, except while the table is locked.
+// surface outside the page raises BlankClick; a click on the rulers' corner picture raises RulerIcoClick;
+// the focus leaving the whole grid commits an open cell editor and an open text-object editor; drag-and-drop
+// over the page or the control reaches the host as the grid's OLE events, with the very Effect the platform
+// handed over, except while the table is locked.
 #include "grid/view/qgrid2.h"
 
+#include "grid/edit/eventhook.h"
 #include "grid/view/back.h"
 #include "grid/view/twips.h"
 #include "platform/ui/eventedge.h"
@@ -12,6 +14,7 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
 
@@ -44,6 +47,22 @@ void QGrid2::connectRelays()
     connect(Back1, &Back::OLEStartDrag, this, [this](const QMimeData *data, qint32 &allowed) {
         if (!m_tableLocked) Q_EMIT OLEStartDrag(dataObject(data), allowed);
     });
+    // The corner picture takes its own clicks: the host hears RulerIcoClick, and the press never reaches the
+    // control's surface (no BlankClick, the focus and the selection stay).
+    imgRuler->installEventFilter(new EventHook(imgRuler, [this](QEvent *event) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: return true;
+        case QEvent::MouseButtonRelease: {
+            const auto *release = static_cast<const QMouseEvent *>(event);
+            if (release->button() == Qt::LeftButton && imgRuler->rect().contains(release->position().toPoint()))
+                ui::atEventEdge(u"imgRuler_Click"_s, [this] { Q_EMIT RulerIcoClick(); });
+            return true;
+        }
+        default: return false;
+        }
+    }));
     // Switching to another window is not the focus leaving the grid.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
         const auto inside = [this](QWidget *w) { return w && (w == this || isAncestorOf(w)); };

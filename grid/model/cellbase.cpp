@@ -113,8 +113,8 @@ void CellBase::setBottomLineLocked(bool on)
 
 void CellBase::setPassword(const QString &password)
 {
-    if (!acceptPasswordText(password, passwordRefusal()))
-        return;
+    if (const auto refusal = passwordTextRefusal(password, passwordRefusal()))
+        return noticeRefusal(*refusal);
     m_protection.Password = cipher::makeVerifier(password);
     raiseChanged();
 }
@@ -127,8 +127,8 @@ void CellBase::setPasswordVerifier(const QString &verifier)
 
 void CellBase::setPasswordKey(const QString &key)
 {
-    if (!acceptPasswordText(key, keyRefusal()))
-        return;
+    if (const auto refusal = passwordTextRefusal(key, keyRefusal()))
+        return noticeRefusal(*refusal);
     m_protection.PasswordKey = key;
     raiseChanged();
 }

@@ -94,12 +94,12 @@ public:
     void setBottomLineLocked(bool on);
     // The verifier of the password in force; empty when none.
     const QString &Password() const { return m_protection.Password; }
-    // Takes a typed password. A double-byte character is refused with a message and the old value stays.
+    // Takes a typed password. A double-byte character is refused through noticeRefusal; the old value stays.
     void setPassword(const QString &password);
     // Takes a verifier as it stands: for copies between items and for restoring stored items.
     void setPasswordVerifier(const QString &verifier);
     const QString &PasswordKey() const { return m_protection.PasswordKey; }
-    // A double-byte character is refused with a message and the old key stays.
+    // A double-byte character is refused through noticeRefusal; the old key stays.
     void setPasswordKey(const QString &key);
     bool AlreadyEncrypt() const { return m_protection.AlreadyEncrypt; }
     void setAlreadyEncrypt(bool on);

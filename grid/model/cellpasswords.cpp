@@ -1,5 +1,7 @@
 #include "grid/model/cellpasswords.h"
 
+#include "grid/model/signeradditions.h"
+
 using namespace Qt::StringLiterals;
 
 namespace lattix {
@@ -26,7 +28,14 @@ std::shared_ptr<CellPassword> CellPasswords::Add(const QString &Password, const 
     signer->SignName = SignName;
     m_signers.Add(signer, Password);
     Q_EMIT RaiseAddSignName(Password, SignName);
+    Q_EMIT SignerAdditions::instance().added(this, Password, SignName);
     return signer;
+}
+
+SignerAdditions &SignerAdditions::instance()
+{
+    static SignerAdditions additions;
+    return additions;
 }
 
 } // namespace lattix

@@ -4,6 +4,8 @@
 // reader checks before it allocates anything.
 #include "platform/vb/numeric.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace lattix::bounds {
@@ -18,16 +20,27 @@ constexpr double maxFontPoints = maxPageSideTwips / 20;
 constexpr qint32 maxPenWidthPixels = 2268;
 constexpr qint32 maxPhotoSidePixels = 2268;
 
+// The largest zoom at which a page of these sides shows within maxPageSideTwips, cut down to two decimals.
+inline double largestZoom(double pageWidthTwips, double pageHeightTwips)
+{
+    const double largest = std::min(maxPageSideTwips / pageWidthTwips, maxPageSideTwips / pageHeightTwips);
+    return std::floor(largest * 100) / 100;
+}
+
 // The most rows, and the most columns, of one region: one a twip down or across the largest page. Each row
 // and column is an object of its own, made even while the other count is 0.
 constexpr qint64 maxRegionLines = 34020;
 
-// A region of rows x cols cells: neither count negative nor above maxRegionLines, and every cell key, the
-// last being rows x cols, a Long.
+// The most cells of one region: 100,000 cells would each be under 2 mm square on the largest page. Every cell
+// is an object of its own, so this bounds what a count setter or a table file may make.
+constexpr qint64 maxRegionCells = 100000;
+
+// A region of rows x cols cells: neither count negative nor above maxRegionLines, and no more than
+// maxRegionCells cells (so every cell key, the last being rows x cols, is a Long).
 constexpr bool countsFit(qint64 rows, qint64 cols)
 {
     return rows >= 0 && cols >= 0 && rows <= maxRegionLines && cols <= maxRegionLines
-           && rows * cols <= std::numeric_limits<vb::Long>::max();
+           && rows * cols <= maxRegionCells;
 }
 
 } // namespace lattix::bounds

@@ -3,6 +3,9 @@
 #include "grid/model/cellbase.h"
 #include "grid/model/cellpasswords.h"
 #include "platform/cipher/verifier.h"
+#include "platform/ui/service.h"
+
+using namespace Qt::StringLiterals;
 
 namespace lattix {
 
@@ -22,6 +25,11 @@ std::shared_ptr<CellPassword> signerByPassword(const CellPasswords &signers, con
         if (cipher::verify(signer->Password, typed)) return signer;
     }
     return {};
+}
+
+void showPasswordRefusal(const QString &refusal)
+{
+    ui::messageBox(refusal, ui::Icon::Information, ui::Buttons::Ok, u"提示消息"_s);
 }
 
 } // namespace lattix

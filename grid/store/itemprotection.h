@@ -24,4 +24,8 @@ bool passwordOpens(const CellBase &item, const QString &typed);
 // verifier is salted, so no key can be computed from the password); none when no signer has it.
 std::shared_ptr<CellPassword> signerByPassword(const CellPasswords &signers, const QString &typed);
 
+// Shows a refused password or key text (grid/model/passwordtext.h): information icon, title "提示消息". The
+// grid installs it as the page's refusal notice and shows its own refusals with it.
+void showPasswordRefusal(const QString &refusal);
+
 } // namespace lattix

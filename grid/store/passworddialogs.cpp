@@ -132,8 +132,9 @@ frmPassword::frmPassword(QWidget *parent) : OkPasswordDialog(parent, u"frmPasswo
 
 void frmPassword::cmdOK_Click()
 {
-    OK = CheckPasswordChars(*txtPassWord, false);
-    if (OK) Password = txtPassWord->text();
+    if (!CheckPasswordChars(*txtPassWord, true)) return;
+    OK = true;
+    Password = txtPassWord->text();
     accept();
 }
 

@@ -72,7 +72,8 @@ private:
     bool CheckConfirm();
 };
 
-// "输入密码": one password. A double-byte character closes it silently with OK False, as Cancel does.
+// "输入密码": one password. OK only when it holds no double-byte character; each such character is told as
+// in frmSetTablePassword and the dialog stays open with its text.
 class frmPassword : public OkPasswordDialog
 {
     Q_OBJECT

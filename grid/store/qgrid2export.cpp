@@ -62,7 +62,8 @@ void QGrid2::ExportToExcel()
     }
 }
 
-// Writing a file needs no spreadsheet program. The name always gets ".xlsx": the file holds that format.
+// Writing a file needs no spreadsheet program. A name that does not end in ".xlsx" (any case) gets it: the
+// file holds that format.
 void QGrid2::SaveAsExcelFile(const QString &FileName)
 {
     workbook::XlsxWorkbook book;
@@ -71,7 +72,8 @@ void QGrid2::SaveAsExcelFile(const QString &FileName)
         fillWorkbook(*this, book, m_title);
     }
     try {
-        book.save(FileName + u".xlsx"_s);
+        const QString extension = u".xlsx"_s;
+        book.save(FileName.endsWith(extension, Qt::CaseInsensitive) ? FileName : FileName + extension);
     } catch (const std::exception &error) {
         ui::showControlError(u"SaveAsExcelFile"_s, error);
     }

@@ -1,6 +1,7 @@
 // The grid's design-time property bag: 63 keys (zoom, page size, counts, margins, line widths, titles, band
 // heights, five fonts of six keys, ten colours), each written only when it differs from its default and read
 // back in the grid's own order: the stored fields, then the counts through their setters, then the rest.
+#include "grid/model/pagebounds.h"
 #include "grid/view/qgrid2.h"
 
 #include "platform/automation/propertybag.h"
@@ -8,6 +9,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -35,9 +38,42 @@ struct FontKeys
     double size;
 };
 
-BagKey single(const QString &name, Stage stage, vb::Single &field, vb::Single defaultValue)
+// A value the grid's setters or its table file would not take (beyond the page's bounds, or not a number)
+// reads as the key's default.
+template <typename T> BagKey bounded(const QString &name, Stage stage, T &field, T defaultValue, double low,
+                                     double high)
 {
-    return {name, stage, field, defaultValue, [&field](const QVariant &v) { field = automation::toSingle(v); }};
+    return {name, stage, field, defaultValue, [&field, defaultValue, low, high](const QVariant &v) {
+                T value;
+                if constexpr (std::is_same_v<T, vb::Single>)
+                    value = automation::toSingle(v);
+                else
+                    value = automation::toLong(v);
+                field = value >= low && value <= high ? value : defaultValue;
+            }};
+}
+
+BagKey height(const QString &name, vb::Single &field, vb::Single defaultValue)
+{
+    return bounded(name, Stage::StoredLines, field, defaultValue, 0, bounds::maxRowHeightTwips);
+}
+
+BagKey margin(const QString &name, vb::Single &field, vb::Single defaultValue)
+{
+    return bounded(name, Stage::StoredLines, field, defaultValue, -bounds::maxPageSideTwips,
+                   bounds::maxPageSideTwips);
+}
+
+BagKey pageSide(const QString &name, vb::Single &field, vb::Single defaultValue)
+{
+    // Above 0: a page side of 0 is refused by its setter.
+    return bounded(name, Stage::StoredPage, field, defaultValue, std::numeric_limits<float>::min(),
+                   bounds::maxPageSideTwips);
+}
+
+BagKey penWidth(const QString &name, vb::Long &field, vb::Long defaultValue)
+{
+    return bounded(name, Stage::StoredPage, field, defaultValue, 0, bounds::maxPenWidthPixels);
 }
 
 BagKey colour(const QString &name, vb::Long &field, vb::Long defaultValue)
@@ -56,7 +92,10 @@ void appendFont(QList<BagKey> &keys, const FontKeys &f)
     keys.append({f.prefix + u".Name"_s, Stage::Fonts, font.Name(), f.name,
                  [&font](const QVariant &v) { font.setName(automation::toText(v)); }});
     keys.append({f.prefix + u".Size"_s, Stage::Fonts, automation::fontSizeValue(font.Size()),
-                 automation::fontSizeValue(f.size), [&font](const QVariant &v) { font.setSize(automation::fontSizeOf(v)); }});
+                 automation::fontSizeValue(f.size), [&font, f](const QVariant &v) {
+                     const double points = automation::fontSizeOf(v);
+                     font.setSize(points > 0 && points <= bounds::maxFontPoints ? points : f.size);
+                 }});
     flag(u".Bold"_s, font.Bold(), &gdi::StdFont::setBold);
     flag(u".Italic"_s, font.Italic(), &gdi::StdFont::setItalic);
     flag(u".Strikethrough"_s, font.Strikethrough(), &gdi::StdFont::setStrikethrough);
@@ -81,8 +120,8 @@ static QList<BagKey> bagKeys(QGrid2 &grid, GridPage &g, gdi::StdFont *fonts[5])
              if (zoom > 0)
                  g.m_zoomFactor = zoom;
          }},
-        single(u"PageWidth"_s, Stage::StoredPage, g.m_pageWidth, 11907),
-        single(u"PageHeight"_s, Stage::StoredPage, g.m_pageHeight, 16839.9f),
+        pageSide(u"PageWidth"_s, g.m_pageWidth, 11907),
+        pageSide(u"PageHeight"_s, g.m_pageHeight, 16839.9f),
         count(u"Rows"_s, g.m_rows, 2, &QGrid2::setRows),
         count(u"Cols"_s, g.m_cols, 2, &QGrid2::setCols),
         count(u"FixedRows"_s, g.m_fixedRows, 0, &QGrid2::setFixedRows),
@@ -91,22 +130,20 @@ static QList<BagKey> bagKeys(QGrid2 &grid, GridPage &g, gdi::StdFont *fonts[5])
         count(u"SubCols"_s, g.m_subCols, 2, &QGrid2::setSubCols),
         count(u"FootRows"_s, g.m_footRows, 1, &QGrid2::setFootRows),
         count(u"FootCols"_s, g.m_footCols, 2, &QGrid2::setFootCols),
-        single(u"SubRowHeight"_s, Stage::StoredLines, g.m_subRowHeight, 340.2f),
-        single(u"FootRowHeight"_s, Stage::StoredLines, g.m_footRowHeight, 453.6f),
-        single(u"OffsetL"_s, Stage::StoredLines, g.m_offsetL, 1134),
-        single(u"OffsetT"_s, Stage::StoredLines, g.m_offsetT, 2268),
-        single(u"OffsetR"_s, Stage::StoredLines, g.m_offsetR, 1134),
-        single(u"OffsetB"_s, Stage::StoredLines, g.m_offsetB, 1134),
-        {u"InsideLineWidth"_s, Stage::StoredPage, g.m_insideLineWidth, vb::Long(1),
-         [&g](const QVariant &v) { g.m_insideLineWidth = automation::toLong(v); }},
-        {u"BorderLineWidth"_s, Stage::StoredPage, g.m_borderLineWidth, vb::Long(3),
-         [&g](const QVariant &v) { g.m_borderLineWidth = automation::toLong(v); }},
+        height(u"SubRowHeight"_s, g.m_subRowHeight, 340.2f),
+        height(u"FootRowHeight"_s, g.m_footRowHeight, 453.6f),
+        margin(u"OffsetL"_s, g.m_offsetL, 1134),
+        margin(u"OffsetT"_s, g.m_offsetT, 2268),
+        margin(u"OffsetR"_s, g.m_offsetR, 1134),
+        margin(u"OffsetB"_s, g.m_offsetB, 1134),
+        penWidth(u"InsideLineWidth"_s, g.m_insideLineWidth, 1),
+        penWidth(u"BorderLineWidth"_s, g.m_borderLineWidth, 3),
         {u"Title"_s, Stage::StoredLines, g.m_title, QString(),
          [&g](const QVariant &v) { g.m_title = automation::toText(v); }},
         {u"HighWayTitle"_s, Stage::StoredLines, g.m_highWayTitle, QString(),
          [&g](const QVariant &v) { g.m_highWayTitle = automation::toText(v); }},
-        single(u"TitleHeight"_s, Stage::StoredLines, g.m_titleHeight, 567),
-        single(u"HighWayHeight"_s, Stage::StoredLines, g.m_highWayHeight, 340.2f),
+        height(u"TitleHeight"_s, g.m_titleHeight, 567),
+        height(u"HighWayHeight"_s, g.m_highWayHeight, 340.2f),
     };
     const FontKeys fontKeys[] = {
         {u"TitleFont"_s, fonts[0], u"黑体"_s, 20}, {u"SubTitleFont"_s, fonts[1], u"宋体"_s, 12},
@@ -145,6 +182,10 @@ void QGrid2::UserControl_ReadProperties(const automation::PropertyBag &PropBag)
                          [](const BagKey &a, const BagKey &b) { return a.stage < b.stage; });
         for (const BagKey &key : keys)
             key.read(PropBag.ReadProperty(key.name, key.defaultValue));
+        // A zoom larger than the page allows is taken as the largest its setter takes.
+        if (!(double(m_zoomFactor) * m_pageWidth <= bounds::maxPageSideTwips
+              && double(m_zoomFactor) * m_pageHeight <= bounds::maxPageSideTwips))
+            m_zoomFactor = vb::Single(bounds::largestZoom(m_pageWidth, m_pageHeight));
     } catch (const std::exception &error) {
         ui::showControlError(u"UserControl_ReadProperties"_s, error);
         return;

@@ -68,16 +68,17 @@ vb::Long QGrid2::SaveData(QString &FileName)
     PaintMe = false;
     try {
         Q_EMIT BeginSaveData();
-        // An open editor's text is saved with the page (while a pick list is open it is not committed).
+        // An open editor's text is saved with the page. An open pick list would make the commit wait for a
+        // choice: it is closed first, so what was typed is not lost.
+        for (QListWidget *list : {lstHege, lstRiQi, lstUnit}) {
+            if (!list->isHidden())
+                list->hide();
+        }
         if (!Text1->isHidden()) {
             bool cancel = false;
             Text1_Validate(cancel);
             PaintMe = false;
             Text1->hide();
-        }
-        for (QListWidget *list : {lstHege, lstRiQi, lstUnit}) {
-            if (!list->isHidden())
-                list->hide();
         }
         const QByteArray bytes = tablefile::write(page(), tableInfoOf(*this));
         // Written beside the file and renamed over it when complete: a failed save keeps the old file.
@@ -207,7 +208,6 @@ void QGrid2::showTableFile(tablefile::Content &content)
     imgPhoto->setPixmap(QPixmap::fromImage(m_photoPicture));
     imgPhoto->setVisible(m_showPhoto);
     // Signers and names already known stay as they are; the file's others are added, each told to the host.
-    relaySigners();
     for (const tablefile::Signer &signer : content.signers) {
         if (!object(CellPasswords).Item(signer.Password))
             object(CellPasswords).Add(signer.Password, signer.SignName);

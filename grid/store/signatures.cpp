@@ -2,6 +2,7 @@
 // cancelled with it again, and the signer dialog. A signed item holds its signer's verifier, so signing and
 // cancelling check the typed password against the item's own verifier and the registry by that verifier.
 #include "grid/model/objectref.h"
+#include "grid/model/signeradditions.h"
 #include "grid/store/itemprotection.h"
 #include "grid/store/passworddialogs.h"
 #include "grid/store/protecteditems.h"
@@ -81,7 +82,6 @@ void QGrid2::CancelSign()
 
 void QGrid2::CreateSigner()
 {
-    relaySigners();
     frmSign form(this);
     form.CellPasswords = CellPasswords;
     form.exec();
@@ -90,9 +90,10 @@ void QGrid2::CreateSigner()
 
 void QGrid2::relaySigners()
 {
-    if (CellPasswords)
-        connect(CellPasswords.get(), &CellPasswords::RaiseAddSignName, this,
-                &QGrid2::CellPasswords_RaiseAddSignName, Qt::UniqueConnection);
+    connect(&SignerAdditions::instance(), &SignerAdditions::added, this,
+            [this](const lattix::CellPasswords *registry, const QString &mPassword, const QString &SignName) {
+                if (registry && registry == CellPasswords.get()) CellPasswords_RaiseAddSignName(mPassword, SignName);
+            });
 }
 
 void QGrid2::CellPasswords_RaiseAddSignName(const QString &mPassword, const QString &SignName)

@@ -1,6 +1,7 @@
 // The table password: set, removed and changed through the password dialogs. The control keeps only the
 // password's verifier; every check verifies the typed text against it.
 #include "grid/model/passwordtext.h"
+#include "grid/store/itemprotection.h"
 #include "grid/store/passworddialogs.h"
 #include "grid/view/qgrid2.h"
 #include "platform/cipher/verifier.h"
@@ -21,7 +22,7 @@ void notice(const QString &text)
 
 void QGrid2::setPassword(const QString &value)
 {
-    if (!acceptPasswordText(value, passwordRefusal())) return;
+    if (const auto refusal = passwordTextRefusal(value, passwordRefusal())) return showPasswordRefusal(*refusal);
     m_password = cipher::makeVerifier(value);
     Q_EMIT propertyChanged(u"Password"_s);
 }

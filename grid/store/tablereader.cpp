@@ -7,6 +7,7 @@
 #include "grid/store/tablefile.h"
 #include "grid/store/tablerecords.h"
 
+#include "platform/binfile/boundedsingle.h"
 #include "platform/codepage/codepage.h"
 
 #include <QtEndian>
@@ -72,20 +73,13 @@ public:
 private:
     vb::Single number(const QString &what)
     {
-        const qint64 at = s.position();
-        const vb::Single value = s.getSingle();
-        if (!std::isfinite(value))
-            s.failAt(at, u"%1不是有效数值"_s.arg(what));
-        return value;
+        constexpr double any = std::numeric_limits<double>::infinity();
+        return binfile::getSingleWithin(s, -any, any, what);
     }
 
     vb::Single within(const QString &what, double low, double high)
     {
-        const qint64 at = s.position();
-        const vb::Single value = number(what);
-        if (value < low || value > high)
-            s.failAt(at, u"%1 %2 超出范围（%3 到 %4）"_s.arg(what).arg(value).arg(low).arg(high));
-        return value;
+        return binfile::getSingleWithin(s, low, high, what);
     }
 
     vb::Single height(const QString &what) { return within(what, 0, bounds::maxRowHeightTwips); }
@@ -183,8 +177,9 @@ void Reader::readAll()
     g.m_subShadeColor = subShade == 0 ? vb::rgb(204, 204, 204) : subShade;
     g.m_footShadeColor = footShade == 0 ? vb::rgb(204, 204, 204) : footShade;
     g.m_showPhoto = s.getBoolean();
-    g.m_photoX = number(u"照片位置"_s);
-    g.m_photoY = number(u"照片位置"_s);
+    // The photo's corner lies on the page, or off it by no more than a page side.
+    g.m_photoX = within(u"照片位置"_s, -bounds::maxPageSideTwips, bounds::maxPageSideTwips);
+    g.m_photoY = within(u"照片位置"_s, -bounds::maxPageSideTwips, bounds::maxPageSideTwips);
 }
 
 void Reader::readPage()

@@ -4,6 +4,7 @@
 #include "grid/model/passwordtext.h"
 #include "grid/model/picklists.h"
 #include "controls/hook/hookwinmsg.h"
+#include "grid/store/itemprotection.h"
 #include "grid/view/back.h"
 #include "platform/gdi/types.h"
 #include "platform/ui/service.h"
@@ -88,6 +89,7 @@ QGrid2::~QGrid2() { UserControl_Terminate(); }
 void QGrid2::UserControl_Initialize(const QDate &today)
 {
     try {
+        setRefusalNotice(&showPasswordRefusal);
         CellPasswords = std::make_shared<lattix::CellPasswords>();
         relaySigners();
         PixelsPerTwipX = vb::Single(1.0 / gdi::screenTwipsPerPixel);
@@ -345,8 +347,8 @@ void QGrid2::AddUnit(const QString &sName)
 
 void QGrid2::setPasswordKey(const QString &value)
 {
-    if (!acceptPasswordText(value, keyRefusal()))
-        return;
+    if (const auto refusal = passwordTextRefusal(value, keyRefusal()))
+        return showPasswordRefusal(*refusal);
     m_passwordKey = value;
     Q_EMIT propertyChanged(u"PasswordKey"_s);
 }

@@ -877,7 +877,7 @@ private:
     // Takes the password in force off an item and clears its verifier; a signature's name goes from the item
     // and the page with it. Unmark also ends the item's protectable mark.
     void clearItemPassword(const QString &label, PagePainter::Region region, CellBase &item, bool unmark);
-    // Relays the additions of the registry in CellPasswords as FireAddSigner; connects once per registry.
+    // Relays as FireAddSigner the additions of whichever registry CellPasswords holds; connected once.
     void relaySigners();
     void CellPasswords_RaiseAddSignName(const QString &mPassword, const QString &SignName);
 

@@ -49,8 +49,7 @@ void QGrid2::setZoomFactor(vb::Single value)
     }
     vb::Single zoom = value;
     if (!(double(zoom) * m_pageWidth <= maxZoomedSideTwips && double(zoom) * m_pageHeight <= maxZoomedSideTwips)) {
-        const double largest = std::min(maxZoomedSideTwips / m_pageWidth, maxZoomedSideTwips / m_pageHeight);
-        const double cut = std::floor(largest * 100) / 100;
+        const double cut = bounds::largestZoom(m_pageWidth, m_pageHeight);
         ui::messageBox(u"当前页面尺寸情况的放大倍数不能超过 "_s + factorText(cut) + u" 倍！"_s, ui::Icon::Critical,
                        ui::Buttons::Ok, u"警告"_s);
         zoom = vb::Single(cut);

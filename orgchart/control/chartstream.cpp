@@ -1,5 +1,8 @@
 #include "orgchart/control/chartstream.h"
 
+#include "platform/binfile/boundedsingle.h"
+#include "platform/binfile/pagelengths.h"
+
 using namespace Qt::StringLiterals;
 
 namespace scrivo {
@@ -7,6 +10,30 @@ namespace scrivo {
 namespace {
 
 constexpr qint64 objectHeaderBytes = 6;
+
+// Lengths on the paper in millimetres, margins, and positions and sizes in page pixels, each refused as
+// damage beyond what a page holds.
+vb::Single readLength(binfile::Stream &in, const QString &what)
+{
+    return binfile::getSingleWithin(in, 0, binfile::pagelengths::largestMM, what);
+}
+
+vb::Single readOffset(binfile::Stream &in, const QString &what)
+{
+    using binfile::pagelengths::largestOffsetMM;
+    return binfile::getSingleWithin(in, -largestOffsetMM, largestOffsetMM, what);
+}
+
+vb::Single readPosition(binfile::Stream &in)
+{
+    using binfile::pagelengths::largestPixels;
+    return binfile::getSingleWithin(in, -largestPixels, largestPixels, u"对象坐标"_s);
+}
+
+vb::Single readSize(binfile::Stream &in)
+{
+    return binfile::getSingleWithin(in, 0, binfile::pagelengths::largestPixels, u"文本框大小"_s);
+}
 
 void writeTextCap(binfile::Stream &out, const TextCap &box)
 {
@@ -36,21 +63,23 @@ void writeTextCap(binfile::Stream &out, const TextCap &box)
 
 void readTextCap(binfile::Stream &in, TextCap &box)
 {
-    box.X = in.getSingle();
-    box.Y = in.getSingle();
-    box.Width = in.getSingle();
-    box.Height = in.getSingle();
+    box.X = readPosition(in);
+    box.Y = readPosition(in);
+    box.Width = readSize(in);
+    box.Height = readSize(in);
     box.Style = in.getInteger();
     box.AlignMent = TextAlignMentContants(in.getInteger());
     box.Text = in.getString();
     box.BorderStyle = OrvanLineStyleConstants(in.getInteger());
-    box.BorderWidth = in.getSingle();
+    box.BorderWidth = readLength(in, u"边框线宽"_s);
     box.BorderColor = in.getLong();
-    box.LineCount = in.getLong();
+    // The wrapped lines of its text: no more than its characters (one for an empty text). The text's height
+    // on the page is worked out from it.
+    box.LineCount = in.getCount(vb::Long(box.Text.size()) + 1, u"文本行数"_s);
     box.FontColor = in.getLong();
     box.BackColor = in.getLong();
     box.FontName = in.getString();
-    box.FontSize = in.getSingle();
+    box.FontSize = binfile::getSingleWithin(in, 0, binfile::largestFontSize, u"字号"_s);
     box.FontUnderline = in.getBoolean();
     box.FontItalic = in.getBoolean();
     box.FontBold = in.getBoolean();
@@ -76,14 +105,14 @@ void writeLineObj(binfile::Stream &out, const LineObj &line)
 
 void readLineObj(binfile::Stream &in, LineObj &line)
 {
-    line.X1 = in.getSingle();
-    line.Y1 = in.getSingle();
-    line.X2 = in.getSingle();
-    line.Y2 = in.getSingle();
-    line.LineWidth = in.getSingle();
+    line.X1 = readPosition(in);
+    line.Y1 = readPosition(in);
+    line.X2 = readPosition(in);
+    line.Y2 = readPosition(in);
+    line.LineWidth = readLength(in, u"线宽"_s);
     line.LineColor = in.getLong();
     line.LineStyle = OrvanLineStyleConstants(in.getInteger());
-    line.ArrowSize = in.getSingle();
+    line.ArrowSize = readLength(in, u"箭头大小"_s);
     line.Tag = in.getVariant();
     line.Seleted = in.getBoolean();
 }
@@ -156,18 +185,18 @@ ChartStream readChartStream(binfile::Stream &in)
         in.failAt(zoomAt, u"显示比例 %1 不是正数"_s.arg(chart.ZoomFactor));
 
     chart.LastObjID = in.getLong();
-    p.OffsetL = in.getSingle();
-    p.OffsetT = in.getSingle();
+    p.OffsetL = readOffset(in, u"左边距"_s);
+    p.OffsetT = readOffset(in, u"上边距"_s);
     p.Title = in.getString();
-    p.TitleHeight = in.getSingle();
+    p.TitleHeight = readLength(in, u"标题行高"_s);
     p.HeTongDuan = in.getString();
-    p.SubHeight = in.getSingle();
-    p.MainHeight = in.getSingle();
-    p.TipHeight = in.getSingle();
-    p.MainWidth = in.getSingle();
+    p.SubHeight = readLength(in, u"合同段行高"_s);
+    p.MainHeight = readLength(in, u"主区高度"_s);
+    p.TipHeight = readLength(in, u"注释行高"_s);
+    p.MainWidth = readLength(in, u"主区宽度"_s);
     p.LineColor = in.getLong();
-    p.BorderLineWidth = in.getSingle();
-    p.InsideLineWidth = in.getSingle();
+    p.BorderLineWidth = readLength(in, u"外框线宽"_s);
+    p.InsideLineWidth = readLength(in, u"内线线宽"_s);
     p.TitleTextColor = in.getLong();
     p.SubTextColor = in.getLong();
     p.TipTextColor = in.getLong();

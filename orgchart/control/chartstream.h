@@ -21,8 +21,9 @@ struct ChartStream
 
 void writeChartStream(binfile::Stream &out, const ChartStream &chart);
 // Reads a whole stream into fresh objects. A stream that ends early, holds more objects than its bytes can,
-// repeats an ID, has an unknown variant type, a zoom that is not positive or a page font size no font can
-// have is refused with a FormatError.
+// repeats an ID, has an unknown variant type, a zoom that is not positive, a font size no font can have, or a
+// length, margin, position or size that is not a number or lies beyond a page's bounds (pagelengths.h) is
+// refused with a FormatError.
 ChartStream readChartStream(binfile::Stream &in);
 
 } // namespace scrivo

@@ -53,7 +53,7 @@ qint32 OrvanTextBox::SaveData(const QString &FileName, qint32 Offset)
 qint32 OrvanTextBox::LoadData(const QString &FileName, qint32 Offset)
 {
     ChartStream chart;
-    qint64 next = 0;
+    qint32 next = 0;
     try {
         binfile::File file = binfile::File::openForReading(FileName);
         try {
@@ -62,7 +62,9 @@ qint32 OrvanTextBox::LoadData(const QString &FileName, qint32 Offset)
         } catch (const binfile::FormatError &error) {
             throw error.inFile(FileName);
         }
-        next = file.stream().position();
+        // A stream ending past the last position the host can be given back is refused before it replaces
+        // anything.
+        next = vb::toLong(file.stream().position() + 1);
         file.close();
     } catch (const std::exception &error) {
         showStreamError(u"LoadData"_s, error);
@@ -120,7 +122,7 @@ qint32 OrvanTextBox::LoadData(const QString &FileName, qint32 Offset)
     *MixedObjs = std::move(chart.objects);
     // Identifiers handed out after the load never meet a loaded one.
     m_lastObjID = std::max(chart.LastObjID, MixedObjs->largestID());
-    return vb::toLong(next + 1);
+    return next;
 }
 
 } // namespace scrivo

@@ -2,11 +2,13 @@
 // property bag: new placement, restore and save.
 #include "orgchart/control/orvantextbox.h"
 
+#include "platform/binfile/pagelengths.h"
 #include "platform/ui/service.h"
 #include "platform/vb/error.h"
 
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -15,7 +17,7 @@ namespace scrivo {
 
 namespace {
 
-constexpr vb::Single largestPageSide = 600;
+constexpr vb::Single largestPageSide = binfile::pagelengths::largestMM;
 
 constexpr vb::Single largestZoom = 3;
 
@@ -23,6 +25,21 @@ constexpr vb::Single largestZoom = 3;
 void refuse(const QString &message)
 {
     ui::messageBox(message, ui::Icon::Critical, ui::Buttons::Ok, u"无效属性值"_s);
+}
+
+// A length or margin no page holds (a NaN among them) is refused, as the data stream refuses it: the layout
+// setters carry every object along, and what is set must load again once saved.
+bool accepted(const QString &refusal)
+{
+    if (refusal.isEmpty())
+        return true;
+    refuse(refusal);
+    return false;
+}
+
+bool acceptedLength(vb::Single value)
+{
+    return accepted(binfile::pagelengths::lengthRefusal(value));
 }
 
 vb::Single bagSingle(const QVariant &value)
@@ -57,7 +74,9 @@ void readFont(const automation::PropertyBag &bag, const QString &prefix, gdi::St
               const binfile::FontRecord &defaults)
 {
     font.setName(bagText(bag.ReadProperty(prefix + u".Name"_s, defaults.name)));
-    font.setSize(bagSingle(bag.ReadProperty(prefix + u".Size"_s, double(defaults.size))));
+    // A size no font can have reads as the key's default.
+    const vb::Single size = bagSingle(bag.ReadProperty(prefix + u".Size"_s, double(defaults.size)));
+    font.setSize(size > 0 && size <= binfile::largestFontSize ? size : defaults.size);
     font.setBold(automation::toBoolean(bag.ReadProperty(prefix + u".Bold"_s, false)));
     font.setItalic(automation::toBoolean(bag.ReadProperty(prefix + u".Italic"_s, false)));
     font.setStrikethrough(automation::toBoolean(bag.ReadProperty(prefix + u".Strikethrough"_s, false)));
@@ -173,23 +192,53 @@ void OrvanTextBox::setPageWidth(float value)
         UserControl_Paint();
 }
 
-void OrvanTextBox::setOffsetL(float value) { assignAndShift(m_page.OffsetL, value, u"OffsetL"_s, true); }
-void OrvanTextBox::setOffsetT(float value) { assignAndShift(m_page.OffsetT, value, u"OffsetT"_s, false); }
-void OrvanTextBox::setTitleHeight(float value) { assignAndShift(m_page.TitleHeight, value, u"TitleHeight"_s, false); }
-void OrvanTextBox::setSubHeight(float value) { assignAndShift(m_page.SubHeight, value, u"SubHeight"_s, false); }
+void OrvanTextBox::setOffsetL(float value)
+{
+    if (accepted(binfile::pagelengths::offsetRefusal(value)))
+        assignAndShift(m_page.OffsetL, value, u"OffsetL"_s, true);
+}
+void OrvanTextBox::setOffsetT(float value)
+{
+    if (accepted(binfile::pagelengths::offsetRefusal(value)))
+        assignAndShift(m_page.OffsetT, value, u"OffsetT"_s, false);
+}
+void OrvanTextBox::setTitleHeight(float value)
+{
+    if (acceptedLength(value))
+        assignAndShift(m_page.TitleHeight, value, u"TitleHeight"_s, false);
+}
+void OrvanTextBox::setSubHeight(float value)
+{
+    if (acceptedLength(value))
+        assignAndShift(m_page.SubHeight, value, u"SubHeight"_s, false);
+}
 void OrvanTextBox::setTitle(const QString &value) { assignAndRefresh(m_page.Title, value, u"Title"_s); }
 void OrvanTextBox::setHeTongDuan(const QString &value) { assignAndRefresh(m_page.HeTongDuan, value, u"HeTongDuan"_s); }
 void OrvanTextBox::setTip(const QString &value) { assignAndRefresh(m_page.Tip, value, u"Tip"_s); }
-void OrvanTextBox::setMainWidth(float value) { assignAndRefresh(m_page.MainWidth, value, u"MainWidth"_s); }
-void OrvanTextBox::setMainHeight(float value) { assignAndRefresh(m_page.MainHeight, value, u"MainHeight"_s); }
-void OrvanTextBox::setTipHeight(float value) { assignAndRefresh(m_page.TipHeight, value, u"TipHeight"_s); }
+void OrvanTextBox::setMainWidth(float value)
+{
+    if (acceptedLength(value))
+        assignAndRefresh(m_page.MainWidth, value, u"MainWidth"_s);
+}
+void OrvanTextBox::setMainHeight(float value)
+{
+    if (acceptedLength(value))
+        assignAndRefresh(m_page.MainHeight, value, u"MainHeight"_s);
+}
+void OrvanTextBox::setTipHeight(float value)
+{
+    if (acceptedLength(value))
+        assignAndRefresh(m_page.TipHeight, value, u"TipHeight"_s);
+}
 void OrvanTextBox::setBorderLineWidth(float value)
 {
-    assignAndRefresh(m_page.BorderLineWidth, value, u"BorderLineWidth"_s);
+    if (acceptedLength(value))
+        assignAndRefresh(m_page.BorderLineWidth, value, u"BorderLineWidth"_s);
 }
 void OrvanTextBox::setInsideLineWidth(float value)
 {
-    assignAndRefresh(m_page.InsideLineWidth, value, u"InsideLineWidth"_s);
+    if (acceptedLength(value))
+        assignAndRefresh(m_page.InsideLineWidth, value, u"InsideLineWidth"_s);
 }
 void OrvanTextBox::setLineColor(qint32 value) { assignAndRefresh(m_page.LineColor, value, u"LineColor"_s); }
 void OrvanTextBox::setTitleTextColor(qint32 value)
@@ -262,27 +311,36 @@ void OrvanTextBox::UserControl_ReadProperties(const automation::PropertyBag &Pro
     const auto colour = [&](const QString &key, gdi::Color defaultValue) {
         return automation::toLong(PropBag.ReadProperty(key, defaultValue));
     };
+    // A length kept inside what its setter takes: a value the setter refuses reads as the key's default.
+    const auto length = [&](const QString &key, vb::Single defaultValue, bool (*takes)(double)) {
+        const vb::Single value = single(key, defaultValue);
+        return takes(value) ? value : defaultValue;
+    };
+    const auto pageSide = [](double mm) { return mm > 0 && mm <= largestPageSide; };
+    using binfile::pagelengths::isLength;
+    using binfile::pagelengths::isOffset;
     try {
         const vb::Single zoom = single(u"ZoomFactor"_s, 1);
-        m_zoomFactor = zoom > 0 ? zoom : 1; // a page without size is never restored
-        m_page.PageWidth = single(u"PageWidth"_s, d.PageWidth);
-        m_page.PageHeight = single(u"PageHeight"_s, d.PageHeight);
+        // A page without size is never restored, nor one larger than the setter shows.
+        m_zoomFactor = zoom > 0 ? std::min(zoom, largestZoom) : 1;
+        m_page.PageWidth = length(u"PageWidth"_s, d.PageWidth, pageSide);
+        m_page.PageHeight = length(u"PageHeight"_s, d.PageHeight, pageSide);
         m_page.BackColor = colour(u"BackColor"_s, d.BackColor);
         m_page.BackColorBK = colour(u"BackColorBk"_s, d.BackColorBK);
         m_page.BorderColor = colour(u"BorderColor"_s, d.BorderColor);
         m_page.ShadeColor = colour(u"ShadeColor"_s, d.ShadeColor);
-        m_page.OffsetL = single(u"OffsetL"_s, d.OffsetL);
-        m_page.OffsetT = single(u"OffsetT"_s, d.OffsetT);
-        m_page.TitleHeight = single(u"TitleHeight"_s, d.TitleHeight);
-        m_page.SubHeight = single(u"SubHeight"_s, d.SubHeight);
-        m_page.MainWidth = single(u"MainWidth"_s, d.MainWidth);
-        m_page.MainHeight = single(u"MainHeight"_s, d.MainHeight);
-        m_page.TipHeight = single(u"TipHeight"_s, d.TipHeight);
+        m_page.OffsetL = length(u"OffsetL"_s, d.OffsetL, isOffset);
+        m_page.OffsetT = length(u"OffsetT"_s, d.OffsetT, isOffset);
+        m_page.TitleHeight = length(u"TitleHeight"_s, d.TitleHeight, isLength);
+        m_page.SubHeight = length(u"SubHeight"_s, d.SubHeight, isLength);
+        m_page.MainWidth = length(u"MainWidth"_s, d.MainWidth, isLength);
+        m_page.MainHeight = length(u"MainHeight"_s, d.MainHeight, isLength);
+        m_page.TipHeight = length(u"TipHeight"_s, d.TipHeight, isLength);
         readFont(PropBag, u"TitleFont"_s, *TitleFont, d.TitleFont);
         readFont(PropBag, u"SubFont"_s, *SubFont, d.SubFont);
         readFont(PropBag, u"TipFont"_s, *TipFont, d.TipFont);
-        m_page.BorderLineWidth = single(u"BorderLineWidth"_s, d.BorderLineWidth);
-        m_page.InsideLineWidth = single(u"InsideLineWidth"_s, d.InsideLineWidth);
+        m_page.BorderLineWidth = length(u"BorderLineWidth"_s, d.BorderLineWidth, isLength);
+        m_page.InsideLineWidth = length(u"InsideLineWidth"_s, d.InsideLineWidth, isLength);
         m_page.LineColor = colour(u"LineColor"_s, d.LineColor);
         m_page.TitleTextColor = colour(u"TitleTextColor"_s, d.TitleTextColor);
         m_page.SubTextColor = colour(u"SubTextColor"_s, d.SubTextColor);

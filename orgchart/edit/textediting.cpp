@@ -232,11 +232,14 @@ bool OrvanTextBox::editorKey(QTextEdit &editor, int key, Qt::KeyboardModifiers m
 {
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
+    // An edit that Enter or Esc ends gives the focus back to the page: the field's loss of it tells the host
+    // (TextNonEditted), and the next edit's gain of it tells it again.
     if (&editor == Text2) {
         if (key != Qt::Key_Escape)
             return false;
         m_text2Open = false;
         Text2->hide();
+        Back1->setFocus();
         return true;
     }
     if (enter && held == Qt::AltModifier) {
@@ -249,12 +252,16 @@ bool OrvanTextBox::editorKey(QTextEdit &editor, int key, Qt::KeyboardModifiers m
         return true;
     }
     if (enter) {
-        if (held == Qt::NoModifier || held == Qt::ShiftModifier)
+        if (held == Qt::NoModifier || held == Qt::ShiftModifier) {
             trapped(u"Text1_KeyPress"_s, [this] { Text1_Validate(); });
+            if (Text1->isHidden())
+                Back1->setFocus();
+        }
         return true;
     }
     if (key == Qt::Key_Escape) {
         trapped(u"Text1_KeyPress"_s, [this] { dropTextEdit(); });
+        Back1->setFocus();
         return true;
     }
     return false;

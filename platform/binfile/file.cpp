@@ -6,7 +6,11 @@
 #include <QStorageInfo>
 #include <QUuid>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -41,6 +45,17 @@ void refuseReadOnly(const QString &path)
     if (volume.isValid() && volume.bytesAvailable() < bytes + 4096)
         throw vb::RuntimeError(diskFull, u"磁盘已满：%1"_s.arg(path), {});
     throw vb::RuntimeError(vb::ErrorNumber::DeviceIoError, u"设备 I/O 错误：%1（%2）"_s.arg(path, reason), {});
+}
+
+// The bytes a writer left to the system reach the disk before the file takes the target's name, so a crash
+// just after a save leaves the new file whole, not an empty one under the old name.
+void syncToDisk(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        failAccess(path, file.errorString());
+    if (::fsync(file.handle()) != 0)
+        failWrite(path, QString::fromLocal8Bit(std::strerror(errno)), file.size());
 }
 
 } // namespace
@@ -112,6 +127,7 @@ void SafeSave::commit()
     const QFileInfo target(m_targetPath);
     if (target.exists())
         QFile::setPermissions(m_tempPath, target.permissions());
+    syncToDisk(m_tempPath);
     if (std::rename(QFile::encodeName(m_tempPath).constData(), QFile::encodeName(m_targetPath).constData()) != 0)
         failAccess(m_targetPath, u"无法保存文件"_s);
     m_committed = true;

@@ -52,8 +52,9 @@ private:
 void writeWholeFile(const QString &path, const QByteArray &bytes);
 
 // A save that never destroys the previous file: everything is written to a temporary file beside the
-// target (hand tempPath() to every writer of the save), and commit() renames it over the target, with the
-// target's permissions. Without a commit the temporary file is removed and the target stays as it was.
+// target (hand tempPath() to every writer of the save), and commit() syncs it to the disk and renames it over
+// the target, with the target's permissions. Without a commit the temporary file is removed and the target
+// stays as it was.
 // A read-only target is refused (75) when the save starts, before anything is written.
 class SafeSave
 {

@@ -4,6 +4,7 @@
 #include <QStringEncoder>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace codepage {
@@ -56,10 +57,39 @@ QByteArray encodeOne(QStringView character)
 
 } // namespace
 
+namespace {
+
+const std::array<char16_t, 0x10000> &pairTableInverse();
+
+} // namespace
+
 QByteArray toGbk(QStringView text)
 {
     if (isAscii(text))
         return text.toLatin1();
+    // Most fields hold only ASCII and two-byte characters: those are looked up, the rest goes to the converter.
+    const std::array<char16_t, 0x10000> &pairs = pairTableInverse();
+    QByteArray looked(text.size() * 2, Qt::Uninitialized);
+    char *out = looked.data();
+    bool complete = true;
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit < 0x80) {
+            *out++ = char(unit);
+            continue;
+        }
+        const char16_t pair = pairs[unit];
+        if (!pair) {
+            complete = false;
+            break;
+        }
+        *out++ = char(pair >> 8);
+        *out++ = char(pair & 0xFF);
+    }
+    if (complete) {
+        looked.truncate(out - looked.constData());
+        return looked;
+    }
     QStringEncoder &converter = encoder();
     QByteArray bytes = converter.encode(text);
     if (!converter.hasError() && bytes.size() >= text.size())
@@ -100,6 +130,32 @@ const std::array<char16_t, pairCount> &pairTable()
         return decoded;
     }();
     return table;
+}
+
+// For each character the lead and trail byte the converter gives it, where that is one of the pairs of
+// pairTable(); 0 for every other character. Made once from the converter's own answers.
+const std::array<char16_t, 0x10000> &pairTableInverse()
+{
+    static const std::unique_ptr<std::array<char16_t, 0x10000>> table = [] {
+        auto pairs = std::make_unique<std::array<char16_t, 0x10000>>();
+        pairs->fill(0);
+        std::optional<QStringEncoder> converter;
+        for (const char16_t character : pairTable()) {
+            if (!character || QChar::isSurrogate(character))
+                continue;
+            if (!converter || converter->hasError())
+                converter.emplace(encodingName, QStringConverter::Flag::Stateless);
+            const QByteArray bytes = converter->encode(QStringView(&character, 1));
+            if (converter->hasError() || bytes.size() != 2)
+                continue;
+            const int lead = uchar(bytes[0]);
+            const int trail = uchar(bytes[1]);
+            if (lead >= firstLead && lead <= 0xFE && trail >= firstTrail && trail <= 0xFE)
+                (*pairs)[character] = char16_t(lead << 8 | trail);
+        }
+        return pairs;
+    }();
+    return *table;
 }
 
 // Through the converter, for what the table does not hold.

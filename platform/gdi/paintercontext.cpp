@@ -320,8 +320,10 @@ void PainterContext::drawOneLine(const QString &text, const Rect &box, const Rec
         m_painter.drawImage(baseline + kept.offset, kept.image);
     } else {
         m_painter.setPen(color);
+        // A face's fallback may leave a run without glyphs, which has nothing to draw.
         for (const QGlyphRun &run : shaped.runs)
-            m_painter.drawGlyphRun(QPointF(baseline) - QPointF(0, shaped.ascent), run);
+            if (!run.glyphIndexes().isEmpty() && !run.positions().isEmpty())
+                m_painter.drawGlyphRun(QPointF(baseline) - QPointF(0, shaped.ascent), run);
     }
     if (clips)
         m_painter.restore();

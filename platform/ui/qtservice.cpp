@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <vector>
 
 namespace ui {
@@ -49,11 +50,21 @@ QMessageBox::Icon iconOf(Icon icon)
     }
     return QMessageBox::NoIcon;
 }
+
+bool keptAboveVisible()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *window) {
+        return window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+}
+
 } // namespace
 
 Answer QtService::showMessage(const MessageBox &box)
 {
-    QMessageBox dialog(iconOf(box.icon), box.title, box.text, QMessageBox::NoButton, QApplication::activeWindow());
+    const QString title = box.title.isEmpty() ? programName() : box.title;
+    QMessageBox dialog(iconOf(box.icon), title, box.text, QMessageBox::NoButton, QApplication::activeWindow());
     const auto defs = buttonsOf(box.buttons);
     QMessageBox::StandardButtons all;
     for (const auto &def : defs)
@@ -61,6 +72,9 @@ Answer QtService::showMessage(const MessageBox &box)
     dialog.setStandardButtons(all);
     const size_t defaultIndex = size_t(qBound(1, box.defaultButton, int(defs.size())) - 1);
     dialog.setDefaultButton(defs[defaultIndex].standard);
+    // A box must never open behind a window kept above the others (the splash during start-up).
+    if (keptAboveVisible())
+        dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
     // The hourglass gives way to the arrow while the box waits for an answer.
     const bool restoreBusy = m_busyDepth > 0;
     if (restoreBusy)

@@ -11,6 +11,22 @@ namespace ui {
 
 namespace {
 Service *installed = nullptr;
+
+QString &programNameSetting()
+{
+    static QString name = u"Quenda"_s;
+    return name;
+}
+} // namespace
+
+const QString &programName()
+{
+    return programNameSetting();
+}
+
+void setProgramName(const QString &name)
+{
+    programNameSetting() = name;
 }
 
 Service &service()
@@ -39,6 +55,17 @@ void showControlError(const QString &label, const std::exception &error)
         showControlError(label, runtime->description());
     else
         showControlError(label, QString::fromLocal8Bit(error.what()));
+}
+
+void showCommandError(const QString &label, const std::exception &error, const QString &formName)
+{
+    const auto *runtime = dynamic_cast<const vb::RuntimeError *>(&error);
+    const int number = runtime ? runtime->number() : 0;
+    const QString description = runtime ? runtime->description() : QString::fromLocal8Bit(error.what());
+    const QString source = runtime && !runtime->source().isEmpty() ? runtime->source() : programName();
+    const QString form = formName.isEmpty() ? QString() : formName + u"|"_s;
+    messageBox(QString::number(number) + u" : "_s + description, Icon::Information, Buttons::Ok,
+               u"错误："_s + form + source + u"|( "_s + label + u" )"_s);
 }
 
 void reportEventFailure(const QString &label, const std::exception *error) noexcept

@@ -42,7 +42,12 @@ Service &service();
 // Installs a service (not owned); nullptr restores the Qt one.
 void setService(Service *service);
 
-// MsgBox with the arguments in the original order.
+// The program's name, one setting for the whole program ("Quenda" unless the program sets its own): the title
+// of a box shown without one and the source of a run-time error that names none.
+const QString &programName();
+void setProgramName(const QString &name);
+
+// MsgBox with the arguments in the original order. A box without a title shows the program's name.
 Answer messageBox(const QString &text, Icon icon = Icon::None, Buttons buttons = Buttons::Ok,
                   const QString &title = {}, int defaultButton = 1);
 
@@ -50,6 +55,11 @@ Answer messageBox(const QString &text, Icon icon = Icon::None, Buttons buttons =
 // "部件发生异常！", CR LF and the description, information icon, title "Errer Code:" and the routine's label.
 void showControlError(const QString &label, const QString &description);
 void showControlError(const QString &label, const std::exception &error);
+
+// The error box of a routine or handler that traps run-time errors: "number : description", information icon,
+// title "错误：", the form's name and "|" when one is given, the error's source (the program's name when it has
+// none), "|" and "( label )", such as "错误：Quenda|( GetSoleSaveFileName )".
+void showCommandError(const QString &label, const std::exception &error, const QString &formName = {});
 
 // Shows the hourglass for the length of a scope, failures included.
 class BusyPointer

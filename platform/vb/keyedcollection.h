@@ -27,6 +27,13 @@ struct KeyRule<QString>
     static QString indexed(const QString &key) { return key.toCaseFolded(); }
 };
 
+// Text keys compared exactly, letter case included (file paths on Linux); the empty text is no key.
+struct ExactTextKey
+{
+    static bool isKey(const QString &key) { return !key.isEmpty(); }
+    static QString indexed(const QString &key) { return key; }
+};
+
 template <>
 struct KeyRule<Long>
 {
@@ -44,7 +51,7 @@ struct KeyRule<Long>
 // Add with a key already present fails (run-time error 457) and keeps the first item. Item of a missing key
 // or position gives no object and never fails. Remove of a missing key fails with error 5, of a missing
 // position with error 9.
-template <typename T, typename Key = QString>
+template <typename T, typename Key = QString, typename Rule = KeyRule<Key>>
 class KeyedCollection
 {
     struct Entry
@@ -53,7 +60,6 @@ class KeyedCollection
         std::shared_ptr<T> item;
     };
     using Storage = std::list<Entry>;
-    using Rule = KeyRule<Key>;
 
 public:
     using Pointer = std::shared_ptr<T>;
@@ -81,14 +87,13 @@ public:
         return *this;
     }
 
-    void add(const Key &key, Pointer item)
+    void add(const Key &key, Pointer item) { insert(m_items.end(), key, std::move(item)); }
+    // Add before the first item (VB's Add with Before:=1): every other item moves one position on.
+    void addFront(const Key &key, Pointer item)
     {
-        const bool keyed = Rule::isKey(key);
-        if (keyed && m_index.contains(Rule::indexed(key)))
-            throw RuntimeError(ErrorNumber::DuplicateKey);
-        m_items.push_back({key, std::move(item)});
-        if (keyed)
-            m_index.insert(Rule::indexed(key), std::prev(m_items.end()));
+        insert(m_items.begin(), key, std::move(item));
+        if (m_cursorPosition > 0)
+            ++m_cursorPosition;
     }
 
     int count() const { return int(m_items.size()); }
@@ -199,6 +204,16 @@ private:
         other.m_items.clear();
         other.m_index.clear();
         other.m_cursorPosition = 0;
+    }
+
+    void insert(typename Storage::iterator before, const Key &key, Pointer item)
+    {
+        const bool keyed = Rule::isKey(key);
+        if (keyed && m_index.contains(Rule::indexed(key)))
+            throw RuntimeError(ErrorNumber::DuplicateKey);
+        const auto placed = m_items.insert(before, {key, std::move(item)});
+        if (keyed)
+            m_index.insert(Rule::indexed(key), placed);
     }
 
     typename Index::const_iterator find(const Key &key) const

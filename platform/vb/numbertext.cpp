@@ -84,4 +84,9 @@ QString singleText(Single value)
     return text.replace(u"e+"_s, u"E+"_s).replace(u"e-"_s, u"E-"_s);
 }
 
+QString Str(qint64 value)
+{
+    return value < 0 ? QString::number(value) : u' ' + QString::number(value);
+}
+
 } // namespace vb

@@ -20,4 +20,8 @@ std::optional<double> numericValue(const QString &text);
 // 125 -> "125", 0.25 -> "0.25").
 QString singleText(Single value);
 
+// Str of a whole number: a blank before a number that is 0 or more, the minus sign before a negative one
+// (2 -> " 2", -3 -> "-3").
+QString Str(qint64 value);
+
 } // namespace vb

@@ -12,6 +12,11 @@ double roundHalfEven(double value)
     return std::nearbyint(value); // the default floating-point rounding mode is to nearest, ties to even
 }
 
+double Int(double value)
+{
+    return std::floor(value);
+}
+
 namespace {
 template <typename T>
 T convertRounded(double value)

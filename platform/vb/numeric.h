@@ -12,6 +12,9 @@ using Single = float;   // VB Single: arithmetic stays in float
 // Rounds to the nearest whole number, a half to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 double roundHalfEven(double value);
 
+// Int: the greatest whole number at or below the value (-2.5 -> -3, 2.5 -> 2).
+double Int(double value);
+
 // CInt and CLng: half-to-even rounding, then run-time error 6 (overflow) outside the type's range or for NaN.
 Integer cInt(double value);
 Long cLng(double value);

@@ -1,5 +1,7 @@
 #include "platform/widgets/commondialog.h"
 
+#include "platform/widgets/filedialog.h"
+
 #include "platform/gdi/types.h"
 #include "platform/vb/error.h"
 
@@ -44,6 +46,8 @@ public:
         result.underline = chosen.underline();
         return result;
     }
+
+    std::optional<QString> pickFile(const FileRequest &request) override { return showFileDialog(request); }
 };
 
 Picker *&installed()
@@ -82,6 +86,28 @@ void CommonDialog::ShowFont()
         throw vb::RuntimeError(vb::ErrorNumber::DialogCancelled);
 }
 
+namespace {
+// The file dialog of the settings in force: on OK the full path goes into FileName.
+void showFile(CommonDialog &dialog, bool save)
+{
+    const FileRequest request{save, dialog.DialogTitle, dialog.Filter, dialog.DefaultExt, dialog.FileName, dialog.Flags};
+    if (const std::optional<QString> chosen = picker().pickFile(request))
+        dialog.FileName = *chosen;
+    else if (dialog.CancelError)
+        throw vb::RuntimeError(vb::ErrorNumber::DialogCancelled);
+}
+} // namespace
+
+void CommonDialog::ShowSave()
+{
+    showFile(*this, true);
+}
+
+void CommonDialog::ShowOpen()
+{
+    showFile(*this, false);
+}
+
 ScriptedPicker::ScriptedPicker() : m_previous(installed())
 {
     setPicker(this);
@@ -109,6 +135,16 @@ std::optional<FontChoice> ScriptedPicker::pickFont(const FontChoice &initial, qi
         return std::nullopt;
     const std::optional<FontChoice> answer = m_fonts.front();
     m_fonts.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedPicker::pickFile(const FileRequest &request)
+{
+    m_filesShown.append(request);
+    if (m_files.empty())
+        return std::nullopt;
+    const std::optional<QString> answer = m_files.front();
+    m_files.pop_front();
     return answer;
 }
 

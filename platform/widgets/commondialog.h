@@ -2,14 +2,15 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <deque>
 #include <optional>
 
-// The common dialog as the forms use it: the colour and font pickers with their flags and the switch that
-// makes a cancel run-time error 32755. What shows the pickers is a Picker: Qt's dialogs unless a test
-// installed a ScriptedPicker.
+// The common dialog as the forms use it: the colour and font pickers, the save and open file dialogs, their
+// flags and the switch that makes a cancel run-time error 32755. What shows the pickers is a Picker: Qt's
+// dialogs unless a test installed a ScriptedPicker.
 namespace widgets {
 
 struct FontChoice
@@ -25,6 +26,32 @@ struct FontChoice
     bool operator==(const FontChoice &) const = default;
 };
 
+// The flag bits of the file dialogs.
+namespace FileFlags {
+constexpr qint32 OverwritePrompt = 0x2; // save: a chosen file that exists is replaced only when the user agrees
+constexpr qint32 HideReadOnly = 0x4;    // no read-only check box (Qt's dialogs have none)
+constexpr qint32 PathMustExist = 0x800; // only names in folders that exist
+constexpr qint32 FileMustExist = 0x1000; // open: only files that exist
+} // namespace FileFlags
+
+// What a file dialog is shown with. The filter is "description|pattern", pairs joined by "|", patterns of one
+// pair by ";"; a name typed without extension gets the default extension.
+struct FileRequest
+{
+    bool save = false;
+    QString title;
+    QString filter;
+    QString defaultExt;
+    QString fileName;
+    qint32 flags = 0;
+
+    bool operator==(const FileRequest &) const = default;
+};
+
+// The filter as Qt's name filters, whose dialog lists a kind's files whatever the letter case of their names:
+// "*.QXS" lists "a.qxs" too.
+QStringList nameFilters(const QString &filter);
+
 class Picker
 {
 public:
@@ -32,6 +59,8 @@ public:
     // None when the user cancels.
     virtual std::optional<qint32> pickColor(qint32 initial, qint32 flags) = 0;
     virtual std::optional<FontChoice> pickFont(const FontChoice &initial, qint32 flags) = 0;
+    // The full path of the chosen file.
+    virtual std::optional<QString> pickFile(const FileRequest &request) = 0;
 };
 
 // Installs a picker (not owned); nullptr restores Qt's dialogs.
@@ -44,11 +73,18 @@ public:
     qint32 Flags = 0;
     bool CancelError = false;
     FontChoice Font;
+    // The file dialogs' settings; each stays until it is changed.
+    QString DialogTitle;
+    QString Filter;
+    QString DefaultExt;
+    QString FileName;
 
-    // On OK the chosen colour or font is stored; on cancel nothing changes, and with CancelError the cancel
-    // is run-time error 32755.
+    // On OK the chosen colour, font or file's full path is stored; on cancel nothing changes, and with
+    // CancelError the cancel is run-time error 32755.
     void ShowColor();
     void ShowFont();
+    void ShowSave();
+    void ShowOpen();
 };
 
 // A picker for tests: answers from a script (no answer left counts as cancel) and records what it was shown.
@@ -62,9 +98,14 @@ public:
 
     void answerColor(std::optional<qint32> color) { m_colors.push_back(color); }
     void answerFont(std::optional<FontChoice> font) { m_fonts.push_back(std::move(font)); }
+    void answerFile(std::optional<QString> path) { m_files.push_back(std::move(path)); }
 
     std::optional<qint32> pickColor(qint32 initial, qint32 flags) override;
     std::optional<FontChoice> pickFont(const FontChoice &initial, qint32 flags) override;
+    std::optional<QString> pickFile(const FileRequest &request) override;
+
+    // The file dialogs shown, in order.
+    const QList<FileRequest> &filesShown() const { return m_filesShown; }
 
     struct Shown
     {
@@ -79,7 +120,9 @@ private:
     Picker *m_previous = nullptr;
     std::deque<std::optional<qint32>> m_colors;
     std::deque<std::optional<FontChoice>> m_fonts;
+    std::deque<std::optional<QString>> m_files;
     QList<Shown> m_shown;
+    QList<FileRequest> m_filesShown;
 };
 
 } // namespace widgets

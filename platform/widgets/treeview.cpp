@@ -16,22 +16,14 @@ constexpr float twipsPerPixel = 15.0f;
 
 } // namespace
 
-TreeView::TreeView(QWidget *parent) : QTreeWidget(parent)
+TreeView::TreeView(QWidget *parent)
+    : QTreeWidget(parent), m_ownTree(std::make_unique<Tree>()), m_tree(m_ownTree.get())
 {
     setHeaderHidden(true);
     setColumnCount(1);
     setSelectionMode(QAbstractItemView::SingleSelection);
 
-    connect(&m_tree, &Tree::nodeAdded, this, &TreeView::addItem);
-    connect(&m_tree, &Tree::nodeAboutToBeRemoved, this, &TreeView::removeItem);
-    connect(&m_tree, &Tree::nodesCleared, this, &TreeView::rebuild);
-    connect(&m_tree, &Tree::nodeChanged, this, &TreeView::updateItem);
-    connect(&m_tree, &Tree::selectionChanged, this, &TreeView::showSelection);
-    connect(&m_tree, &Tree::imageListChanged, this, &TreeView::rebuild);
-    connect(&m_tree, &Tree::ensureVisibleRequested, this, [this](TreeNode *node) {
-        if (QTreeWidgetItem *item = itemOf(node))
-            scrollToItem(item);
-    });
+    follow(*m_tree);
 
     connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem *item) {
         if (TreeNode *node = nodeOf(item); node && !m_syncing)
@@ -43,14 +35,14 @@ TreeView::TreeView(QWidget *parent) : QTreeWidget(parent)
     });
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {
         if (!m_syncing)
-            m_tree.setSelectedItem(nodeOf(current));
+            m_tree->setSelectedItem(nodeOf(current));
     });
     connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
         TreeNode *node = nodeOf(item);
         if (!node)
             return;
         ui::atEventEdge(u"TreeView NodeClick"_s, [&] {
-            m_tree.setSelectedItem(node);
+            m_tree->setSelectedItem(node);
             Q_EMIT NodeClick(node);
         });
     });
@@ -59,12 +51,46 @@ TreeView::TreeView(QWidget *parent) : QTreeWidget(parent)
 TreeView::~TreeView()
 {
     // The model outlives nothing that listens to it.
-    m_tree.disconnect(this);
+    if (m_tree)
+        m_tree->disconnect(this);
+}
+
+void TreeView::follow(Tree &tree)
+{
+    if (&tree != m_ownTree.get()) {
+        // A document's tree may go first: the view then shows its own, empty tree again.
+        connect(&tree, &QObject::destroyed, this, [this] {
+            m_tree = m_ownTree.get();
+            rebuild();
+            follow(*m_tree);
+        });
+    }
+    connect(&tree, &Tree::nodeAdded, this, &TreeView::addItem);
+    connect(&tree, &Tree::nodeAboutToBeRemoved, this, &TreeView::removeItem);
+    connect(&tree, &Tree::nodesCleared, this, &TreeView::rebuild);
+    connect(&tree, &Tree::nodeChanged, this, &TreeView::updateItem);
+    connect(&tree, &Tree::selectionChanged, this, &TreeView::showSelection);
+    connect(&tree, &Tree::imageListChanged, this, &TreeView::rebuild);
+    connect(&tree, &Tree::ensureVisibleRequested, this, [this](TreeNode *node) {
+        if (QTreeWidgetItem *item = itemOf(node))
+            scrollToItem(item);
+    });
+}
+
+void TreeView::setTree(Tree &tree)
+{
+    if (&tree == m_tree)
+        return;
+    if (m_tree)
+        m_tree->disconnect(this);
+    m_tree = &tree;
+    follow(tree);
+    rebuild();
 }
 
 QIcon TreeView::iconFor(const vb::Variant &image) const
 {
-    const auto &images = m_tree.ImageList();
+    const auto &images = m_tree->ImageList();
     if (!images)
         return {};
     const ImageList::ListImage *entry = images->ListImages(image);
@@ -78,7 +104,7 @@ void TreeView::addItem(TreeNode *node)
     const QScopedValueRollback guard(m_syncing, true);
     auto *item = new QTreeWidgetItem;
     item->setText(0, node->Text());
-    item->setIcon(0, iconFor(node == m_tree.SelectedItem().get() ? node->SelectedImage() : node->Image()));
+    item->setIcon(0, iconFor(node == m_tree->SelectedItem().get() ? node->SelectedImage() : node->Image()));
     m_itemByNode.insert(node, item);
     m_nodeByItem.insert(item, node);
 
@@ -128,7 +154,7 @@ void TreeView::rebuild()
     m_itemByNode.clear();
     m_nodeByItem.clear();
     m_shownSelected = nullptr;
-    for (TreeNode *root : m_tree.Nodes().roots())
+    for (TreeNode *root : m_tree->Nodes().roots())
         addItem(root);
     showSelection();
 }
@@ -140,7 +166,7 @@ void TreeView::showSelection()
         if (QTreeWidgetItem *item = itemOf(m_shownSelected))
             item->setIcon(0, iconFor(m_shownSelected->Image()));
     }
-    const auto selected = m_tree.SelectedItem();
+    const auto selected = m_tree->SelectedItem();
     m_shownSelected = selected.get();
     QTreeWidgetItem *item = itemOf(selected.get());
     if (item)

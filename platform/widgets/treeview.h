@@ -3,12 +3,15 @@
 #include "platform/widgets/tree.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QTreeWidget>
+
+#include <memory>
 
 namespace widgets {
 
-// A page tree on screen: shows the Tree it owns and passes the user's clicks, expansions and selections back
-// into it. Changes made to the model show at once.
+// A page tree on screen: shows a Tree (its own, or one a document owns) and passes the user's clicks, expansions
+// and selections back into it. Changes made to the model show at once.
 class TreeView : public QTreeWidget
 {
     Q_OBJECT
@@ -17,10 +20,12 @@ public:
     explicit TreeView(QWidget *parent = nullptr);
     ~TreeView() override;
 
-    widgets::Tree &tree() { return m_tree; }
-    const widgets::Tree &tree() const { return m_tree; }
-    TreeNodes &Nodes() { return m_tree.Nodes(); }
-    TreeNode::Pointer SelectedItem() const { return m_tree.SelectedItem(); }
+    widgets::Tree &tree() { return *m_tree; }
+    const widgets::Tree &tree() const { return *m_tree; }
+    // Shows another tree from now on. When that tree goes first, the view shows its own empty tree again.
+    void setTree(widgets::Tree &tree);
+    TreeNodes &Nodes() { return m_tree->Nodes(); }
+    TreeNode::Pointer SelectedItem() const { return m_tree->SelectedItem(); }
 
     QTreeWidgetItem *itemOf(const TreeNode *node) const { return m_itemByNode.value(node); }
     TreeNode *nodeOf(const QTreeWidgetItem *item) const { return m_nodeByItem.value(item); }
@@ -46,10 +51,12 @@ private:
     void removeItem(TreeNode *node);
     void updateItem(TreeNode *node);
     void rebuild();
+    void follow(widgets::Tree &tree);
     void showSelection();
     QIcon iconFor(const vb::Variant &image) const;
 
-    widgets::Tree m_tree;
+    std::unique_ptr<widgets::Tree> m_ownTree; // shown until setTree, and after a shown tree went
+    QPointer<widgets::Tree> m_tree; // a document's tree may go before the view
     QHash<const TreeNode *, QTreeWidgetItem *> m_itemByNode;
     QHash<const QTreeWidgetItem *, TreeNode *> m_nodeByItem;
     TreeNode *m_shownSelected = nullptr;

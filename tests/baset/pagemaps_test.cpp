@@ -1,5 +1,6 @@
 // The page maps: one value per cell, every value inside the body the host needs, row objects on consecutive
 // rows, and the places the document window and the record editors rely on.
+#include "baset/maps/basefiles.h"
 #include "baset/maps/pagemaps.h"
 
 #include <QSet>
@@ -138,6 +139,23 @@ TEST(PageMaps, RecordEditorsShowOneRecordOfTheirKindsPage)
     EXPECT_EQ(instrument.minCols, 6);
 
     EXPECT_TRUE(pagemaps::editorMap(PageKind::FundUse).cells.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(BaseFiles, SeventeenInBuildOrderFourteenRequiredInCheckOrder)
+{
+    EXPECT_EQ(pagemaps::baseFiles(),
+              QStringList({u"Staff.000"_s, u"Staff.111"_s, u"Staff.222"_s, u"Staff.333"_s, u"Mach.000"_s,
+                           u"Mach.111"_s, u"Mach.333"_s, u"YiQi.000"_s, u"YiQi.111"_s, u"YiQi.333"_s,
+                           u"YongKuan.111"_s, u"YongDi.111"_s, u"FenBao.111"_s, u"FenBaoT.111"_s,
+                           u"TiaoJia.111"_s, u"JiQi.111"_s, u"ZhouQi.111"_s}));
+    EXPECT_EQ(pagemaps::requiredBaseFiles(),
+              QStringList({u"Staff.111"_s, u"Staff.222"_s, u"Staff.333"_s, u"Mach.111"_s, u"Mach.333"_s,
+                           u"YiQi.111"_s, u"YiQi.333"_s, u"YongKuan.111"_s, u"YongDi.111"_s, u"FenBao.111"_s,
+                           u"FenBaoT.111"_s, u"TiaoJia.111"_s, u"JiQi.111"_s, u"ZhouQi.111"_s}));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "bid/files/records.h"
 #include "bid/model/tablekind.h"
 
+#include "tests/bid/files/bidfiletest.h"
 #include "tests/support/bytes.h"
 
 #include <QFile>
@@ -22,58 +23,17 @@ namespace {
 // The odd start position every section test writes at.
 constexpr vb::Long start = 201;
 
-class SectionFile : public ::testing::Test
+class SectionFile : public bidfiletest::FileTest
 {
 protected:
-    QString path(const QString &name = u"bid.bdx"_s) const { return dir.filePath(name); }
-
-    QByteArray contents(const QString &name = u"bid.bdx"_s) const
-    {
-        QFile file(path(name));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
-    }
-
-    void setContents(const QByteArray &bytes, const QString &name = u"bid.bdx"_s) const
-    {
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
-
     // The section's bytes as written at start.
     QByteArray section(vb::Long next) const { return contents().mid(start - 1, next - 1 - start); }
-
-    QTemporaryDir dir;
 };
 
 // The first person, page or settings of each kind, as a new bid has them.
-struct NewBid
+struct NewBid : BidData
 {
-    NewBid()
-    {
-        for (PageClass kind = PageClasses::First; kind <= PageClasses::Last; ++kind)
-            PageBacks.Add(PageKindKey(kind));
-        RenYuans.Add(1, u"人员1"_s, true, u"（学校）"_s, u"（专业）"_s, u"专业，"_s);
-        MachinePages.Add(1);
-        YiQiPages.Add(1);
-        YongKuanPages.Add(1);
-        YongDiPages.Add(1);
-        FenBaoPages.Add(1);
-        TeShuFenBaoPages.Add(1);
-    }
-    bidmodel::PageBacks PageBacks;
-    bidmodel::RenYuans RenYuans;
-    bidmodel::MachinePages MachinePages;
-    bidmodel::YiQiPages YiQiPages;
-    bidmodel::YongKuanPages YongKuanPages;
-    bidmodel::YongDiPages YongDiPages;
-    bidmodel::FenBaoPages FenBaoPages;
-    bidmodel::FenBaoPages TeShuFenBaoPages;
-    XiShu ZhaoBiaoXiShu;
-    XiShu TouBiaoXiShu;
-    bidmodel::JiQi JiQi;
-    bidmodel::ZhouQiPage ZhouQiPage;
+    NewBid() { fillNewBid(*this); }
 };
 
 struct LengthCase

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 using slopetest::changesDuring;
 using slopetest::NewControl;
@@ -92,7 +94,7 @@ TEST(XieLvBag, ReadingBypassesTheSettersChecksAndVertexMoves)
 {
     ui::ScriptedService boxes;
     automation::PropertyBag bag;
-    bag.WriteProperty(u"PageWidth"_s, 700.0f);
+    bag.WriteProperty(u"PageWidth"_s, 500.0f);
     bag.WriteProperty(u"Orientation"_s, qint16(1));
     bag.WriteProperty(u"OffsetL"_s, 40.0f);
     auto c = std::make_unique<slopix::XieLv>();
@@ -100,7 +102,7 @@ TEST(XieLvBag, ReadingBypassesTheSettersChecksAndVertexMoves)
     auto line = c->AllPs->Add(1, slopix::XieLvLuJi);
     line->cPs->Add(300, 300);
     const QStringList changed = changesDuring(*c, [&] { c->UserControl_ReadProperties(bag); });
-    EXPECT_EQ(c->PageWidth(), 700);
+    EXPECT_EQ(c->PageWidth(), 500);
     EXPECT_EQ(c->Orientation, 1);
     EXPECT_EQ(c->OffsetL(), 40);
     EXPECT_EQ(line->cPs->Item(1)->X, 300);
@@ -187,6 +189,34 @@ TEST(XieLvBag, AValueOfTheWrongKindStopsTheReadingWithTheControlsErrorBox)
     EXPECT_EQ(boxes.boxes()[0].title, u"Errer Code:UserControl_ReadProperties"_s);
     EXPECT_TRUE(boxes.boxes()[0].text.startsWith(u"部件发生异常！\r\n"_s));
     EXPECT_EQ(boxes.boxes()[0].icon, ui::Icon::Information);
+}
+
+// A bag is read past the setters, but not past their bounds: a value a setter refuses reads as the key's
+// default, a zoom above the largest as the largest, and no box is shown.
+TEST(XieLvBag, ValuesTheSettersRefuseReadAsTheKeysDefaults)
+{
+    ui::ScriptedService boxes;
+    automation::PropertyBag bag;
+    bag.WriteProperty(u"ZoomFactor"_s, 1e30f);
+    bag.WriteProperty(u"PageWidth"_s, 700.0f);
+    bag.WriteProperty(u"PageHeight"_s, std::numeric_limits<float>::quiet_NaN());
+    bag.WriteProperty(u"OffsetL"_s, -1e30f);
+    bag.WriteProperty(u"TitleHeight"_s, -5.0f);
+    bag.WriteProperty(u"MainWidth"_s, std::numeric_limits<float>::infinity());
+    bag.WriteProperty(u"BorderLineWidth"_s, 1000.0f);
+    bag.WriteProperty(u"TitleFont.Size"_s, QVariant::fromValue(vb::Variant::currency(qint64(1e15))));
+    bag.WriteProperty(u"MainFont.Size"_s, -12.0);
+    const auto c = loaded(bag);
+    EXPECT_EQ(c->ZoomFactor(), 3);
+    EXPECT_EQ(c->PageWidth(), 297);
+    EXPECT_EQ(c->PageHeight(), 210);
+    EXPECT_EQ(c->OffsetL(), 20);
+    EXPECT_EQ(c->TitleHeight(), 10);
+    EXPECT_EQ(c->MainWidth(), 197);
+    EXPECT_FLOAT_EQ(c->BorderLineWidth(), 0.3f);
+    EXPECT_EQ(c->titleFont()->Size(), 18);
+    EXPECT_EQ(c->mainFont()->Size(), 12);
+    EXPECT_TRUE(boxes.boxes().isEmpty());
 }
 
 TEST(XieLvBag, AZoomThatIsNotAbove0KeepsTheZoomOfTheNewInstance)

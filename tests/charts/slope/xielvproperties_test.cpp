@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 using slopetest::changeEventsDuring;
@@ -185,6 +187,55 @@ TEST(XieLvLayout, ShiftsMoveEveryVertexAndTheBoxByTheChange)
     }
 }
 
+// A length or margin no page holds would carry every vertex to where no pixel is, and could be saved but
+// never loaded again: it is refused, and nothing moves.
+TEST(XieLvLayout, LengthsAndMarginsNoPageHoldsAreRefusedAndMoveNothing)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    const QString length = u"长度值应在 0 到 600 毫米之间！"_s;
+    const QString margin = u"边距值应在 -600 到 600 毫米之间！"_s;
+    const struct
+    {
+        const char *name;
+        std::function<void(slopix::XieLv &)> set;
+        QString message;
+    } cases[] = {
+        {"OffsetL NaN", [&](slopix::XieLv &x) { x.setOffsetL(nan); }, margin},
+        {"OffsetL 600.5", [](slopix::XieLv &x) { x.setOffsetL(600.5f); }, margin},
+        {"OffsetT -1e30", [](slopix::XieLv &x) { x.setOffsetT(-1e30f); }, margin},
+        {"TuLiWidth -1", [](slopix::XieLv &x) { x.setTuLiWidth(-1); }, length},
+        {"TitleHeight infinite", [&](slopix::XieLv &x) { x.setTitleHeight(infinity); }, length},
+        {"SubHeight NaN", [&](slopix::XieLv &x) { x.setSubHeight(nan); }, length},
+        {"HeadHeight 601", [](slopix::XieLv &x) { x.setHeadHeight(601); }, length},
+        {"MainWidth 1e30", [](slopix::XieLv &x) { x.setMainWidth(1e30f); }, length},
+        {"MainHeight NaN", [&](slopix::XieLv &x) { x.setMainHeight(nan); }, length},
+        {"BorderLineWidth a metre", [](slopix::XieLv &x) { x.setBorderLineWidth(1000); }, length},
+        {"InsideLineWidth -0.1", [](slopix::XieLv &x) { x.setInsideLineWidth(-0.1f); }, length},
+    };
+    for (const auto &k : cases) {
+        LinedControl c;
+        const float x1 = c.x(1);
+        const float y1 = c.y(1);
+        const QStringList changed = changesDuring(*c, [&] { k.set(*c); });
+        EXPECT_TRUE(changed.isEmpty()) << k.name;
+        ASSERT_EQ(c.boxes.boxes().size(), 1) << k.name;
+        EXPECT_EQ(c.boxes.boxes()[0], (ui::MessageBox{k.message, ui::Icon::Critical, ui::Buttons::Ok, u"无效属性值"_s}))
+            << k.name;
+        EXPECT_EQ(c.x(1), x1) << k.name;
+        EXPECT_EQ(c.y(1), y1) << k.name;
+    }
+
+    LinedControl c;
+    c->setOffsetL(-600);
+    c->setTitleHeight(0);
+    c->setMainWidth(600);
+    c->setBorderLineWidth(600);
+    EXPECT_TRUE(c.boxes.boxes().isEmpty());
+    EXPECT_EQ(c->OffsetL(), -600);
+    EXPECT_EQ(c->MainWidth(), 600);
+}
+
 TEST(XieLvLayout, MovesTheVerticesWhilePaintMeIsFalseAndRepaintsOnlyWhenItIsTrue)
 {
     LinedControl c;
@@ -209,7 +260,7 @@ TEST(XieLvPlainSetters, StoreWithoutChecksAndLeaveTheMonthCountAlone)
         c->setBeginMonth(11);
         c->setEndYear(2003);
         c->setEndMonth(0);
-        c->setBorderLineWidth(-1);
+        c->setBorderLineWidth(2.5f);
         c->setInsideLineWidth(0);
         c->setLineColor(0xFF);
         c->setTitleTextColor(1);
@@ -225,7 +276,7 @@ TEST(XieLvPlainSetters, StoreWithoutChecksAndLeaveTheMonthCountAlone)
                                     u"TitleTextColor"_s, u"SubTextColor"_s, u"MainTextColor"_s,
                                     u"HeTongDuan"_s, u"BackColorBK"_s, u"ShadeColor"_s, u"BorderColor"_s}));
     EXPECT_EQ(c->EndMonth(), 0);
-    EXPECT_EQ(c->BorderLineWidth(), -1);
+    EXPECT_EQ(c->BorderLineWidth(), 2.5f);
     EXPECT_EQ(c->GongQi(), 25);
 }
 

@@ -308,6 +308,26 @@ QList<Damage> damagedStreams()
     patched(u"end month 13"_s, 36 + 10, int16(13));
     const qint64 titleFontSizeAt = lineCountAt - 3 * 18 + 6;
     patched(u"title font size 0"_s, titleFontSizeAt, single(0));
+
+    // Lengths, margins, vertices and years beyond what a page holds would reach the drawing's integer pixels
+    // or draw for seconds (a period of 34,000 years).
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    patched(u"begin year -32768"_s, 36 + 4, int16(-32768));
+    patched(u"end year 10000"_s, 36 + 8, int16(10000));
+    patched(u"left margin not a number"_s, 36 + 12, single(nan));
+    patched(u"top margin 1e30"_s, 36 + 16, single(1e30f));
+    const qint64 titleEnd =
+        36 + 20 + testbytes::written([](binfile::Stream &s) { s.putString(Page().title); }).size();
+    patched(u"negative title height"_s, titleEnd, single(-1));
+    patched(u"main width infinite"_s, titleEnd + 4 + 4 + 4 + 4 + 4 + 4, single(infinity));
+    patched(u"border line a metre wide"_s, titleEnd + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4, single(1000));
+    patched(u"pen width negative"_s, firstLineAt + 14, single(-0.5f));
+    patched(u"tick spacing of a micrometre"_s, firstLineAt + 22, single(0.001f));
+    patched(u"tick length infinite"_s, firstLineAt + 26, single(-infinity));
+    patched(u"vertex x 1e30"_s, firstLineAt + 32, single(1e30f));
+    patched(u"vertex y not a number"_s, firstLineAt + 32 + 4, single(nan));
+    patched(u"vertex y far below the page"_s, firstLineAt + 32 + 4, single(6001));
     for (int length = 0; length < good.size(); ++length)
         cases.append({u"truncated to %1 bytes"_s.arg(length), good.left(length), true});
     return cases;

@@ -116,17 +116,6 @@ TEST(LengthBox, ALetterIsRefusedWithTheTextKeptAndSelected)
     EXPECT_EQ(box.selectedText(), u"12a"_s);
 }
 
-TEST(HandlerError, NumberDescriptionAndTheFormSourceAndLabelInTheTitle)
-{
-    ui::ScriptedService ui;
-    settingsdialog::showHandlerError(u"frmBackProperty"_s, u"txtTitleHeight_Change"_s,
-                                     vb::RuntimeError(6, u"溢出"_s, u"Scrivo"_s));
-    ASSERT_EQ(ui.boxes().size(), 1);
-    EXPECT_EQ(ui.boxes().front().text, u"6 : 溢出"_s);
-    EXPECT_EQ(ui.boxes().front().icon, ui::Icon::Information);
-    EXPECT_EQ(ui.boxes().front().title, u"错误：frmBackProperty|Scrivo|( txtTitleHeight_Change )"_s);
-}
-
 TEST(FontPick, PresetFromTheSampleAndTheChoiceGoesBackIntoIt)
 {
     widgets::ScriptedPicker picker;

@@ -165,7 +165,7 @@ TEST_F(KeyboardMoves, AReleaseWhoseObjectIsGoneOnlyDeselects)
     grid.DeleteRect();
     QGrid2ObjectAccess::keyUp(grid, left, ctrl);
     EXPECT_EQ(grid.CurRectID, -1);
-    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.count(), 2); // the move's and the deletion's; none for the release
     EXPECT_EQ(grid.RRectangles->Count(), 0);
 }
 

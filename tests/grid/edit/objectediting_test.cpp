@@ -50,12 +50,33 @@ TEST_F(ObjectEditing, DeletingAnObjectRepaintsWhatLayUnderIt)
                              grid.RRectangles->Count(), grid.TextPots->Count()})
         EXPECT_EQ(count, 0);
     EXPECT_EQ(currentIDs(grid), QList<vb::Long>({1, 1, 1, 1, 1})); // kept, naming nothing
-    EXPECT_EQ(changed.count(), 0);
+}
 
-    grid.DeleteLine(); // a second call: nothing to remove
-    grid.CurCircleID = -1;
-    grid.DeleteCircle();
-    EXPECT_EQ(surface(), without);
+// A host that marks its document changed on Changed hears each deletion once, so the page is saved without
+// the object; a delete that removes nothing tells nothing.
+TEST_F(ObjectEditing, EachDeletionRaisesChangedOnce)
+{
+    addShape(*grid.LLines, 1, 1000, 1000, 3000, 1000);
+    addShape(*grid.CCircles, 1, 5000, 5000, 5500, 5500);
+    addShape(*grid.TTriangles, 1, 5500, 3000, 6000, 3500);
+    addShape(*grid.RRectangles, 1, 6000, 6000, 6500, 6500);
+    addText(*grid.TextPots, 1, u"文字"_s, 4500, 2268, 3000, 600);
+    grid.CurLineID = grid.CurCircleID = grid.CurTriID = grid.CurRectID = grid.CurTextID = 1;
+    const std::pair<void (lattix::QGrid2::*)(), const char *> deletes[] = {
+        {&lattix::QGrid2::DeleteLine, "DeleteLine"}, {&lattix::QGrid2::DeleteCircle, "DeleteCircle"},
+        {&lattix::QGrid2::DeleteTri, "DeleteTri"},   {&lattix::QGrid2::DeleteRect, "DeleteRect"},
+        {&lattix::QGrid2::DeleteText, "DeleteText"}};
+    for (const auto &[remove, name] : deletes) {
+        ChangedCount changed(grid);
+        (grid.*remove)();
+        EXPECT_EQ(changed.count(), 1) << name;
+        (grid.*remove)(); // the current ID now names nothing
+        EXPECT_EQ(changed.count(), 1) << name;
+    }
+    grid.CurLineID = -1;
+    ChangedCount none(grid);
+    grid.DeleteLine();
+    EXPECT_EQ(none.count(), 0);
 }
 
 TEST_F(ObjectEditing, DeletingHidesTheOutlineOfItsKind)

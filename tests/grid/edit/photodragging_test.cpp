@@ -1,8 +1,12 @@
-// Dragging the photo, and the control-level relays: BlankClick, the focus leaving the grid, drag and drop.
+// Dragging the photo, and the control-level relays: BlankClick, the rulers' corner picture, the focus leaving
+// the grid, drag and drop.
 #include "../view/objecttesting.h"
 #include "edittesting.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QMimeData>
+#include <QMouseEvent>
 
 using namespace Qt::StringLiterals;
 using lattix::QGrid2ObjectAccess;
@@ -92,6 +96,36 @@ TEST_F(PhotoDragging, AReleaseOffThePageIsABlankClick)
         Access::controlUp(grid, 1, c.x, c.y);
         EXPECT_EQ(blanks, c.blank) << c.x << ',' << c.y;
     }
+}
+
+// A left click on the rulers' corner picture is the host's RulerIcoClick and goes no further: no BlankClick,
+// and the current cell stays. Another button clicks nothing.
+TEST_F(PhotoDragging, AClickOnTheRulersCornerRaisesRulerIcoClick)
+{
+    grid.DrawRuler();
+    QLabel &corner = QGrid2ObjectAccess::imgRuler(grid);
+    ASSERT_FALSE(corner.isHidden());
+    grid.setCurrentRow(2);
+    grid.setCurrentCol(3);
+    int icons = 0;
+    int blanks = 0;
+    QObject::connect(&grid, &lattix::QGrid2::RulerIcoClick, [&] { ++icons; });
+    QObject::connect(&grid, &lattix::QGrid2::BlankClick, [&] { ++blanks; });
+    const auto click = [&corner](Qt::MouseButton button) {
+        const QPointF at(5, 5);
+        QMouseEvent press(QEvent::MouseButtonPress, at, corner.mapToGlobal(at), button, button, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, corner.mapToGlobal(at), button, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(&corner, &press);
+        QApplication::sendEvent(&corner, &release);
+    };
+    click(Qt::LeftButton);
+    EXPECT_EQ(icons, 1);
+    click(Qt::RightButton);
+    EXPECT_EQ(icons, 1);
+    EXPECT_EQ(blanks, 0);
+    EXPECT_EQ(grid.CurrentRow(), 2);
+    EXPECT_EQ(grid.CurrentCol(), 3);
 }
 
 // The focus leaving the grid commits an open text-object editor.

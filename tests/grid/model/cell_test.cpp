@@ -2,6 +2,9 @@
 // early-bound member order.
 #include "gridtesting.h"
 
+#include "grid/model/passwordtext.h"
+#include "grid/store/itemprotection.h"
+
 #include "platform/automation/dispatch.h"
 
 #include <QMetaProperty>
@@ -81,8 +84,10 @@ TYPED_TEST(ItemTest, PasswordIsKeptAsVerifier)
     EXPECT_TRUE(this->boxes().isEmpty());
 }
 
+// The page alone shows nothing: the refusal goes to the notice the grid installs, which shows the box.
 TYPED_TEST(ItemTest, DoubleByteCharacterRefusesPasswordAndKey)
 {
+    lattix::setRefusalNotice(&lattix::showPasswordRefusal);
     this->item.setPassword(u"keep"_s);
     const QString verifier = this->item.Password();
     this->item.setPasswordKey(u"Key1"_s);
@@ -99,6 +104,33 @@ TYPED_TEST(ItemTest, DoubleByteCharacterRefusesPasswordAndKey)
         {u"请不要在密钥字符串中使用汉字，谢谢合作！"_s, ui::Icon::Information, ui::Buttons::Ok, u"提示消息"_s},
     };
     EXPECT_EQ(this->boxes(), expected);
+
+    gridtesting::scripted().clearBoxes();
+    lattix::setRefusalNotice(nullptr);
+    this->item.setPassword(u"乙"_s);
+    this->item.setPasswordKey(u"丙"_s);
+    EXPECT_EQ(this->item.Password(), verifier);
+    EXPECT_EQ(this->item.PasswordKey(), u"Key1"_s);
+    EXPECT_TRUE(this->boxes().isEmpty());
+    lattix::setRefusalNotice(&lattix::showPasswordRefusal);
+}
+
+TEST(PasswordText, TheRefusalIsHandedBackNotShown)
+{
+    gridtesting::scripted().clearBoxes();
+    const struct
+    {
+        QString text;
+        bool refused;
+    } cases[] = {{u"abc123"_s, false}, {QString(), false}, {u"ab中c"_s, true}, {u"，"_s, true}, {u"\x7f"_s, false}};
+    for (const auto &c : cases) {
+        const auto refusal = lattix::passwordTextRefusal(c.text, lattix::keyRefusal());
+        EXPECT_EQ(refusal.has_value(), c.refused) << qPrintable(c.text);
+        if (refusal) {
+            EXPECT_EQ(*refusal, u"请不要在密钥字符串中使用汉字，谢谢合作！"_s);
+        }
+    }
+    EXPECT_TRUE(gridtesting::scripted().boxes().isEmpty());
 }
 
 // Every property put raises one change event, whatever the value; plain fields raise none.

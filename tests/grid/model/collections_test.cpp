@@ -1,6 +1,8 @@
 // The grid's collections: defaults of Add, keys, failures and enumeration order.
 #include "gridtesting.h"
 
+#include "grid/model/passwordtext.h"
+#include "grid/store/itemprotection.h"
 #include "platform/cipher/defaultkey.h"
 
 using namespace Qt::StringLiterals;
@@ -199,8 +201,10 @@ TEST_F(CollectionTest, LineListAddsCountsAndClears)
     EXPECT_EQ(lines.Count(), 0);
 }
 
+// The refusal reaches the box the grid installs for the page's refusals.
 TEST_F(CollectionTest, DoubleByteKeyInAddIsRefusedButTheItemIsStored)
 {
+    lattix::setRefusalNotice(&lattix::showPasswordRefusal);
     Cells cells;
     Cells::AddArgs args;
     args.PasswordKey = u"钥匙"_s;

@@ -117,6 +117,9 @@ TEST_F(CountChangeTest, ARefusedChangeLeavesThePageExactlyAsItWas)
          },
          false, 2, vb::ErrorNumber::DuplicateKey},
         {"a last key beyond the Long range", [](auto &) {}, false, 1000000000, vb::ErrorNumber::Overflow},
+        // Each cell is an object: a region holds no more cells than a page can show, as its table file does.
+        {"more cells than a page holds, across", [](auto &) {}, false, 34020, vb::ErrorNumber::Overflow},
+        {"more cells than a page holds, down", [](auto &) {}, true, 34000, vb::ErrorNumber::Overflow},
     };
     for (const auto &c : cases) {
         lattix::QGrid2 page;

@@ -77,23 +77,33 @@ INSTANTIATE_TEST_SUITE_P(
                     // no empty password protects anything
                     SetCase{u"", u"", false, {warning(emptyRefusal)}}));
 
-TEST_F(DialogTest, ThePasswordPromptClosesSilentlyOnAChineseCharacter)
+// A Chinese character is refused with the box the other password dialogs show, and the prompt stays open
+// with its text selected for retyping; Cancel closes it with OK False.
+TEST_F(DialogTest, ThePasswordPromptRefusesAChineseCharacterAndStaysOpen)
 {
     struct
     {
         const char16_t *typed;
         bool cancel, ok;
-    } cases[] = {{u"pw", false, true}, {u"p甲", false, false}, {u"pw", true, false}};
+        QList<ui::MessageBox> boxes;
+    } cases[] = {{u"pw", false, true, {}},
+                 {u"p甲", false, false, {warning(charRefusal)}},
+                 {u"pw", true, false, {}}};
     for (const auto &c : cases) {
+        scripted().clearBoxes();
         lattix::frmPassword form;
         form.Password = u"earlier"_s;
+        OkOutcome outcome;
         DialogScript script;
-        script.then(DialogScript::typeAndClick({{u"txtPassWord"_s, QString::fromUtf16(c.typed)}},
-                                               c.cancel ? u"cmdCancel"_s : u"cmdOK"_s));
+        if (c.cancel)
+            script.then(DialogScript::typeAndClick({{u"txtPassWord"_s, QString::fromUtf16(c.typed)}}, u"cmdCancel"_s));
+        else
+            script.then(typeOkThenCancel({{u"txtPassWord"_s, QString::fromUtf16(c.typed)}}, outcome));
         form.exec();
         EXPECT_EQ(form.OK, c.ok);
+        EXPECT_EQ(outcome.stayedOpen, !c.cancel && !c.ok);
         EXPECT_EQ(form.Password, c.ok ? QString::fromUtf16(c.typed) : u"earlier"_s);
-        EXPECT_TRUE(boxes().isEmpty());
+        EXPECT_EQ(boxes(), c.boxes);
         EXPECT_FALSE(form.isVisible());
     }
 }

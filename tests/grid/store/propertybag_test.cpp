@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -172,6 +174,41 @@ TEST_F(PropertyBagTest, TheBagsBackColourPassesThePickListsBy)
     other.UserControl_ReadProperties(bag);
     EXPECT_EQ(other.BackColor(), 0xC0C0C0);
     EXPECT_EQ(lattix::QGrid2Access::lstUnit(other).palette().color(QPalette::Base), listBase);
+}
+
+// A bag is read past the setters, but not past the page's bounds: zoom 40 on A4 took 20 s and 5.5 GB to draw.
+// A value the setters or the table file would refuse reads as the key's default, a zoom too large for the
+// page as the largest its setter takes, with no box.
+TEST_F(PropertyBagTest, ValuesBeyondThePagesBoundsReadAsTheKeysDefaults)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    automation::PropertyBag bag;
+    bag.WriteProperty(u"ZoomFactor"_s, 40.0f);
+    bag.WriteProperty(u"PageHeight"_s, 1e30f);
+    bag.WriteProperty(u"SubRowHeight"_s, -1.0f);
+    bag.WriteProperty(u"FootRowHeight"_s, 34021.0f);
+    bag.WriteProperty(u"OffsetL"_s, nan);
+    bag.WriteProperty(u"OffsetB"_s, -1e30f);
+    bag.WriteProperty(u"InsideLineWidth"_s, 1 << 30);
+    bag.WriteProperty(u"BorderLineWidth"_s, -3);
+    bag.WriteProperty(u"TitleHeight"_s, std::numeric_limits<float>::infinity());
+    bag.WriteProperty(u"TitleFont.Size"_s, automation::fontSizeValue(1e12));
+    bag.WriteProperty(u"Font.Size"_s, -9.0);
+    lattix::QGrid2 fresh;
+    fresh.UserControl_ReadProperties(bag);
+    const lattix::GridPage &g = fresh.page();
+    EXPECT_EQ(g.m_zoomFactor, 2.02f); // 34020 / 16839.9, cut to two decimals
+    EXPECT_EQ(g.m_pageHeight, 16839.9f);
+    EXPECT_EQ(g.m_subRowHeight, 340.2f);
+    EXPECT_EQ(g.m_footRowHeight, 453.6f);
+    EXPECT_EQ(g.m_offsetL, 1134);
+    EXPECT_EQ(g.m_offsetB, 1134);
+    EXPECT_EQ(g.m_insideLineWidth, 1);
+    EXPECT_EQ(g.m_borderLineWidth, 3);
+    EXPECT_EQ(g.m_titleHeight, 567);
+    EXPECT_EQ(g.m_titleFont.size, gdi::realisedPointSize(20));
+    EXPECT_EQ(g.m_bodyFont.size, 12);
+    EXPECT_TRUE(boxes().isEmpty());
 }
 
 TEST_F(PropertyBagTest, AnUnreadableValueStopsTheReadingWithoutARepaint)

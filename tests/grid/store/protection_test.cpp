@@ -417,6 +417,29 @@ TEST_F(Protection, RegistryKeysIgnoreLetterCase)
     EXPECT_EQ(signers.Count(), 1);
 }
 
+// The grid relays the additions of whichever registry its field holds at the time: one a host puts there is
+// heard at once, and one it replaced is no longer heard.
+TEST_F(Protection, AddingToARegistryTheHostAssignedRaisesFireAddSigner)
+{
+    const auto added = edittesting::record(&grid, &lattix::QGrid2::FireAddSigner);
+    const auto replaced = grid.CellPasswords;
+    const auto hosts = std::make_shared<lattix::CellPasswords>();
+    grid.CellPasswords = hosts;
+    hosts->Add(u"K8"_s, u"乙"_s);
+    ASSERT_EQ(added->size(), 1);
+    EXPECT_EQ(added->at(0), (QVariantList{u"K8"_s, u"乙"_s}));
+    replaced->Add(u"K9"_s, u"丙"_s);
+    EXPECT_EQ(added->size(), 1);
+
+    // Two grids sharing one registry both tell their hosts.
+    lattix::QGrid2 second;
+    const auto secondAdded = edittesting::record(&second, &lattix::QGrid2::FireAddSigner);
+    second.CellPasswords = hosts;
+    hosts->Add(u"K10"_s, u"丁"_s);
+    EXPECT_EQ(added->size(), 2);
+    EXPECT_EQ(secondAdded->size(), 1);
+}
+
 TEST_F(Protection, TheSignerDialogChecksNamePasswordAndConfirmationInOrder)
 {
     addSigner(u"Ann"_s, u"used"_s);

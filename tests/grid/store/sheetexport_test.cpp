@@ -379,11 +379,20 @@ TEST_F(WorkbookFileTest, SaveAsExcelFileWritesTheSheetAReaderFinds)
     EXPECT_EQ(at("A4")[u"borders"_s][u"right"_s][u"color"_s].toString(), u"0000FF"_s);
 }
 
-TEST_F(WorkbookFileTest, SaveAsExcelFileAlwaysAddsTheExtension)
+// The file holds the xlsx format: a name that does not end in ".xlsx" (any letter case) gets it.
+TEST_F(WorkbookFileTest, SaveAsExcelFileAddsTheExtensionWhereTheNameLacksIt)
 {
-    grid.SaveAsExcelFile(dir.filePath(u"p1.xls"_s));
-    EXPECT_TRUE(QFileInfo::exists(dir.filePath(u"p1.xls.xlsx"_s)));
-    EXPECT_FALSE(QFileInfo::exists(dir.filePath(u"p1.xls"_s)));
+    const std::pair<QString, QString> cases[] = {{u"p1.xls"_s, u"p1.xls.xlsx"_s},
+                                                 {u"p2.xlsx"_s, u"p2.xlsx"_s},
+                                                 {u"p3.XLSX"_s, u"p3.XLSX"_s},
+                                                 {u"p4"_s, u"p4.xlsx"_s},
+                                                 {u"p5.xlsx.bak"_s, u"p5.xlsx.bak.xlsx"_s}};
+    for (const auto &[given, written] : cases) {
+        grid.SaveAsExcelFile(dir.filePath(given));
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath(written))) << qPrintable(given);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), std::size(cases));
+    EXPECT_TRUE(scripted().boxes().isEmpty());
 }
 
 TEST_F(WorkbookFileTest, AFailedSaveIsShownAndWritesNothing)

@@ -254,6 +254,11 @@ const std::vector<Damage> &damages()
              putLong(b, o.dimensions + 12, 65536);
          },
          [](const O &o) { return o.dimensions + 1; }, u"超出一页所能容纳"_s},
+        {"more cells than a page holds", [](QByteArray &b, const O &o) {
+             putLong(b, o.dimensions + 8, 400);
+             putLong(b, o.dimensions + 12, 400);
+         },
+         [](const O &o) { return o.dimensions + 1; }, u"表体 400 行 400 列超出一页所能容纳"_s},
         {"more columns than a page has", [](QByteArray &b, const O &o) { putLong(b, o.dimensions, 40000); },
          [](const O &o) { return o.dimensions + 1; }, u"副标题区 0 行 40000 列超出一页所能容纳"_s},
         {"negative column count", [](QByteArray &b, const O &o) { putLong(b, o.dimensions + 8, -2); },
@@ -274,6 +279,15 @@ const std::vector<Damage> &damages()
          [](const O &o) { return o.unitCount + 1; }, u"单位名称数 -1"_s},
         {"cut in the photo record", [](QByteArray &b, const O &o) { b.truncate(o.photoRecord + 3); },
          [](const O &o) { return o.photoRecord + 3; }, u"文件已截断"_s},
+        // The control turns the photo's corner into widget pixels: no further off the page than a page side.
+        {"photo a world away", [](QByteArray &b, const O &o) { putSingle(b, o.photoRecord + 2, 1e30f); },
+         [](const O &o) { return o.photoRecord + 3; }, u"照片位置 1e+30 超出范围（-34020 到 34020）"_s},
+        {"photo more than a page above it", [](QByteArray &b, const O &o) { putSingle(b, o.photoRecord + 6, -34021); },
+         [](const O &o) { return o.photoRecord + 7; }, u"照片位置 -34021 超出范围"_s},
+        {"photo at infinity", [](QByteArray &b, const O &o) {
+             putSingle(b, o.photoRecord + 6, std::numeric_limits<float>::infinity());
+         },
+         [](const O &o) { return o.photoRecord + 7; }, u"照片位置不是有效数值"_s},
     };
     return table;
 }

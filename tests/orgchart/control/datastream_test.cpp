@@ -5,6 +5,7 @@
 #include "tests/support/testpaths.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -217,11 +218,104 @@ TEST(ChartStream, DamagedStreamsAreRefusedAndChangeNothing)
     }
 }
 
+// One text box, or one line, after an empty page: the fields the bounds apply to, as given.
+QByteArray withBox(float x, float y, float width, float height, float border, float fontSize)
+{
+    Bytes out = emptyPage(1);
+    out.l(1).l(1).i(1).s(x).s(y).s(width).s(height).i(0).i(0).t(u"甲"_s).i(0).s(border).l(0).l(1).l(0).l(0xFFFFFF);
+    out.t(u"宋体"_s).s(fontSize).b(false).b(false).b(false).b(false).i(0).b(true).b(false);
+    return out.data;
+}
+
+QByteArray withLine(float x1, float y1, float x2, float y2, float width, float arrow)
+{
+    Bytes out = emptyPage(1);
+    out.l(1).l(1).i(2).s(x1).s(y1).s(x2).s(y2).s(width).l(0).i(0).s(arrow).i(0).b(false);
+    return out.data;
+}
+
+// The box above with its count of wrapped lines replaced.
+QByteArray withLineCount(qint32 lines)
+{
+    QByteArray bytes = withBox(10, 10, 50, 20, 0.3f, 10.5f);
+    bytes.replace(emptyPage().data.size() + 10 + 34, 4, QByteArray(reinterpret_cast<const char *>(&lines), 4));
+    return bytes;
+}
+
+// A value of the layout record replaced (offset from the stream's start).
+QByteArray withLayout(qint64 offset, float value)
+{
+    Bytes out = emptyPage();
+    out.data.replace(offset, 4, QByteArray(reinterpret_cast<const char *>(&value), 4));
+    out.l(0);
+    return out.data;
+}
+
+// Lengths, margins, positions and sizes beyond a page reach the drawing's integer pixels: each is refused
+// with its position, and the open chart keeps every byte it had.
+TEST(ChartStream, ValuesBeyondAPageAreRefusedAndChangeNothing)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    // Offsets in the stream: the layout record starts at 36 (after an empty tag), the one object's body after
+    // the page, its count and its header.
+    const qint64 body = emptyPage().data.size() + 4 + 6;
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        qint64 offset;
+        QString problem;
+    } cases[] = {
+        {"left margin NaN", withLayout(40, nan), 40, u"左边距不是有效数值"_s},
+        {"top margin 1e30", withLayout(44, 1e30f), 44, u"上边距 1e+30 超出范围（-600 到 600）"_s},
+        {"title height negative", withLayout(50, -1), 50, u"标题行高 -1 超出范围（0 到 600）"_s},
+        {"main height infinite", withLayout(60, infinity), 60, u"主区高度不是有效数值"_s},
+        {"main width a metre", withLayout(68, 1000), 68, u"主区宽度 1000 超出范围"_s},
+        {"border line width 1e30", withLayout(76, 1e30f), 76, u"外框线宽"_s},
+        {"box far right", withBox(1e30f, 10, 50, 20, 0.3f, 10.5f), body, u"对象坐标 1e+30 超出范围"_s},
+        {"box y NaN", withBox(10, nan, 50, 20, 0.3f, 10.5f), body + 4, u"对象坐标不是有效数值"_s},
+        {"box width negative", withBox(10, 10, -50, 20, 0.3f, 10.5f), body + 8, u"文本框大小 -50 超出范围"_s},
+        {"box height 1e30", withBox(10, 10, 50, 1e30f, 0.3f, 10.5f), body + 12, u"文本框大小"_s},
+        {"box border infinite", withBox(10, 10, 50, 20, infinity, 10.5f), body + 26, u"边框线宽不是有效数值"_s},
+        {"box font size 1e30", withBox(10, 10, 50, 20, 0.3f, 1e30f), body + 52, u"字号 1e+30 超出范围"_s},
+        {"box of a billion lines", withLineCount(1000000000), body + 34, u"文本行数 1000000000 超出范围（0 到 2）"_s},
+        {"line end NaN", withLine(10, 10, nan, 20, 0.3f, 2), body + 8, u"对象坐标不是有效数值"_s},
+        {"line width 1e30", withLine(10, 10, 20, 20, 1e30f, 2), body + 16, u"线宽 1e+30 超出范围"_s},
+        {"arrow negative", withLine(10, 10, 20, 20, 0.3f, -2), body + 26, u"箭头大小 -2 超出范围"_s},
+    };
+    for (const auto &c : cases) {
+        samplechart::PlacedChart p;
+        samplechart::build(p.chart);
+        p.chart.setTitle(u"原标题"_s);
+        const QString before = hostFile(u"chart-bounds-before.bin"_s);
+        ASSERT_GT(p.chart.SaveData(before, 200), 0);
+        const QString path = hostFile(u"chart-bounds.bin"_s, c.bytes);
+        EXPECT_EQ(p.chart.LoadData(path, 200), -1) << c.name;
+        ASSERT_EQ(p.ui.boxes().size(), 1) << c.name;
+        const QString text = p.ui.boxes()[0].text;
+        EXPECT_TRUE(text.contains(u"第 %1 字节处："_s.arg(199 + c.offset + 1) + c.problem)) << qPrintable(text);
+        EXPECT_TRUE(text.endsWith(u"不能打开文件，未知的文件格式或文件已经被损坏！"_s)) << qPrintable(text);
+        const QString after = hostFile(u"chart-bounds-after.bin"_s);
+        p.chart.SaveData(after, 200);
+        EXPECT_EQ(fileBytes(after), fileBytes(before)) << c.name;
+    }
+
+    // The same records within the bounds load.
+    for (const QByteArray &good : {withBox(-6000, 6000, 6000, 0, 600, 1638), withLine(0, 0, 6000, -6000, 0, 600),
+                                   withLayout(40, -600)}) {
+        samplechart::PlacedChart p;
+        EXPECT_GT(p.chart.LoadData(hostFile(u"chart-bounds-good.bin"_s, good), 200), 0);
+        EXPECT_TRUE(p.ui.boxes().isEmpty());
+    }
+}
+
 // A page font's size from a damaged file would reach the drawing code: one no font can have is refused with
 // the file's position, and the open chart keeps every byte it had.
 TEST(ChartStream, AFontSizeNoFontCanHaveIsRefusedAndChangesNothing)
 {
-    const float sizes[] = {0, -12, std::numeric_limits<float>::quiet_NaN(), 1e9f};
+    // 0.3 points, and the fuzzer's 2.8e-45, are under half a pixel: realised as 0, they could not load again.
+    const float sizes[] = {0, -12, std::numeric_limits<float>::quiet_NaN(), 1e9f, 0.3f, 2.8e-45f};
     const char *fonts[] = {"title", "section", "note"};
     for (int font = 0; font < 3; ++font) {
         for (const float size : sizes) {
@@ -251,6 +345,38 @@ TEST(ChartStream, AFontSizeNoFontCanHaveIsRefusedAndChangesNothing)
             EXPECT_EQ(fileBytes(after), fileBytes(before)) << qPrintable(label);
         }
     }
+}
+
+// A stream read whole that ends past the last position a Long can give back: the load is refused before it
+// replaces anything, as damage is. The host's bytes before it are a hole in the file, which costs no disk.
+TEST(ChartStream, AStreamEndingBeyondTheLastReturnablePositionChangesNothing)
+{
+    Bytes stream = emptyPage();
+    stream.l(0);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"chart-far.bin"_s);
+    const qint32 offset = 2147483497;
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(offset - 1));
+        ASSERT_TRUE(file.seek(offset - 1));
+        ASSERT_EQ(file.write(stream.data), stream.data.size());
+    }
+    samplechart::PlacedChart p;
+    samplechart::build(p.chart);
+    p.chart.setTitle(u"原标题"_s);
+    p.chart.CurObjID = 2;
+    const int count = p.chart.MixedObjs->Count();
+    p.ui.clearBoxes();
+    EXPECT_EQ(p.chart.LoadData(path, offset), -1);
+    EXPECT_EQ(p.chart.MixedObjs->Count(), count);
+    EXPECT_EQ(p.chart.Title(), u"原标题"_s);
+    EXPECT_EQ(p.chart.CurObjID, 2);
+    EXPECT_TRUE(p.chart.PaintMe);
+    ASSERT_EQ(p.ui.boxes().size(), 1);
+    EXPECT_EQ(p.ui.boxes()[0].title, u"Errer Code:LoadData"_s);
+    EXPECT_TRUE(p.ui.boxes()[0].text.contains(u"溢出"_s)) << qPrintable(p.ui.boxes()[0].text);
 }
 
 TEST(ChartStream, MissingOrUnwritableFiles)

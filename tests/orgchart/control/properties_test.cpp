@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 
 using namespace scrivo;
 using namespace Qt::StringLiterals;
@@ -121,6 +123,53 @@ TEST(ChartProperties, OffsetsAndRowHeightsCarryTheObjects)
     EXPECT_EQ(box->Y, moved);
 }
 
+// A margin or length no page holds (a NaN for one) would carry every object to where no pixel is, for good,
+// and could be saved but never loaded: it is refused with the box, and nothing moves.
+TEST(ChartProperties, LengthsAndMarginsNoPageHoldsAreRefusedAndMoveNothing)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const QString length = u"长度值应在 0 到 600 毫米之间！"_s;
+    const QString margin = u"边距值应在 -600 到 600 毫米之间！"_s;
+    const struct
+    {
+        const char *name;
+        std::function<void(OrvanTextBox &)> set;
+        QString message;
+    } cases[] = {
+        {"OffsetL NaN", [&](OrvanTextBox &c) { c.setOffsetL(nan); }, margin},
+        {"OffsetT 1e30", [](OrvanTextBox &c) { c.setOffsetT(1e30f); }, margin},
+        {"TitleHeight -1", [](OrvanTextBox &c) { c.setTitleHeight(-1); }, length},
+        {"SubHeight infinite", [](OrvanTextBox &c) { c.setSubHeight(std::numeric_limits<float>::infinity()); },
+         length},
+        {"MainWidth 601", [](OrvanTextBox &c) { c.setMainWidth(601); }, length},
+        {"MainHeight NaN", [&](OrvanTextBox &c) { c.setMainHeight(nan); }, length},
+        {"TipHeight -0.5", [](OrvanTextBox &c) { c.setTipHeight(-0.5f); }, length},
+        {"BorderLineWidth 1e9", [](OrvanTextBox &c) { c.setBorderLineWidth(1e9f); }, length},
+        {"InsideLineWidth NaN", [&](OrvanTextBox &c) { c.setInsideLineWidth(nan); }, length},
+    };
+    for (const auto &k : cases) {
+        samplechart::PlacedChart p;
+        samplechart::build(p.chart);
+        const auto box = asTextCap(p.chart.MixedObjs->Item(1));
+        const vb::Single x = box->X, y = box->Y;
+        Reports reports(p.chart);
+        k.set(p.chart);
+        EXPECT_EQ(reports.count(), 0) << k.name;
+        EXPECT_EQ(box->X, x) << k.name;
+        EXPECT_EQ(box->Y, y) << k.name;
+        ASSERT_EQ(p.ui.boxes().size(), 1) << k.name;
+        EXPECT_EQ(p.ui.boxes()[0], (ui::MessageBox{k.message, ui::Icon::Critical, ui::Buttons::Ok, u"无效属性值"_s}))
+            << k.name;
+    }
+
+    samplechart::PlacedChart p;
+    p.chart.setOffsetL(-600);
+    p.chart.setMainWidth(600);
+    p.chart.setTitleHeight(0);
+    EXPECT_TRUE(p.ui.boxes().isEmpty());
+    EXPECT_EQ(p.chart.OffsetL(), -600);
+}
+
 TEST(ChartProperties, PaintMeOffStoresAndReportsWithoutRepainting)
 {
     samplechart::PlacedChart p;
@@ -193,15 +242,46 @@ TEST(ChartPropertyBag, SavedSettingsComeBackAndDefaultsStayOut)
     EXPECT_TRUE(p.ui.boxes().isEmpty());
 }
 
+// A bag is read past the setters, but not past their bounds: a page of 3000 x 3000 mm at zoom 3 would be a
+// 4.6 GB image. A value a setter refuses reads as the key's default, a zoom above 3 as 3, with no box.
+TEST(ChartPropertyBag, ValuesTheSettersRefuseReadAsTheKeysDefaults)
+{
+    ui::ScriptedService ui;
+    automation::PropertyBag bag;
+    bag.WriteProperty(u"ZoomFactor"_s, 1e30f);
+    bag.WriteProperty(u"PageWidth"_s, 3000.0f);
+    bag.WriteProperty(u"PageHeight"_s, 3000.0f);
+    bag.WriteProperty(u"OffsetL"_s, std::numeric_limits<float>::quiet_NaN());
+    bag.WriteProperty(u"OffsetT"_s, 700.0f);
+    bag.WriteProperty(u"MainWidth"_s, -1.0f);
+    bag.WriteProperty(u"InsideLineWidth"_s, std::numeric_limits<float>::infinity());
+    bag.WriteProperty(u"TitleFont.Size"_s, 1e30);
+    bag.WriteProperty(u"SubFont.Size"_s, 0.0);
+    OrvanTextBox chart;
+    chart.resize(900, 1200);
+    chart.UserControl_ReadProperties(bag);
+    const PageSettings defaults;
+    EXPECT_EQ(chart.ZoomFactor(), 3);
+    EXPECT_EQ(chart.PageWidth(), defaults.PageWidth);
+    EXPECT_EQ(chart.PageHeight(), defaults.PageHeight);
+    EXPECT_EQ(chart.OffsetL(), defaults.OffsetL);
+    EXPECT_EQ(chart.OffsetT(), 20); // the bag's own default
+    EXPECT_EQ(chart.MainWidth(), defaults.MainWidth);
+    EXPECT_EQ(chart.InsideLineWidth(), defaults.InsideLineWidth);
+    EXPECT_EQ(chart.TitleFont->Size(), defaults.TitleFont.size);
+    EXPECT_EQ(chart.SubFont->Size(), defaults.SubFont.size);
+    EXPECT_TRUE(ui.boxes().isEmpty());
+}
+
 TEST(ChartPropertyBag, RestoreStoresWithoutChecks)
 {
     ui::ScriptedService ui;
     automation::PropertyBag bag;
-    bag.WriteProperty(u"PageWidth"_s, 700.0f);
+    bag.WriteProperty(u"PageWidth"_s, 500.0f);
     bag.WriteProperty(u"Orientation"_s, vb::Integer(1));
     OrvanTextBox chart;
     chart.UserControl_ReadProperties(bag);
-    EXPECT_EQ(chart.PageWidth(), 700);
+    EXPECT_EQ(chart.PageWidth(), 500);
     EXPECT_EQ(chart.Orientation, 1); // as stored, not recomputed
     EXPECT_EQ(chart.OffsetT(), 20);  // a bag without the key
     EXPECT_FLOAT_EQ(chart.BorderLineWidth(), 0.3f);

@@ -150,6 +150,25 @@ TEST(TextEditing, LosingTheFocusCommitsWhatWasTyped)
     EXPECT_EQ(e.events.last(), u"TextNonEditted"_s);
 }
 
+// Enter and Esc end the edit and give the focus back to the page: the host hears TextNonEditted, and the next
+// edit raises TextEditted again.
+TEST(TextEditing, EnterAndEscGiveTheFocusBackToThePage)
+{
+    for (const int code : {Qt::Key_Return, Qt::Key_Escape}) {
+        EditingChart e;
+        e.open();
+        if (!e.editor().hasFocus())
+            GTEST_SKIP() << "the platform gives no window focus";
+        key(e.editor(), code);
+        EXPECT_TRUE(e.editor().isHidden()) << code;
+        EXPECT_FALSE(e.editor().hasFocus()) << code;
+        EXPECT_TRUE(e.paper().hasFocus()) << code;
+        EXPECT_EQ(e.events, (QStringList{u"TextEditted"_s, u"TextNonEditted"_s})) << code;
+        e.open();
+        EXPECT_EQ(e.events.last(), u"TextEditted"_s) << code;
+    }
+}
+
 TEST(TextEditing, DeletingTheEditedBoxDropsItsEditor)
 {
     EditingChart e;

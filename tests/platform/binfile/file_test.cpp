@@ -2,11 +2,38 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Every file this program syncs to the disk, by the name it had then, with its size then.
+QList<std::pair<QString, qint64>> &syncedFiles()
+{
+    static QList<std::pair<QString, qint64>> files;
+    return files;
+}
+
+} // namespace
+
+// Sees the syncs of this program's own code, and passes each on.
+extern "C" int fsync(int fd)
+{
+    const QString name = QFile::symLinkTarget(u"/proc/self/fd/%1"_s.arg(fd));
+    struct stat info {};
+    syncedFiles().append({name, ::fstat(fd, &info) == 0 ? qint64(info.st_size) : -1});
+    using Sync = int (*)(int);
+    static const auto next = reinterpret_cast<Sync>(::dlsym(RTLD_NEXT, "fsync"));
+    return next(fd);
+}
 
 namespace {
 
@@ -143,6 +170,25 @@ TEST(SafeSave, CommitReplacesTheTarget)
     }
     EXPECT_EQ(contents(target), QByteArray("\x03\x00new", 5));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+// A writer that leaves its bytes to the system (the workbook library does): they reach the disk before the
+// temporary file takes the target's name, so a crash just after the save leaves the new file whole.
+TEST(SafeSave, TheTemporaryFileIsSyncedBeforeItIsRenamed)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(u"p1.xlsx"_s);
+    writeFile(target, "old");
+    binfile::SafeSave save(target);
+    QFile temporary(save.tempPath());
+    ASSERT_TRUE(temporary.open(QIODevice::WriteOnly));
+    temporary.write("new workbook");
+    temporary.close();
+    const QString temporaryName = QFileInfo(save.tempPath()).canonicalFilePath();
+    syncedFiles().clear();
+    save.commit();
+    EXPECT_EQ(syncedFiles(), (QList<std::pair<QString, qint64>>{{temporaryName, 12}}));
+    EXPECT_EQ(contents(target), QByteArray("new workbook"));
 }
 
 TEST(SafeSave, WithoutCommitTheOldFileStaysAndNoTemporaryIsLeft)

@@ -26,7 +26,8 @@ TEST(FontRecord, ASizeNoFontCanHaveIsRefusedAtItsPosition)
 {
     constexpr float nan = std::numeric_limits<float>::quiet_NaN();
     constexpr float infinity = std::numeric_limits<float>::infinity();
-    const float refused[] = {0, -9, nan, infinity, 1e9f, binfile::largestFontSize + 1};
+    // Under half a pixel (0.375 points) a font is realised at size 0, which would not load again.
+    const float refused[] = {0, -9, nan, infinity, 1e9f, binfile::largestFontSize + 1, 0.01f, 0.37f};
     for (const float size : refused) {
         const QByteArray bytes = testbytes::written([&](binfile::Stream &s) {
             s.putLong(7); // a field before it
@@ -43,7 +44,7 @@ TEST(FontRecord, ASizeNoFontCanHaveIsRefusedAtItsPosition)
             EXPECT_EQ(error.problem(), u"字体大小 %1 超出范围"_s.arg(size));
         }
     }
-    for (const float size : {0.01f, 9.0f, binfile::largestFontSize}) {
+    for (const float size : {0.375f, 9.0f, binfile::largestFontSize}) {
         const QByteArray bytes = testbytes::written([&](binfile::Stream &s) {
             binfile::putFontRecord(s, {{}, size});
         });

@@ -1,6 +1,7 @@
 #include "platform/codepage/codepage.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,23 @@ TEST(Codepage, EveryTwoByteCodeDecodesAsTheConverterDecodesIt)
             const QByteArray text = QByteArray("a") + QByteArray(pair, 2) + QByteArray("\xcb\xce", 2);
             ASSERT_EQ(codepage::fromGbk(text), u"a"_s + expected + u"宋"_s) << lead << " " << trail;
         }
+    }
+}
+
+// Encoding looks characters up the same way: every character of the basic plane, alone and between other text,
+// is written as the converter writes it.
+TEST(Codepage, EveryCharacterEncodesAsTheConverterEncodesIt)
+{
+    for (char32_t unit = 0x80; unit <= 0xFFFF; ++unit) {
+        const QChar character{char16_t(unit)};
+        if (character.isSurrogate())
+            continue;
+        QStringEncoder converter("GBK", QStringConverter::Flag::Stateless);
+        const QByteArray expected = converter.encode(QStringView(&character, 1));
+        if (converter.hasError() || expected.isEmpty() || (expected == "?" && unit != u'?'))
+            continue; // no GBK form: the question-mark test
+        const QString text = u"a"_s + character + u"宋"_s;
+        ASSERT_EQ(codepage::toGbk(text), QByteArray("a") + expected + QByteArray("\xcb\xce", 2)) << int(unit);
     }
 }
 

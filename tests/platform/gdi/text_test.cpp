@@ -1,5 +1,6 @@
 #include "imagecanvas.h"
 
+#include "platform/codepage/codepage.h"
 #include "platform/gdi/fonts.h"
 #include "platform/gdi/textlayout.h"
 #include "platform/gdi/recordingcontext.h"
@@ -282,6 +283,28 @@ TEST(DrawText, LineBreaksOnlyAtCrLfUnlessSingleLine)
     dc.DrawText(u"一\r\n二"_s, box, 0);
     EXPECT_EQ(dc.calls()[0].text, u"一二"_s);
     EXPECT_EQ(dc.calls()[1].text, u"一\n二"_s);
+}
+
+// A text read from a file may hold a form feed, a character and a byte that code page 936 gives no character
+// (0xFF); in a face without Chinese glyphs the fallback leaves a run of no glyphs. Plain, underlined or struck
+// out, in one line or several, it is drawn inside its box.
+TEST(DrawText, ControlCharactersAndAStrayByteAreDrawnInsideTheBox)
+{
+    const QString text = codepage::fromGbk("\f\xBA\xCF\xFF");
+    const std::pair<bool, bool> decorations[] = {{true, false}, {false, true}, {false, false}};
+    for (const QString &face : {u"Arial"_s, u"宋体"_s}) {
+        for (const auto &[underline, strikeOut] : decorations) {
+            for (const int flags : {gdi::TextFlag::SingleLine | gdi::TextFlag::VCenter, gdi::TextFlag::WordBreak}) {
+                ImageCanvas canvas(200, 60);
+                canvas.dc->setFont({face, 12, false, false, underline, strikeOut});
+                gdi::Rect box{10, 10, 190, 50};
+                canvas.dc->DrawText(text, box, flags);
+                const QRect ink = inkBounds(canvas.finish());
+                EXPECT_FALSE(ink.isEmpty()) << qPrintable(face) << underline << strikeOut << flags;
+                EXPECT_TRUE(box.toQRect().contains(ink)) << qPrintable(face) << underline << strikeOut << flags;
+            }
+        }
+    }
 }
 
 // Renders the two Chinese faces side by side, to be looked at: a Song face with serifs and a Hei face without.

@@ -1,9 +1,18 @@
 #include "platform/ui/input.h"
+#include "platform/ui/qtservice.h"
 #include "platform/ui/scriptedservice.h"
 #include "platform/ui/timer.h"
 #include "platform/vb/error.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -15,6 +24,46 @@ TEST(ScriptedService, RecordsTextIconButtonsAndTitle)
     ui::messageBox(u"请输入大于0的整数！"_s, ui::Icon::Exclamation, ui::Buttons::Ok, u"警告"_s);
     ASSERT_EQ(scripted.boxes().size(), 1);
     EXPECT_EQ(scripted.boxes()[0], (ui::MessageBox{u"请输入大于0的整数！"_s, ui::Icon::Exclamation, ui::Buttons::Ok, u"警告"_s}));
+}
+
+TEST(CommandError, NumberAndDescriptionUnderTheSourceAndLabel)
+{
+    struct Case
+    {
+        std::function<void()> raise;
+        QString formName;
+        QString text;
+        QString title;
+    };
+    const QList<Case> cases{
+        {[] { throw vb::RuntimeError(6, u"溢出"_s, u"Scrivo"_s); }, u"frmBackProperty"_s, u"6 : 溢出"_s,
+         u"错误：frmBackProperty|Scrivo|( txtTitleHeight_Change )"_s},
+        // An error that names no source is the program's own.
+        {[] { throw vb::RuntimeError(75); }, {}, u"75 : "_s + vb::runtimeErrorText(75),
+         u"错误：Quenda|( txtTitleHeight_Change )"_s},
+        {[] { throw std::runtime_error("disk full"); }, {}, u"0 : disk full"_s, u"错误：Quenda|( txtTitleHeight_Change )"_s},
+    };
+    for (const Case &c : cases) {
+        ui::ScriptedService scripted;
+        try {
+            c.raise();
+        } catch (const std::exception &error) {
+            ui::showCommandError(u"txtTitleHeight_Change"_s, error, c.formName);
+        }
+        ASSERT_EQ(scripted.boxes().size(), 1);
+        EXPECT_EQ(scripted.boxes()[0], (ui::MessageBox{c.text, ui::Icon::Information, ui::Buttons::Ok, c.title}));
+    }
+}
+
+TEST(CommandError, TheProgramNameIsOneSettingForTheSourceOfEveryBox)
+{
+    ui::ScriptedService scripted;
+    ui::setProgramName(u"Gearoll"_s);
+    ui::showCommandError(u"FileOpen"_s, vb::RuntimeError(53));
+    ui::setProgramName(u"Quenda"_s);
+    ASSERT_EQ(scripted.boxes().size(), 1);
+    EXPECT_EQ(scripted.boxes()[0].title, u"错误：Gearoll|( FileOpen )"_s);
+    EXPECT_EQ(ui::programName(), u"Quenda"_s);
 }
 
 TEST(ScriptedService, AnswersFromTheScriptThenWithTheDefaultButton)
@@ -97,6 +146,32 @@ TEST(KeyAscii, IsTheCharacterAKeyTypes)
     };
     for (const auto &c : cases)
         EXPECT_EQ(ui::keyAscii(c.key, c.text, c.modifiers), c.ascii) << qPrintable(c.text);
+}
+
+} // namespace
+
+namespace {
+
+// The real service's box opens above a window kept above the others, and only then.
+TEST(QtService, ABoxIsKeptAboveWhileAWindowIsKeptAbove)
+{
+    const auto boxKeptAbove = [] {
+        bool keptAbove = false;
+        QTimer::singleShot(0, [&keptAbove] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            keptAbove = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            box->done(QMessageBox::Ok);
+        });
+        ui::QtService().showMessage({u"提示"_s, ui::Icon::None, ui::Buttons::Ok, u"消息"_s});
+        return keptAbove;
+    };
+    EXPECT_FALSE(boxKeptAbove());
+    QWidget splash(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    splash.show();
+    EXPECT_TRUE(boxKeptAbove());
+    splash.hide();
+    EXPECT_FALSE(boxKeptAbove());
 }
 
 } // namespace

@@ -145,6 +145,19 @@ TEST(KeyedCollection, EmptyTextIsNoKeyAndTextKeysIgnoreCase)
 
 // Every operation by key and by position, in a long random run, against a vector doing the same: positions
 // stay right whichever way the cursor was left.
+TEST(KeyedCollection, ExactTextKeysKeepLetterCaseAndAddFrontGoesFirst)
+{
+    vb::KeyedCollection<Item, QString, vb::ExactTextKey> items;
+    items.add(u"/home/a.bdx"_s, std::make_shared<Item>(Item{1}));
+    items.addFront(u"/home/A.bdx"_s, std::make_shared<Item>(Item{2}));
+    EXPECT_EQ(values(items), (std::vector<int>{2, 1}));
+    EXPECT_EQ(items.item(u"/home/a.bdx"_s)->value, 1);
+    EXPECT_EQ(items.item(u"/home/A.bdx"_s)->value, 2);
+    EXPECT_EQ(items.item(u"/HOME/A.BDX"_s), nullptr);
+    EXPECT_EQ(errorNumberOf([&] { items.addFront(u"/home/a.bdx"_s, std::make_shared<Item>()); }), 457);
+    EXPECT_EQ(items.count(), 2);
+}
+
 TEST(KeyedCollection, PositionsFollowAPlainListThroughAddsAndRemovals)
 {
     Numbered items;
@@ -155,9 +168,12 @@ TEST(KeyedCollection, PositionsFollowAPlainListThroughAddsAndRemovals)
         const int size = int(model.size());
         switch (random.bounded(5)) {
         case 0:
-        case 1:
             items.add(nextKey, make(step));
             model.emplace_back(nextKey++, step);
+            break;
+        case 1:
+            items.addFront(nextKey, make(step));
+            model.emplace(model.begin(), nextKey++, step);
             break;
         case 2:
             if (size > 0) {

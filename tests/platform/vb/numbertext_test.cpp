@@ -28,4 +28,12 @@ TEST(SingleText, ShortestTextUpToSevenDigits)
     EXPECT_EQ(vb::singleText(-50.0f), u"-50"_s);
 }
 
+TEST(Str, ABlankBeforeNumbersFromZeroUpTheSignBelow)
+{
+    EXPECT_EQ(vb::Str(2), u" 2"_s);
+    EXPECT_EQ(vb::Str(0), u" 0"_s);
+    EXPECT_EQ(vb::Str(-3), u"-3"_s);
+    EXPECT_EQ(vb::Str(2147483647), u" 2147483647"_s);
+}
+
 } // namespace

@@ -72,6 +72,14 @@ TEST(Narrowing, WholeNumbersOutsideTheTypeFail)
     EXPECT_EQ(vb::toLong(-(qint64(1) << 31)), std::numeric_limits<qint32>::min());
 }
 
+TEST(Int, TakesTheWholeNumberAtOrBelow)
+{
+    EXPECT_EQ(vb::Int(2.5), 2.0);
+    EXPECT_EQ(vb::Int(-2.5), -3.0);
+    EXPECT_EQ(vb::Int(-2.0), -2.0);
+    EXPECT_EQ(vb::Int(176.37), 176.0);
+}
+
 TEST(Colour, RgbPutsRedInTheLowByte)
 {
     EXPECT_EQ(vb::rgb(204, 204, 204), 0xCCCCCC);

@@ -173,4 +173,42 @@ TEST_F(ViewOfAPageTree, AThrowingHandlerShowsTheFailureBoxAndTheViewGoesOn)
                                    u"Errer Code:TreeView MouseUp"_s}));
 }
 
+// A document's tree shown in place of the view's own: the view follows it, and no longer the tree it left.
+TEST_F(ViewOfAPageTree, ShowsAnotherTreeAndFollowsOnlyIt)
+{
+    Tree documentTree;
+    documentTree.Nodes().Add(u"RenYuan"_s, u"人员表"_s);
+    documentTree.Nodes().Add(u"RenYuan"_s, Relationship::Child, u"RenYuan1"_s, u"人员1"_s);
+    Tree &left = view.tree();
+    view.setTree(documentTree);
+    EXPECT_EQ(&view.tree(), &documentTree);
+    ASSERT_EQ(view.topLevelItemCount(), 1);
+    EXPECT_EQ(view.topLevelItem(0)->text(0), u"人员表"_s);
+
+    documentTree.Nodes().Add(u"JiXie"_s, u"机械表"_s);
+    EXPECT_EQ(view.topLevelItemCount(), 2);
+    left.Nodes().Add(u"Other"_s, u"另一棵"_s);
+    EXPECT_EQ(view.topLevelItemCount(), 2);
+    documentTree.setSelectedItem(documentTree.Nodes().Item(u"RenYuan1"_s).get());
+    EXPECT_EQ(view.currentItem(), view.itemOf(documentTree.Nodes().Item(u"RenYuan1"_s).get()));
+}
+
+// A tree that goes before its view leaves the view harmless until it is given another.
+TEST(TreeViewOfADocument, OutlivesTheTreeItShowed)
+{
+    TreeView view;
+    {
+        Tree documentTree;
+        documentTree.Nodes().Add(u"RenYuan"_s, u"人员表"_s);
+        view.setTree(documentTree);
+    }
+    EXPECT_EQ(view.topLevelItemCount(), 0);
+    EXPECT_EQ(view.tree().Nodes().Count(), 0);
+    Tree next;
+    next.Nodes().Add(u"JiXie"_s, u"机械表"_s);
+    view.setTree(next);
+    ASSERT_EQ(view.topLevelItemCount(), 1);
+    EXPECT_EQ(view.topLevelItem(0)->text(0), u"机械表"_s);
+}
+
 } // namespace

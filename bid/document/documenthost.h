@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace biddocument {
+
+class frmChild;
+
+// What a document window asks of the main window that holds it: the menu and toolbar component's bands, tools
+// and popups by name, the main window's closing switch, the save command, the list of open documents and the
+// restoring of the bands. The main window gives each document window one host.
+class DocumentHost
+{
+public:
+    virtual ~DocumentHost() = default;
+
+    // The menu and toolbar component.
+    virtual void registerChildMenu(QWidget &window, const QString &bandName) = 0;
+    virtual void setBandVisible(const QString &bandName, bool visible) = 0;
+    // Twips from the main window's client area.
+    virtual void setBandPosition(const QString &bandName, int left, int top) = 0;
+    virtual void setToolText(const QString &toolName, const QString &text) = 0;
+    // Shows the band as a popup menu at the pointer.
+    virtual void popupBand(const QString &bandName) = 0;
+
+    // While False the main window refuses to close.
+    virtual void setCanBeUnloaded(bool value) = 0;
+    // Saves the window's bid under path (asking for one when it has none); True when it was written.
+    virtual bool FileSaveProc(const QString &path, frmChild &window) = 0;
+    // Takes path out of the open documents when they hold it.
+    virtual void forgetOpenDocument(const QString &path) = 0;
+    // Shows the bands of the page kinds after a document window was shown or closed.
+    virtual void UpdateBars() = 0;
+};
+
+} // namespace biddocument

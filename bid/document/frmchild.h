@@ -1,0 +1,275 @@
+#pragma once
+
+#include "bid/document/biddocument.h"
+#include "bid/document/panelayout.h"
+
+#include "platform/automation/interface.h"
+#include "platform/vb/numeric.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+namespace framix {
+class OrvanXPFrame;
+class XPButton;
+} // namespace framix
+namespace widgets {
+class SplitterBar;
+class TreeView;
+} // namespace widgets
+namespace lattix {
+class QGrid2;
+}
+namespace slopix {
+class XieLv;
+}
+namespace curvana {
+class ManageCurve;
+}
+namespace barrago {
+class HengDao;
+}
+
+Q_DECLARE_METATYPE(bidmodel::RenYuans *)
+Q_DECLARE_METATYPE(bidmodel::MachinePages *)
+Q_DECLARE_METATYPE(bidmodel::YiQiPages *)
+Q_DECLARE_METATYPE(bidmodel::YongKuanPages *)
+Q_DECLARE_METATYPE(bidmodel::YongDiPages *)
+Q_DECLARE_METATYPE(bidmodel::FenBaoPages *)
+Q_DECLARE_METATYPE(bidmodel::JiQi *)
+Q_DECLARE_METATYPE(bidmodel::XiShu *)
+Q_DECLARE_METATYPE(bidmodel::ZhouQiPage *)
+Q_DECLARE_METATYPE(bidmodel::PageBacks *)
+
+namespace biddocument {
+
+class DocumentHost;
+
+// The document window of the main program: one bid, its two page trees in a pane on the left and one page
+// control (the grid or one of the three charts) on the right. The main window shows it as an MDI child.
+//
+// The bid itself is a BidDocument the window owns; the members of the bid's data (counters, IsDirty, the
+// collections, the one-page records, PageBacks) are reached through the window under their names, and a load
+// hands a whole new document in with takeDocument. The window's own state (the page settings of the grid kind
+// shown, the shown kind and ID, the closing switch) is public fields. Other windows reach the members by name
+// through dispatchInterface(); a member not built yet is run-time error 438 there.
+//
+// Sizes are twips; the pane's layout is paneLayout() (panelayout.h), applied in pixels.
+class frmChild : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(bool IsTr1 MEMBER IsTr1)
+    Q_PROPERTY(float ZoomFactor MEMBER ZoomFactor)
+    Q_PROPERTY(bool TitleFontBold MEMBER TitleFontBold)
+    Q_PROPERTY(float TitleFontSize MEMBER TitleFontSize)
+    Q_PROPERTY(bool SubTitleFontBold MEMBER SubTitleFontBold)
+    Q_PROPERTY(float SubTitleFontSize MEMBER SubTitleFontSize)
+    Q_PROPERTY(bool MainFontBold MEMBER MainFontBold)
+    Q_PROPERTY(float MainFontSize MEMBER MainFontSize)
+    Q_PROPERTY(float OffsetL MEMBER OffsetL)
+    Q_PROPERTY(float OffsetT MEMBER OffsetT)
+    Q_PROPERTY(QString HeTongDuan MEMBER HeTongDuan)
+    Q_PROPERTY(qint32 RenYuanCount READ RenYuanCount WRITE setRenYuanCount)
+    Q_PROPERTY(qint32 MachinePageCount READ MachinePageCount WRITE setMachinePageCount)
+    Q_PROPERTY(qint32 YiQiPageCount READ YiQiPageCount WRITE setYiQiPageCount)
+    Q_PROPERTY(qint32 YongKuanPageCount READ YongKuanPageCount WRITE setYongKuanPageCount)
+    Q_PROPERTY(qint32 YongDiPageCount READ YongDiPageCount WRITE setYongDiPageCount)
+    Q_PROPERTY(qint32 FenBaoPageCount READ FenBaoPageCount WRITE setFenBaoPageCount)
+    Q_PROPERTY(qint32 TeShuFenBaoPageCount READ TeShuFenBaoPageCount WRITE setTeShuFenBaoPageCount)
+    Q_PROPERTY(bool CanUnlaodMe MEMBER CanUnlaodMe)
+    Q_PROPERTY(bool IsDirty READ IsDirty WRITE setIsDirty)
+    Q_PROPERTY(bidmodel::RenYuans *RenYuans READ renYuansObject)
+    Q_PROPERTY(bidmodel::MachinePages *MachinePages READ machinePagesObject)
+    Q_PROPERTY(bidmodel::YiQiPages *YiQiPages READ yiQiPagesObject)
+    Q_PROPERTY(bidmodel::YongKuanPages *YongKuanPages READ yongKuanPagesObject)
+    Q_PROPERTY(bidmodel::YongDiPages *YongDiPages READ yongDiPagesObject)
+    Q_PROPERTY(bidmodel::FenBaoPages *FenBaoPages READ fenBaoPagesObject)
+    Q_PROPERTY(bidmodel::FenBaoPages *TeShuFenBaoPages READ teShuFenBaoPagesObject)
+    Q_PROPERTY(bidmodel::JiQi *JiQi READ jiQiObject)
+    Q_PROPERTY(bidmodel::XiShu *ZhaoBiaoXiShu READ zhaoBiaoXiShuObject)
+    Q_PROPERTY(bidmodel::XiShu *TouBiaoXiShu READ touBiaoXiShuObject)
+    Q_PROPERTY(bidmodel::ZhouQiPage *ZhouQiPage READ zhouQiPageObject)
+    Q_PROPERTY(qint32 CurClass MEMBER CurClass)
+    Q_PROPERTY(qint32 PreClass MEMBER PreClass)
+    Q_PROPERTY(qint32 CurID MEMBER CurID)
+    Q_PROPERTY(bidmodel::PageBacks *PageBacks READ pageBacksObject)
+    Q_PROPERTY(QObject *cmdAdd READ cmdAddObject)
+    Q_PROPERTY(QObject *cmdInsert READ cmdInsertObject)
+    Q_PROPERTY(QObject *cmdDelete READ cmdDeleteObject)
+    Q_PROPERTY(QObject *cmdModel READ cmdModelObject)
+    Q_PROPERTY(QObject *Tr0 READ tr0Object)
+    Q_PROPERTY(QObject *Tr1 READ tr1Object)
+    Q_PROPERTY(QObject *QG READ qgObject)
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(bool Visible READ isVisible)
+
+public:
+    // The window with its controls and an empty bid; the host is the main window holding it (not owned).
+    explicit frmChild(DocumentHost &host, QWidget *parent = nullptr);
+    ~frmChild() override;
+
+    // The window's members in interface order: the public fields, the public methods, then the controls the
+    // main window and the command locking reach.
+    static const automation::Interface &dispatchInterface();
+
+    // Takes a whole bid in place of the one it holds (a new or loaded bid); the trees show the new one's.
+    void takeDocument(std::unique_ptr<BidDocument> document);
+    BidDocument &document() { return *m_document; }
+    const BidDocument &document() const { return *m_document; }
+
+    // Public state, in the window's order. The page settings of the grid kind shown (2 to 11) are copied in
+    // when a grid kind is loaded.
+    bool IsTr1 = false;
+    vb::Single ZoomFactor = 0;
+    bool TitleFontBold = false;
+    vb::Single TitleFontSize = 0;
+    bool SubTitleFontBold = false;
+    vb::Single SubTitleFontSize = 0;
+    bool MainFontBold = false;
+    vb::Single MainFontSize = 0;
+    vb::Single OffsetL = 0; // twips
+    vb::Single OffsetT = 0; // twips
+    QString HeTongDuan;
+    vb::Long RenYuanCount() const { return m_document->RenYuanCount; }
+    void setRenYuanCount(vb::Long value) { m_document->RenYuanCount = value; }
+    vb::Long MachinePageCount() const { return m_document->MachinePageCount; }
+    void setMachinePageCount(vb::Long value) { m_document->MachinePageCount = value; }
+    vb::Long YiQiPageCount() const { return m_document->YiQiPageCount; }
+    void setYiQiPageCount(vb::Long value) { m_document->YiQiPageCount = value; }
+    vb::Long YongKuanPageCount() const { return m_document->YongKuanPageCount; }
+    void setYongKuanPageCount(vb::Long value) { m_document->YongKuanPageCount = value; }
+    vb::Long YongDiPageCount() const { return m_document->YongDiPageCount; }
+    void setYongDiPageCount(vb::Long value) { m_document->YongDiPageCount = value; }
+    vb::Long FenBaoPageCount() const { return m_document->FenBaoPageCount; }
+    void setFenBaoPageCount(vb::Long value) { m_document->FenBaoPageCount = value; }
+    vb::Long TeShuFenBaoPageCount() const { return m_document->TeShuFenBaoPageCount; }
+    void setTeShuFenBaoPageCount(vb::Long value) { m_document->TeShuFenBaoPageCount = value; }
+    // False while a file operation runs on the window; closing is then refused. False until the builder that
+    // made the window sets it.
+    bool CanUnlaodMe = false;
+    bool IsDirty() const { return m_document->IsDirty; }
+    void setIsDirty(bool value) { m_document->IsDirty = value; }
+    bidmodel::RenYuans &RenYuans() { return m_document->RenYuans; }
+    bidmodel::MachinePages &MachinePages() { return m_document->MachinePages; }
+    bidmodel::YiQiPages &YiQiPages() { return m_document->YiQiPages; }
+    bidmodel::YongKuanPages &YongKuanPages() { return m_document->YongKuanPages; }
+    bidmodel::YongDiPages &YongDiPages() { return m_document->YongDiPages; }
+    bidmodel::FenBaoPages &FenBaoPages() { return m_document->FenBaoPages; }
+    bidmodel::FenBaoPages &TeShuFenBaoPages() { return m_document->TeShuFenBaoPages; }
+    bidmodel::JiQi &JiQi() { return m_document->JiQi; }
+    bidmodel::XiShu &ZhaoBiaoXiShu() { return m_document->ZhaoBiaoXiShu; }
+    bidmodel::XiShu &TouBiaoXiShu() { return m_document->TouBiaoXiShu; }
+    bidmodel::ZhouQiPage &ZhouQiPage() { return m_document->ZhouQiPage; }
+    vb::Long CurClass = 0; // kind of the node last clicked
+    vb::Long PreClass = 0; // kind whose control and band are shown
+    vb::Long CurID = 0;    // person's or page's ID of the node last clicked; -1 a kind's group node
+    bidmodel::PageBacks &PageBacks() { return m_document->PageBacks; }
+
+    // The caption: the bid's file path, or "新建文件" and a number for a bid without a file.
+    QString Caption() const { return windowTitle(); }
+    void setCaption(const QString &caption) { setWindowTitle(caption); }
+
+    // Hides the tree pane ("HideList"), or shows it again at the width it had.
+    Q_INVOKABLE void HideFrame();
+    // Enables the four page buttons as the shown kind (CurClass) and ID (CurID) allow; any other kind leaves
+    // them as they are.
+    Q_INVOKABLE void CheckCmd();
+
+    // The window's events, as the main window and Qt raise them.
+    void Form_Load();
+    // The window became the active document: the band of the shown kind with its zoom, the other bands hidden.
+    Q_INVOKABLE void Form_Activate();
+    // Cancel: set to refuse the close. UnloadMode is not read.
+    void Form_QueryUnload(qint16 &Cancel, qint16 UnloadMode);
+    void Form_Unload();
+    void Form_Resize();
+
+    // The controls, as the window's code and the main window reach them.
+    std::array<framix::OrvanXPFrame *, 2> Frame{};
+    widgets::TreeView *Tr0 = nullptr;
+    widgets::TreeView *Tr1 = nullptr;
+    lattix::QGrid2 *QG = nullptr;
+    slopix::XieLv *XL = nullptr;
+    curvana::ManageCurve *GL = nullptr;
+    barrago::HengDao *ZT = nullptr;
+    QWidget *Frame1 = nullptr; // the button strip
+    framix::XPButton *cmdAdd = nullptr;
+    framix::XPButton *cmdInsert = nullptr;
+    framix::XPButton *cmdDelete = nullptr;
+    framix::XPButton *cmdModel = nullptr;
+    widgets::SplitterBar *VBar = nullptr;
+    widgets::SplitterBar *HBar = nullptr;
+    const std::shared_ptr<widgets::ImageList> &ImageList2() const { return m_document->Tr0.ImageList(); }
+
+    // The layout as it stands (panelayout.h).
+    const PaneState &paneState() const { return m_pane; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void VBar_Moved();
+    void HBar_Moved();
+    void Frame_DownClick(int Index);
+    void Frame_UpClick(int Index);
+    void Frame_Resize(int Index);
+    void LayoutButtons();
+    void applyLayout();
+    void rolled(int Index, bool down);
+    bool isMinimisedWindow() const;
+
+    void cmdAdd_Click();
+    void cmdInsert_Click();
+    void cmdDelete_Click();
+    void cmdModel_Click();
+    void QG_CellTextChange(vb::Long iRow, vb::Long iCol, const QString &sText);
+    void QG_MouseUp(qint16 Button, qint16 Shift, float X, float Y);
+
+    // The write-backs of the grid kinds, one per kind.
+    void StoreRenYuanCell(vb::Long iRow, vb::Long iCol, const QString &sText);
+    void StoreJiXieCell(vb::Long iRow, vb::Long iCol, const QString &sText);
+    void StoreYiQiCell(vb::Long iRow, vb::Long iCol, const QString &sText);
+    void StoreYongKuanCell(vb::Long iRow, vb::Long iCol, const QString &sText);
+    void StoreYongDiCell(vb::Long iRow, vb::Long iCol, const QString &sText);
+    void StoreFenBaoCell(vb::Long iRow, vb::Long iCol, const QString &sText);
+    void StoreTeShuCell(vb::Long iRow, vb::Long iCol, const QString &sText);
+    void StoreTiaoJiaCell(vb::Long iRow, vb::Long iCol, const QString &sText);
+    void StoreJiQiCell(vb::Long iRow, vb::Long iCol, const QString &sText);
+    void StoreZhouQiCell(vb::Long iRow, vb::Long iCol, const QString &sText);
+
+    bidmodel::RenYuans *renYuansObject() { return &m_document->RenYuans; }
+    bidmodel::MachinePages *machinePagesObject() { return &m_document->MachinePages; }
+    bidmodel::YiQiPages *yiQiPagesObject() { return &m_document->YiQiPages; }
+    bidmodel::YongKuanPages *yongKuanPagesObject() { return &m_document->YongKuanPages; }
+    bidmodel::YongDiPages *yongDiPagesObject() { return &m_document->YongDiPages; }
+    bidmodel::FenBaoPages *fenBaoPagesObject() { return &m_document->FenBaoPages; }
+    bidmodel::FenBaoPages *teShuFenBaoPagesObject() { return &m_document->TeShuFenBaoPages; }
+    bidmodel::JiQi *jiQiObject() { return &m_document->JiQi; }
+    bidmodel::XiShu *zhaoBiaoXiShuObject() { return &m_document->ZhaoBiaoXiShu; }
+    bidmodel::XiShu *touBiaoXiShuObject() { return &m_document->TouBiaoXiShu; }
+    bidmodel::ZhouQiPage *zhouQiPageObject() { return &m_document->ZhouQiPage; }
+    bidmodel::PageBacks *pageBacksObject() { return &m_document->PageBacks; }
+    QObject *cmdAddObject() const;
+    QObject *cmdInsertObject() const;
+    QObject *cmdDeleteObject() const;
+    QObject *cmdModelObject() const;
+    QObject *tr0Object() const;
+    QObject *tr1Object() const;
+    QObject *qgObject() const;
+
+    DocumentHost &m_host;
+    std::unique_ptr<BidDocument> m_document;
+    PaneState m_pane;
+    // True from Form_Load until the end of the first Form_Resize.
+    bool FirstResize = false;
+    // The inner size at the last Form_Resize that was not skipped, twips.
+    vb::Single LastScaleWidth = 0;
+    vb::Single LastScaleHeight = 0;
+    // A node's page is being shown.
+    bool IsShowingNode = false;
+};
+
+} // namespace biddocument

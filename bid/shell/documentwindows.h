@@ -1,0 +1,42 @@
+#pragma once
+
+#include "bid/document/documenthost.h"
+
+namespace biddocument {
+class frmChild;
+}
+
+namespace bidshell {
+
+class frmMain;
+
+// The main window as the host of its document windows: their bands, tools and popups on ABar, its closing
+// switch, the save command and the open-document list.
+class DocumentWindowHost : public biddocument::DocumentHost
+{
+public:
+    explicit DocumentWindowHost(frmMain &main) : m_main(main) {}
+
+    void registerChildMenu(QWidget &window, const QString &bandName) override;
+    void setBandVisible(const QString &bandName, bool visible) override;
+    void setBandPosition(const QString &bandName, int left, int top) override;
+    void setToolText(const QString &toolName, const QString &text) override;
+    void popupBand(const QString &bandName) override;
+    void setCanBeUnloaded(bool value) override;
+    // Not built yet: run-time error 438.
+    bool FileSaveProc(const QString &path, biddocument::frmChild &window) override;
+    void forgetOpenDocument(const QString &path) override;
+    // A closing window has hidden itself: the next document window becomes the active one first, so that the
+    // bands restored are those of the window the user then sees.
+    void UpdateBars() override;
+
+private:
+    frmMain &m_main;
+};
+
+// A new document window in the main window's MDI area, its Form_Load run; hidden until the builder of its bid
+// shows it (maximised: setting the state before would activate it before its bid stands).
+// Whenever it becomes the active document window its Form_Activate runs; closing it destroys it.
+biddocument::frmChild *newDocumentWindow(frmMain &main);
+
+} // namespace bidshell

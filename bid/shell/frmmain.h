@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/widgets/commondialog.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QMdiArea;
+
+namespace toolbar {
+class CommandBars;
+class Tool;
+} // namespace toolbar
+
+namespace biddocument {
+class DocumentHost;
+}
+
+namespace bidshell {
+
+class DocumentWindowHost;
+
+// The main program's window: the document windows in an MDI area, every command a tool of ABar, whose
+// bands are the table of mainbands.h, and the common dialog DLG that the file dialogs share.
+class frmMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit frmMain(QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    // The menu and toolbar component; owned by the window.
+    toolbar::CommandBars *ABar = nullptr;
+    // The common dialog of the project file's and the single tables' file dialogs; its settings stay from one
+    // dialog to the next until changed.
+    widgets::CommonDialog DLG;
+
+    // The area that holds the document windows.
+    QMdiArea &documents() const { return *m_documents; }
+    // What the document windows ask of this window (documentwindows.h).
+    biddocument::DocumentHost &documentHost();
+
+    // While False a request to close the window is refused; a document window clears it while it asks whether
+    // to save its bid.
+    bool CanBeUnloaded = true;
+
+    // A click on a tool: runs the entry of ToolCommands() with the tool's name; a name the table does not
+    // hold does nothing.
+    void OnToolCommand(toolbar::Tool &tool);
+
+private:
+    QMdiArea *m_documents = nullptr;
+    std::unique_ptr<DocumentWindowHost> m_documentHost;
+};
+
+} // namespace bidshell

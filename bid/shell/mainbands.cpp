@@ -1,0 +1,238 @@
+#include "bid/shell/mainbands.h"
+
+using namespace Qt::StringLiterals;
+using toolbar::BandKind;
+using toolbar::BandSpec;
+using toolbar::ToolKind;
+using toolbar::ToolSpec;
+
+namespace bidshell {
+
+namespace {
+
+const ToolSpec sep{}; // a separator
+
+ToolSpec tool(const QString &name, const QString &caption = {}, const QString &tip = {})
+{
+    return {name, caption, tip, ToolKind::Button, {}, true};
+}
+
+ToolSpec combo(const QString &name, const QString &caption = {})
+{
+    return {name, caption, {}, ToolKind::Combo, {}, true};
+}
+
+ToolSpec opener(const QString &name, const QString &caption, const QString &band)
+{
+    return {name, caption, {}, ToolKind::SubBand, band, true};
+}
+
+// The single-table kinds in menu order: export tool, import tool, caption in the export and import menus.
+struct TableKindTools
+{
+    QString save;
+    QString load;
+    QString caption;
+};
+
+const QList<TableKindTools> &tableKindTools()
+{
+    static const QList<TableKindTools> kinds{
+        {u"SaveRenYuanFile"_s, u"LoadRenYuanFile"_s, u"Vitaroll(&R)"_s},
+        {u"SaveJiXieFile"_s, u"LoadJiXieFile"_s, u"Gearoll(&X)"_s},
+        {u"SaveYiQiFile"_s, u"LoadYiQiFile"_s, u"Gaugery(&Y)"_s},
+        {u"SaveYongKuanFile"_s, u"LoadYongKuanFile"_s, u"合同用款估算(&O)"_s},
+        {u"SaveYongDiFile"_s, u"LoadYongDiFile"_s, u"临时用地(&N)"_s},
+        {u"SaveFenBaoFile"_s, u"LoadFenBaoFile"_s, u"Subrix(&F)"_s},
+        {u"SaveTeShuFile"_s, u"LoadTeShuFile"_s, u"Subrana(&T)"_s},
+        {u"SaveTiaoJiaFile"_s, u"LoadTiaoJiaFile"_s, u"调价公式权重系数(&I)"_s},
+        {u"SaveJiQiFile"_s, u"LoadJiQiFile"_s, u"材料基期价格表(&Q)"_s},
+        {u"SaveXieLvFile"_s, u"LoadXieLvFile"_s, u"Inclina(&E)"_s},
+        {u"SaveGuanLiFile"_s, u"LoadGuanLiFile"_s, u"Curvella(&G)"_s},
+        {u"SaveZhouQiFile"_s, u"LoadZhouQiFile"_s, u"分项工程生产率和施工周期(&Z)"_s},
+        {u"SaveZongTiFile"_s, u"LoadZongTiFile"_s, u"Planora(&B)"_s},
+    };
+    return kinds;
+}
+
+// The export menu, or the import menu: the same captions in the same order.
+QList<ToolSpec> transferMenu(bool exports)
+{
+    QList<ToolSpec> tools;
+    for (const TableKindTools &kind : tableKindTools()) {
+        tools.append(exports ? tool(kind.save, kind.caption, u"导出到文件"_s)
+                             : tool(kind.load, kind.caption, u"从文件导入"_s));
+    }
+    return tools;
+}
+
+// A page-kind toolbar: actual size, the two fits in the band's own order, the zoom box, then its own tools.
+BandSpec pageBand(const QString &band, const QString &caption, const QString &suffix, bool heightFirst,
+                  const QList<ToolSpec> &own = {})
+{
+    const ToolSpec height = tool(u"FitHeight"_s + suffix, u"适合高度(&H)"_s);
+    const ToolSpec width = tool(u"FitWidth"_s + suffix, u"适合宽度(&W)"_s);
+    QList<ToolSpec> tools{tool(u"FitPage"_s + suffix, u"实际大小(&O)"_s), heightFirst ? height : width,
+                          heightFirst ? width : height, combo(suffix + u"Zoom"_s, u"页面缩放(&T)"_s)};
+    if (!own.isEmpty())
+        tools << sep << own;
+    return {band, caption, BandKind::Toolbar, tools};
+}
+
+// A kind's import and export tools in the popup of its group node (and of every node of the one-page kinds).
+QList<ToolSpec> transferTools(const QString &load, const QString &save)
+{
+    return {tool(load, u"从文件导入(&I)"_s), tool(save, u"导出到文件(&E)"_s)};
+}
+
+// The two popups of a chart page: on a line and on the background.
+QList<BandSpec> chartPopups(const QString &suffix, const QString &lineProperty)
+{
+    return {
+        {suffix + u"Popup1"_s, {}, BandKind::Popup,
+         {tool(u"Copy"_s + suffix, u"复制(&C)"_s), tool(u"Delete"_s + suffix, u"删除(&D)"_s), sep,
+          tool(u"ObjProperty"_s + suffix, lineProperty)}},
+        {suffix + u"Popup2"_s, {}, BandKind::Popup,
+         {tool(u"Paste"_s + suffix, u"粘贴(&P)"_s), sep, tool(u"Refresh"_s + suffix, u"刷新(&R)"_s),
+          tool(u"PageProperty"_s + suffix, u"表格属性(&B)"_s)}},
+    };
+}
+
+QList<BandSpec> makeBands()
+{
+    const ToolSpec deleteTool = tool(u"Delete"_s, u"删除(&D)"_s);
+    const ToolSpec deleteGroupTool = tool(u"DeleteGroup"_s, u"删除本组(&G)"_s);
+    const ToolSpec insertTool = tool(u"Insert"_s, u"插入(&I)"_s);
+    const ToolSpec upTool = tool(u"Up"_s, u"向上移(&U)"_s);
+    const ToolSpec downTool = tool(u"Down"_s, u"向下移(&O)"_s);
+    const ToolSpec printGroupTool = tool(u"PrintGroup"_s, u"打印本组(&G)"_s);
+    const ToolSpec refreshQG = tool(u"RefreshQG"_s, u"刷新(&R)"_s);
+    const ToolSpec backPropertyQG = tool(u"BackPropertyQG"_s, u"页面属性(&B)"_s);
+
+    QList<BandSpec> bands{
+        {u"barStandard"_s, u"标准工具栏"_s, BandKind::Toolbar,
+         {tool(u"FileNew"_s, u"新建(&N)"_s), tool(u"FileOpen"_s, u"打开(&O)"_s), tool(u"FileSave"_s, u"保存(&S)"_s), sep,
+          tool(u"FileExport"_s, u"导出(&E)"_s), sep, tool(u"Print"_s, u"打印(P)"_s, u"打印当前文档"_s),
+          tool(u"FilePrintPreview"_s, u"打印预览(&V)"_s), sep, tool(u"HideList"_s, u"隐藏列表(&H)"_s)}},
+        pageBand(u"barQG"_s, u"附表"_s, u"QG"_s, true),
+        pageBand(u"barXL"_s, u"Inclina"_s, u"XL"_s, false,
+                 {tool(u"ZhunBei"_s, u"施工准备(&Z)"_s), tool(u"LuJi"_s, u"路基填筑(&L)"_s),
+                  tool(u"JiCeng"_s, u"路面基层(&J)"_s), tool(u"MianCeng"_s, u"路面面层(&M)"_s),
+                  tool(u"FangHu"_s, u"防护及排水(&P)"_s), tool(u"TongDao"_s, u"涵洞及通道(&T)"_s),
+                  tool(u"QiaoLiangXiaBu"_s, u"桥梁下部工程(&X)"_s), tool(u"QiaoLiangShangBu"_s, u"桥梁上部工程(&S)"_s),
+                  tool(u"SuiDao"_s, u"隧道(&S)"_s)}),
+        pageBand(u"barGL"_s, u"管理曲线"_s, u"GL"_s, true, {tool(u"Spline"_s, u"曲线(&S)"_s, u"绘制曲线"_s)}),
+        pageBand(u"barZT"_s, u"横道图"_s, u"ZT"_s, true, {tool(u"HengDao"_s, u"横道线(&H)"_s)}),
+        // The organisation chart's band: no command handles its tools and it is never shown.
+        {u"barTB"_s, u"机构框图"_s, BandKind::Toolbar,
+         {tool(u"FitPageTB"_s), tool(u"FitHeightTB"_s), tool(u"FitWidthTB"_s), combo(u"TBZoom"_s), tool(u"Rect"_s),
+          tool(u"Rhombus"_s), tool(u"Arrow"_s)}},
+
+        {u"MainMenu"_s, u"主窗口菜单"_s, BandKind::MenuBar, {opener(u"MainFile"_s, u"文件(&F)"_s, u"MainmnuFile"_s)}},
+        {u"ChileMenu"_s, {}, BandKind::MenuBar,
+         {opener(u"mnuFile"_s, u"文件(&F)"_s, u"ChildmnuFile"_s), opener(u"mnuSettings"_s, u"设置(&S)"_s, u"mnuSettings"_s),
+          opener(u"mnuModel"_s, u"模板管理(&M)"_s, u"mnuModel"_s), opener(u"mnuExport"_s, u"导出(&E)"_s, u"mnuExport"_s),
+          opener(u"mnuInport"_s, u"导入(&I)"_s, u"mnuInport"_s), opener(u"mnuWindow"_s, u"窗口(&W)"_s, u"mnuWindow"_s),
+          opener(u"mnuHelp"_s, u"帮助(&H)"_s, u"mnuHelp"_s)}},
+        {u"MainmnuFile"_s, u"主文件菜单"_s, BandKind::Popup,
+         {tool(u"FileNew"_s, u"新建(&N)"_s), tool(u"FileOpen"_s, u"打开(&O)"_s), sep, tool(u"FileExit"_s, u"退出(&X)"_s)}},
+    };
+
+    // The recent-file entries stay hidden until the recent list captions them.
+    QList<ToolSpec> recent;
+    for (int k = 1; k <= 6; ++k)
+        recent.append({u"Recent%1"_s.arg(k), {}, {}, ToolKind::Button, {}, false});
+    bands.append({u"ChildmnuFile"_s, u"子文件菜单"_s, BandKind::Popup,
+                  QList<ToolSpec>{tool(u"FileNew"_s, u"新建(&N)"_s), tool(u"FileOpen"_s, u"打开(&O)"_s), sep,
+                                  tool(u"FileSave"_s, u"保存(&S)"_s), tool(u"FileSaveAs"_s, u"另存为(&A)"_s), sep,
+                                  tool(u"FileExport"_s, u"导出(&E)"_s), sep, tool(u"mnuPrint"_s, u"打印(&P)"_s),
+                                  tool(u"FilePrintPreview"_s, u"打印预览(&V)"_s), sep,
+                                  tool(u"PrintAll"_s, u"打印全部(&A)"_s), sep}
+                      << recent << sep << tool(u"FileExit"_s, u"退出(&X)"_s)});
+    bands.append({
+        {u"mnuSettings"_s, {}, BandKind::Popup,
+         {tool(u"SetXL"_s, u"Inclina属性(&X)"_s), tool(u"SetGL"_s, u"Curvella属性(&G)"_s),
+          tool(u"SetZT"_s, u"Planora属性(&Z)"_s), tool(u"SetQG"_s, u"其它表格(&O)"_s)}},
+        {u"mnuModel"_s, {}, BandKind::Popup,
+         {tool(u"ManageRenYuan"_s, u"人员库管理(&R)"_s), tool(u"ManageJiXie"_s, u"机械库管理(&J)"_s),
+          tool(u"ManageYiQi"_s, u"仪器库管理(&Y)"_s), sep, tool(u"AllToRenYuan"_s, u"所有人员添加到人员库(&A)"_s),
+          tool(u"AllToJiXie"_s, u"所有机械添加到机械库(&I)"_s), tool(u"AllToYiQi"_s, u"所有仪器添加到仪器库(&L)"_s)}},
+        {u"mnuExport"_s, {}, BandKind::Popup, transferMenu(true)},
+        {u"mnuInport"_s, {}, BandKind::Popup, transferMenu(false)},
+        {u"mnuWindow"_s, u"窗口菜单"_s, BandKind::Popup,
+         {tool(u"TileH"_s, u"横向平铺(&H)"_s), tool(u"TileV"_s, u"纵向平铺(&V)"_s), tool(u"Casacade"_s, u"层叠(&C)"_s),
+          {u"WindowList"_s, {}, {}, ToolKind::WindowList, {}, true}}},
+        {u"mnuHelp"_s, u"帮助菜单"_s, BandKind::Popup,
+         {tool(u"HelpAbout"_s, u"关于(&A)"_s), tool(u"HelpContent"_s, u"内容(&C)"_s)}},
+
+        // The grid's popups, by page kind.
+        {u"QGPopupRenYuan"_s, {}, BandKind::Popup,
+         {tool(u"ToRenYuan"_s, u"添加到人员库(&R)"_s, u"当前内容添加到人员库"_s), sep, refreshQG, backPropertyQG}},
+        {u"QGPopupJiXie"_s, {}, BandKind::Popup,
+         {tool(u"ToJiXie"_s, u"本行添加到机械库(&J)"_s), tool(u"PageToJiXie"_s, u"本页添加到机械库(&P)"_s), sep,
+          refreshQG, backPropertyQG}},
+        {u"QGPopupYiQi"_s, {}, BandKind::Popup,
+         {tool(u"ToYiQi"_s, u"本行添加到仪器库(&Y)"_s), tool(u"PageToYiQi"_s, u"本页添加到仪器库(&G)"_s), sep,
+          refreshQG, backPropertyQG}},
+        {u"QGPopupOther"_s, {}, BandKind::Popup, {refreshQG, backPropertyQG}},
+
+        // The page trees' popups on a page node.
+        {u"PopupRenYuan"_s, {}, BandKind::Popup,
+         {tool(u"ToRenYuan"_s, u"添加到人员库(&R)"_s), tool(u"AllToRenYuan"_s, u"全部添加到人员库(&A)"_s), sep,
+          tool(u"FromRenYuan"_s, u"从人员库载入(&R)"_s), tool(u"ManageRenYuan"_s, u"人员库管理(&R)"_s),
+          tool(u"LoadRenYuanFile"_s, u"从文件导入(&I)"_s), sep, deleteTool, deleteGroupTool, insertTool, sep, upTool,
+          downTool, sep, printGroupTool}},
+        {u"PopupJiXie"_s, {}, BandKind::Popup,
+         {tool(u"PageToJiXie"_s, u"本页添加到机械库(&P)"_s), tool(u"AllToJiXie"_s, u"全部添加到机械库(&I)"_s), sep,
+          tool(u"FromJiXie"_s, u"从机械库载入(&J)"_s), tool(u"ManageJiXie"_s, u"机械库管理(&J)"_s),
+          tool(u"LoadJiXieFile"_s, u"从文件导入(&I)"_s), sep, deleteTool, deleteGroupTool, insertTool, sep, upTool,
+          downTool, sep, printGroupTool}},
+        {u"PopupYiQi"_s, {}, BandKind::Popup,
+         {tool(u"ToYiQi"_s, u"添加到仪器库(&Y)"_s), tool(u"AllToYiQi"_s, u"全部添加到仪器库(&L)"_s), sep,
+          tool(u"FromYiQi"_s, u"从仪器库载入(&Y)"_s), tool(u"ManageYiQi"_s, u"仪器库管理(&Y)"_s),
+          tool(u"LoadYiQiFile"_s, u"从文件导入(&I)"_s), sep, deleteTool, deleteGroupTool, insertTool, upTool, downTool,
+          sep, printGroupTool}},
+        {u"PopupOther"_s, {}, BandKind::Popup,
+         {deleteTool, deleteGroupTool, insertTool, sep, upTool, downTool, sep, printGroupTool}},
+
+        // The page trees' popups on a group node, and on every node of the one-page kinds.
+        {u"InPopupRenYuan"_s, {}, BandKind::Popup,
+         transferTools(u"LoadRenYuanFile"_s, u"SaveRenYuanFile"_s) << sep << tool(u"FromRenYuan"_s, u"从人员库载入(&R)"_s)},
+        {u"InPopupJiXie"_s, {}, BandKind::Popup,
+         transferTools(u"LoadJiXieFile"_s, u"SaveJiXieFile"_s) << sep << tool(u"FromJiXie"_s, u"从机械库载入(&J)"_s)},
+        {u"InPopupYiQi"_s, {}, BandKind::Popup,
+         transferTools(u"LoadYiQiFile"_s, u"SaveYiQiFile"_s) << sep << tool(u"FromYiQi"_s, u"从仪器库载入(&Y)"_s)},
+        {u"InPopupYongKuan"_s, {}, BandKind::Popup, transferTools(u"LoadYongKuanFile"_s, u"SaveYongKuanFile"_s)},
+        {u"InPopupYongDi"_s, {}, BandKind::Popup, transferTools(u"LoadYongDiFile"_s, u"SaveYongDiFile"_s)},
+        {u"InPopupFenBao"_s, {}, BandKind::Popup, transferTools(u"LoadFenBaoFile"_s, u"SaveFenBaoFile"_s)},
+        {u"InPopupTeShu"_s, {}, BandKind::Popup, transferTools(u"LoadTeShuFile"_s, u"SaveTeShuFile"_s)},
+        {u"InPopupTiaoJia"_s, {}, BandKind::Popup, transferTools(u"LoadTiaoJiaFile"_s, u"SaveTiaoJiaFile"_s)},
+        {u"InPopupJiQi"_s, {}, BandKind::Popup, transferTools(u"LoadJiQiFile"_s, u"SaveJiQiFile"_s)},
+        {u"InPopupZhouQi"_s, {}, BandKind::Popup, transferTools(u"LoadZhouQiFile"_s, u"SaveZhouQiFile"_s)},
+        {u"InPopupXL"_s, {}, BandKind::Popup, transferTools(u"LoadXieLvFile"_s, u"SaveXieLvFile"_s)},
+        {u"InPopupGL"_s, {}, BandKind::Popup, transferTools(u"LoadGuanLiFile"_s, u"SaveGuanLiFile"_s)},
+        {u"InPopupZT"_s, {}, BandKind::Popup, transferTools(u"LoadZongTiFile"_s, u"SaveZongTiFile"_s)},
+    });
+
+    // The chart pages' popups.
+    bands << chartPopups(u"XL"_s, u"斜率属性(&P)"_s) << chartPopups(u"GL"_s, u"曲线属性(&P)"_s)
+          << chartPopups(u"ZT"_s, u"线条属性(&P)"_s);
+
+    // The organisation chart's popups: no command handles their tools and no page shows them.
+    bands.append({
+        {u"TBPopup1"_s, {}, BandKind::Popup, {}},
+        {u"TBPopup2"_s, {}, BandKind::Popup, {}},
+        {u"PopupJiGou"_s, {}, BandKind::Popup, {tool(u"FromJiGou"_s), tool(u"LoadJiGouFile"_s), tool(u"SaveJiGouFile"_s)}},
+    });
+    return bands;
+}
+
+} // namespace
+
+const QList<BandSpec> &mainWindowBands()
+{
+    static const QList<BandSpec> bands = makeBands();
+    return bands;
+}
+
+} // namespace bidshell

@@ -1,0 +1,90 @@
+#include "bid/shell/startup.h"
+
+#include "baset/maps/basefiles.h"
+#include "bid/shell/basepaths.h"
+#include "bid/shell/frmmain.h"
+#include "bid/shell/frmsplash.h"
+#include "bid/shell/inifile.h"
+#include "platform/gdi/types.h"
+#include "platform/ui/service.h"
+#include "platform/vb/numeric.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+
+using namespace Qt::StringLiterals;
+
+namespace bidshell {
+
+namespace {
+
+QPointer<frmSplash> splash;
+QPointer<frmMain> mainWindow;
+
+// Centred on the screen, worked out in twips in Single as the window's own twips are.
+void centreOnScreen(QWidget &window)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const auto centred = [](int screenPixels, int windowPixels) {
+        const float twips = (float(screenPixels) * gdi::screenTwipsPerPixel -
+                             float(windowPixels) * gdi::screenTwipsPerPixel) / 2;
+        return int(vb::roundHalfEven(double(twips) / gdi::screenTwipsPerPixel));
+    };
+    const QRect area = screen->geometry();
+    window.move(area.left() + centred(area.width(), window.frameGeometry().width()),
+                area.top() + centred(area.height(), window.frameGeometry().height()));
+}
+
+} // namespace
+
+frmSplash &splashForm()
+{
+    if (!splash)
+        splash = new frmSplash;
+    return *splash;
+}
+
+frmMain &mainForm()
+{
+    if (!mainWindow)
+        mainWindow = new frmMain;
+    return *mainWindow;
+}
+
+void endForms()
+{
+    delete mainWindow.data();
+    delete splash.data();
+}
+
+bool Main()
+{
+    return Main(QCoreApplication::applicationDirPath());
+}
+
+bool Main(const QString &programFolder)
+{
+    setBasePaths(programFolder);
+    for (const QString &name : pagemaps::requiredBaseFiles()) {
+        if (!CheckBaseFile(basePath(name)))
+            return false;
+    }
+    frmSplash &about = splashForm();
+    centreOnScreen(about);
+    about.setWindowFlag(Qt::WindowStaysOnTopHint);
+    about.show();
+    about.CanUnloadAbout = false;
+    ui::service().processEvents();
+    IniFilePath = QDir(programFolder).filePath(u"Ini000.ini"_s);
+    mainForm().show();
+    // Kept above the main window also where no window manager keeps it there.
+    about.raise();
+    return true;
+}
+
+} // namespace bidshell

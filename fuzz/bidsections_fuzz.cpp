@@ -1,0 +1,145 @@
+// The sections of the project and single-table files (the first byte chooses the section kind). A section
+// the reader takes is written again, and what is written must read back.
+#include "fuzz/fuzzing.h"
+
+#include "bid/files/sections.h"
+#include "bid/files/treesections.h"
+#include "bid/model/tablekind.h"
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+using namespace bidfiles;
+using namespace bidmodel;
+
+namespace {
+
+std::shared_ptr<widgets::ImageList> pageImages()
+{
+    auto images = std::make_shared<widgets::ImageList>();
+    for (int i = 1; i <= 27; ++i)
+        images->Add();
+    return images;
+}
+
+// Every section of a bid, read into and written from.
+struct Bid
+{
+    Bid() { tree.setImageList(pageImages()); }
+    bidmodel::PageBacks PageBacks;
+    bidmodel::RenYuans RenYuans;
+    bidmodel::MachinePages MachinePages;
+    bidmodel::YiQiPages YiQiPages;
+    bidmodel::YongKuanPages YongKuanPages;
+    bidmodel::YongDiPages YongDiPages;
+    bidmodel::FenBaoPages FenBaoPages;
+    XiShu ZhaoBiaoXiShu;
+    bidmodel::JiQi JiQi;
+    bidmodel::ZhouQiPage ZhouQiPage;
+    widgets::Tree tree;
+};
+
+struct Section
+{
+    std::function<void(binfile::Stream &, const Bid &)> write;
+    std::function<void(binfile::Stream &, Bid &)> read;
+};
+
+template <typename Field>
+Section section(Field Bid::*field, void (*write)(binfile::Stream &, const Field &),
+                void (*read)(binfile::Stream &, Field &))
+{
+    return {[=](binfile::Stream &s, const Bid &b) { write(s, b.*field); },
+            [=](binfile::Stream &s, Bid &b) { read(s, b.*field); }};
+}
+
+const QList<Section> &sections()
+{
+    static const QList<Section> all{
+        section(&Bid::PageBacks, writePageBacks, readPageBacks),
+        section(&Bid::RenYuans, writeRenYuans, readRenYuans),
+        section(&Bid::MachinePages, writeMachinePages, readMachinePages),
+        section(&Bid::YiQiPages, writeYiQiPages, readYiQiPages),
+        section(&Bid::YongKuanPages, writeYongKuanPages, readYongKuanPages),
+        section(&Bid::YongDiPages, writeYongDiPages, readYongDiPages),
+        section(&Bid::FenBaoPages, writeFenBaoPages, readFenBaoPages),
+        section(&Bid::ZhaoBiaoXiShu, writeXiShu, readXiShu),
+        section(&Bid::JiQi, writeJiQi, readJiQi),
+        section(&Bid::ZhouQiPage, writeZhouQiPage, readZhouQiPage),
+        section(&Bid::tree, bidfiles::writeTreeNodes, bidfiles::readTreeNodes),
+    };
+    return all;
+}
+
+QByteArray written(const Section &kind, const Bid &bid)
+{
+    QByteArray bytes;
+    binfile::Stream out(bytes);
+    kind.write(out, bid);
+    return bytes;
+}
+
+// A bid with something in every section.
+void fill(Bid &bid)
+{
+    for (PageClass kind = PageClasses::First; kind <= PageClasses::Last; ++kind)
+        bid.PageBacks.Add(PageKindKey(kind));
+    bid.PageBacks.Item(u"RenYuan"_s)->PageCount = 3;
+    const auto person = bid.RenYuans.Add(2, u"张三"_s, true, u"某大学"_s, u"道桥"_s, u"专业"_s);
+    person->JingLis.Item(4)->ProjectName = u"某高速公路"_s;
+    bid.MachinePages.Add(1)->cJiXies.Item(2)->MC = u"压路机"_s;
+    bid.YiQiPages.Add(1)->cYiQis.Item(5)->Index = u"5"_s;
+    const auto payment = bid.YongKuanPages.Add(4);
+    payment->TouBiaoJia = u"1000万"_s;
+    payment->YongKuans.Item(7)->FenQiJinE = u"12.5"_s;
+    bid.YongDiPages.Add(2)->YongDis.Item(3)->ZuoCe = u"左"_s;
+    bid.FenBaoPages.Add(6)->Name = u"乙公司"_s;
+    bid.ZhaoBiaoXiShu.GangCai = u"0.3"_s;
+    bid.JiQi.LaiYuan = u"统计局"_s;
+    bid.ZhouQiPage.ID = 5;
+    auto group = bid.tree.Nodes().Add(u"JiXie"_s, u"表3"_s, vb::Integer(12), vb::Integer(12));
+    group->setExpanded(true);
+    bid.tree.Nodes().Add(u"JiXie"_s, widgets::Relationship::Child, u"JiXie1"_s, u"机械页1"_s, vb::Integer(16),
+                         vb::Integer(17));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    fuzzing::start();
+    fuzzing::Choice input = fuzzing::choose(data, size, int(sections().size()));
+    const Section &kind = sections()[input.kind];
+    Bid bid;
+    try {
+        binfile::Stream in(input.rest);
+        kind.read(in, bid);
+    } catch (const vb::RuntimeError &) {
+        return 0;
+    }
+    QByteArray again;
+    try {
+        again = written(kind, bid);
+    } catch (const vb::RuntimeError &) {
+        return 0; // a value with no stored form, refused
+    }
+    Bid reread;
+    try {
+        binfile::Stream in(again);
+        kind.read(in, reread);
+    } catch (const vb::RuntimeError &error) {
+        qFatal("a section the bid wrote does not read: %s", qPrintable(error.description()));
+    }
+    return 0;
+}
+
+QList<QByteArray> quendaFuzzSeeds()
+{
+    Bid empty;
+    Bid full;
+    fill(full);
+    QList<QByteArray> seeds;
+    for (int i = 0; i < sections().size(); ++i)
+        seeds << fuzzing::chosen(i, written(sections()[i], empty)) << fuzzing::chosen(i, written(sections()[i], full));
+    return seeds;
+}

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang and libFuzzer (build-fuzz/) and runs them.
+#   scripts/fuzz.sh [seconds] [target...]   runs each target for that long (default 60), one job each, in
+#                                           parallel (at most FUZZ_JOBS at once, default 3); new inputs go
+#                                           into fuzz/corpus/<target>, crashes into build-fuzz/findings/<target>
+#   scripts/fuzz.sh --seed                  writes the seeds (files the project writes) into the corpora
+#   scripts/fuzz.sh --merge                 minimises every corpus (libFuzzer -merge=1)
+# Targets: TableFile PropertyBag ChartStream OrgChartStream BidSections. A crash found is mended, and its
+# input goes into fuzz/crashers/<target>, where ctest replays it (with the corpus) in the normal build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh clang libclang-rt-14-dev
+
+all_targets=(TableFile PropertyBag ChartStream OrgChartStream BidSections)
+build=build-fuzz
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:allocator_may_return_null=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+
+mode=run
+case "${1:-}" in
+  --seed) mode=seed; shift ;;
+  --merge) mode=merge; shift ;;
+esac
+seconds=60
+if [[ "${1:-}" =~ ^[0-9]+$ ]]; then seconds=$1; shift; fi
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
+
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUENDA_SANITIZE=ON -DQUENDA_FUZZ=ON -DQUENDA_TESTS=OFF >/dev/null
+cmake --build "$build" -j "${FUZZ_JOBS:-3}" --target $(printf '%sFuzzer ' "${targets[@]}")
+
+case $mode in
+  seed)
+    # The seeds come from the replay programs of the normal build, which write what the project writes.
+    for target in "${targets[@]}"; do
+      replay=${REPLAY_DIR:-build-test/fuzz}/${target}Replay
+      [ -x "$replay" ] || { echo "$replay is not built (cmake --build build-test --target ${target}Replay)" >&2; exit 1; }
+      "$replay" --write-seeds "fuzz/corpus/$target"
+    done ;;
+  merge)
+    for target in "${targets[@]}"; do
+      rm -rf "$build/merged/$target" && mkdir -p "$build/merged/$target"
+      "$build/fuzz/${target}Fuzzer" -merge=1 -rss_limit_mb=4096 "$build/merged/$target" "fuzz/corpus/$target"
+      rm -rf "fuzz/corpus/$target" && mv "$build/merged/$target" "fuzz/corpus/$target"
+    done ;;
+  run)
+    pids=()
+    for target in "${targets[@]}"; do
+      while [ "$(jobs -rp | wc -l)" -ge "${FUZZ_JOBS:-3}" ]; do wait -n || true; done
+      mkdir -p "$build/findings/$target" "fuzz/corpus/$target"
+      (cd "$build/findings/$target" &&
+        "../../fuzz/${target}Fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+          -print_final_stats=1 "../../../fuzz/corpus/$target" >"../$target.log" 2>&1) &
+      pids+=($!)
+    done
+    status=0
+    for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+    for target in "${targets[@]}"; do
+      echo "== $target"; grep -E '^stat::(number_of_executed_units|peak_rss_mb)|ERROR|SUMMARY' "$build/findings/$target.log" || true
+    done
+    exit $status ;;
+esac

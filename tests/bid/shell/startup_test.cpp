@@ -1,0 +1,118 @@
+// Start-up in a folder of its own: the required base files decide whether the program runs at all.
+#include "bid/shell/startup.h"
+
+#include "baset/maps/basefiles.h"
+#include "bid/shell/basepaths.h"
+#include "bid/shell/frmmain.h"
+#include "bid/shell/frmsplash.h"
+#include "bid/shell/inifile.h"
+#include "platform/toolbar/commandbars.h"
+#include "platform/toolbar/tool.h"
+#include "platform/ui/scriptedservice.h"
+#include "tests/support/dialogscript.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A program folder with a Baset beside it holding the required files but the ones left out, and no library.
+class ProgramFolder : public testing::Test
+{
+protected:
+    void TearDown() override { bidshell::endForms(); }
+
+    void fill(const QStringList &leftOut) const
+    {
+        ASSERT_TRUE(QDir(m_dir.path()).mkdir(u"Baset"_s));
+        for (const QString &name : pagemaps::requiredBaseFiles()) {
+            if (leftOut.contains(name))
+                continue;
+            QFile file(m_dir.filePath(u"Baset/"_s + name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    }
+    QStringList contents() const
+    {
+        QStringList found;
+        QDirIterator walk(m_dir.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                          QDirIterator::Subdirectories);
+        while (walk.hasNext())
+            found << walk.next();
+        found.sort();
+        return found;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(ProgramFolder, EveryRequiredFileThereAndNoLibraryTheMainWindowShowsUnderTheSplash)
+{
+    fill({});
+    ui::ScriptedService scripted;
+    ASSERT_TRUE(bidshell::Main(m_dir.path()));
+    EXPECT_TRUE(scripted.boxes().isEmpty());
+    EXPECT_EQ(scripted.processEventsCalls(), 1);
+    bidshell::frmSplash &splash = bidshell::splashForm();
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_TRUE(splash.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(splash.CanUnloadAbout);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_LE(std::abs(splash.frameGeometry().center().x() - screen.center().x()), 1);
+    EXPECT_LE(std::abs(splash.frameGeometry().center().y() - screen.center().y()), 1);
+    EXPECT_TRUE(bidshell::mainForm().isVisible());
+    EXPECT_EQ(bidshell::IniFilePath, QDir(m_dir.path()).filePath(u"Ini000.ini"_s));
+    EXPECT_EQ(bidshell::basePath(u"Staff.000"_s), QDir(m_dir.path()).filePath(u"Baset/Staff.000"_s));
+    splash.Form_Click(); // start-up is not over
+    EXPECT_TRUE(splash.isVisible());
+}
+
+TEST_F(ProgramFolder, AnyRequiredFileMissingGivesOneFatalBoxNoWindowAndNothingWritten)
+{
+    QList<QStringList> missing;
+    for (const QString &name : pagemaps::requiredBaseFiles())
+        missing << QStringList{name};
+    missing << QStringList{u"Staff.333"_s, u"ZhouQi.111"_s};
+    for (const QStringList &leftOut : missing) {
+        SCOPED_TRACE(leftOut.join(u' ').toStdString());
+        QDir(m_dir.path()).removeRecursively();
+        QDir().mkpath(m_dir.path());
+        fill(leftOut);
+        const QStringList before = contents();
+        ui::ScriptedService scripted;
+        EXPECT_FALSE(bidshell::Main(m_dir.path()));
+        ASSERT_EQ(scripted.boxes().size(), 1);
+        EXPECT_EQ(scripted.boxes().front(),
+                  (ui::MessageBox{u"系统运行所需文件已被移走或删除，系统无法正常运行！"_s, ui::Icon::Critical,
+                                  ui::Buttons::Ok, u"致命错误"_s}));
+        EXPECT_EQ(contents(), before);
+        for (QWidget *window : QApplication::topLevelWidgets())
+            EXPECT_FALSE(window->isVisible()) << qPrintable(window->objectName());
+    }
+}
+
+TEST_F(ProgramFolder, HelpAboutShowsTheSplashModallyAndAClickClosesItOnceStartUpIsOver)
+{
+    fill({});
+    ASSERT_TRUE(bidshell::Main(m_dir.path()));
+    bidshell::splashForm().close(); // as the main window's loading will
+    bidshell::splashForm().CanUnloadAbout = true;
+    testsupport::DialogScript script;
+    script.then(testsupport::DialogScript::as<bidshell::frmSplash>([](bidshell::frmSplash &about) {
+        EXPECT_EQ(&about, &bidshell::splashForm());
+        about.Label2_Click();
+    }));
+    bidshell::mainForm().OnToolCommand(bidshell::mainForm().ABar->tool(u"HelpAbout"_s));
+    EXPECT_EQ(script.shown(), 1);
+    EXPECT_FALSE(bidshell::splashForm().isVisible());
+}
+
+} // namespace
