@@ -10,6 +10,7 @@
 #include "platform/gdi/paintercontext.h"
 #include "platform/gdi/recordingcontext.h"
 #include "platform/gdi/shapedtext.h"
+#include "platform/gdi/textlayout.h"
 #include "platform/print/printer.h"
 #include "platform/ui/scriptedservice.h"
 #include "tests/support/testpaths.h"
@@ -121,8 +122,8 @@ QImage rendered(const lattix::GridPage &page, vb::Single factor)
     return image;
 }
 
-// The texts that do not fit: every text the page painter draws at the zoom on the screen, measured as it is
-// drawn (in the Windows widths of its font) against the box it is given (for a cell, its width less 1 mm and
+// The texts that do not fit: every text the page painter draws at the zoom on the screen, its glyphs' ink where
+// the painter puts it (in the Windows cells of its font) against the box it is given (for a cell, its width less 1 mm and
 // half the line on each side).
 QStringList misfits(const lattix::GridPage &page, vb::Single factor = 1)
 {
@@ -137,9 +138,15 @@ QStringList misfits(const lattix::GridPage &page, vb::Single factor = 1)
     QStringList found;
     for (const gdi::DrawCall &call : dc.callsOf(gdi::DrawCall::Op::DrawText)) {
         if (call.flags & gdi::TextFlag::CalcRect) continue;
-        const int width = gdi::textAdvance(gdi::toQFont(call.font, dc.dpi()), call.text);
-        if (width > call.rect.width())
-            found << u"\"%1\" is %2 px wide in %3 px"_s.arg(call.text).arg(width).arg(call.rect.width());
+        // A Windows cell's advance may pass the box by a pixel or two while the glyph centred in it stays inside;
+        // what the painter clips away, and so what does not fit, is ink past the box (with the painter's half
+        // pixel for hinting).
+        const QFont font = gdi::toQFont(call.font, dc.dpi());
+        const gdi::Rect box = gdi::textlayout::measure(font, call.text, call.rect, call.flags);
+        const QRectF ink = gdi::shapedLine(font, call.text).ink.translated(box.left, box.top);
+        if (ink.left() < call.rect.left - 0.5 || ink.right() > call.rect.right + 0.5)
+            found << u"\"%1\" has ink from %2 to %3 px in %4 to %5 px"_s.arg(call.text)
+                         .arg(ink.left()).arg(ink.right()).arg(call.rect.left).arg(call.rect.right);
     }
     return found;
 }
@@ -334,8 +341,11 @@ TEST_F(BasetTemplates, APersonsDatesFitTheirColumnAtEveryZoomTheFormsUse)
             auto grid = load(QString::fromUtf16(file));
             grid->PaintMe = false;
             const int row = QString::fromUtf16(file) == u"Staff.111"_s ? 6 : 21;
-            grid->setCellText(row, 1, u"1998.03～2001.05"_s);
-            EXPECT_EQ(misfits(grid->page(), factor), QStringList()) << factor << " " << qPrintable(QString::fromUtf16(file));
+            const QString dates = u"1998.03～2001.05"_s;
+            grid->setCellText(row, 1, dates);
+            // The dates only: the column's labels are measured at their own zoom by the tests above.
+            const QStringList found = misfits(grid->page(), factor).filter(u'"' + dates + u'"');
+            EXPECT_EQ(found, QStringList()) << factor << " " << qPrintable(QString::fromUtf16(file));
         }
     }
 }
