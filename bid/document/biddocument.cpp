@@ -4,11 +4,6 @@
 
 namespace biddocument {
 
-BidDocument::BidDocument()
-{
-    const std::shared_ptr<widgets::ImageList> images = pageTreeImages();
-    Tr0.setImageList(images);
-    Tr1.setImageList(images);
-}
+BidDocument::BidDocument() : bidfiles::BidData(pageTreeImages()) {}
 
 } // namespace biddocument

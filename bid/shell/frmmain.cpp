@@ -20,7 +20,12 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), m_documents(new QMdiAre
     connect(ABar, &toolbar::CommandBars::toolClicked, this, [this](toolbar::Tool *tool) { OnToolCommand(*tool); });
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    // The document windows go with the MDI area after this body, when the bands and the document host are gone:
+    // their activation changes must reach neither.
+    m_documents->blockSignals(true);
+}
 
 biddocument::DocumentHost &frmMain::documentHost()
 {

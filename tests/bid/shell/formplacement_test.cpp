@@ -39,13 +39,21 @@ TEST_F(Placement, WithoutAFileTheWindowOpensMaximisedAndClosingWritesAllFiveKeys
     EXPECT_EQ(m_form.windowState(), Qt::WindowMaximized);
     EXPECT_FALSE(QFile::exists(bidshell::IniFilePath));
 
+    bidshell::SaveFormPlacement(m_form);
+    bidshell::SaveRecentFile(u"RecentFile1"_s, u"/tmp/a.bdx"_s);
+    const QList<QByteArray> lines = bytes().split('\n');
+    const QList<QByteArray> starts{"[frmMain]\r", "WindowState= 2\r", "Top= ", "Left= ", "Width= ", "Height= ",
+                                   "[RecentFiles]\r", "RecentFile1=/tmp/a.bdx\r", ""};
+    ASSERT_EQ(lines.size(), starts.size()) << bytes().constData();
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        EXPECT_TRUE(lines.at(i).startsWith(starts.at(i))) << lines.at(i).constData();
+
     m_form.setWindowState(Qt::WindowNoState);
     m_form.resize(designed);
     m_form.move(designedAt);
     bidshell::SaveFormPlacement(m_form);
-    bidshell::SaveRecentFile(u"RecentFile1"_s, u"/tmp/a.bdx"_s);
-    EXPECT_EQ(bytes(), "[frmMain]\r\nWindowState= 0\r\nTop= 300\r\nLeft= 150\r\nWidth= 9600\r\nHeight= 7200\r\n"
-                       "[RecentFiles]\r\nRecentFile1=/tmp/a.bdx\r\n");
+    EXPECT_TRUE(bytes().startsWith("[frmMain]\r\nWindowState= 0\r\nTop= 300\r\nLeft= 150\r\nWidth= 9600\r\n"
+                                   "Height= 7200\r\n[RecentFiles]\r\n"));
 }
 
 TEST_F(Placement, ANormalWindowComesBackWhereItWasSaved)
