@@ -2,27 +2,27 @@
 
 using namespace Qt::StringLiterals;
 using toolbar::BandKind;
-using toolbar::BandSpec;
+using toolbar::BandLayout;
 using toolbar::ToolKind;
-using toolbar::ToolSpec;
+using toolbar::ToolLayout;
 
 namespace bidshell {
 
 namespace {
 
-const ToolSpec sep{}; // a separator
+const ToolLayout sep{}; // a separator
 
-ToolSpec tool(const QString &name, const QString &caption = {}, const QString &tip = {})
+ToolLayout tool(const QString &name, const QString &caption = {}, const QString &tip = {})
 {
     return {name, caption, tip, ToolKind::Button, {}, true};
 }
 
-ToolSpec combo(const QString &name, const QString &caption = {})
+ToolLayout combo(const QString &name, const QString &caption = {})
 {
     return {name, caption, {}, ToolKind::Combo, {}, true};
 }
 
-ToolSpec opener(const QString &name, const QString &caption, const QString &band)
+ToolLayout opener(const QString &name, const QString &caption, const QString &band)
 {
     return {name, caption, {}, ToolKind::SubBand, band, true};
 }
@@ -56,9 +56,9 @@ const QList<TableKindTools> &tableKindTools()
 }
 
 // The export menu, or the import menu: the same captions in the same order.
-QList<ToolSpec> transferMenu(bool exports)
+QList<ToolLayout> transferMenu(bool exports)
 {
-    QList<ToolSpec> tools;
+    QList<ToolLayout> tools;
     for (const TableKindTools &kind : tableKindTools()) {
         tools.append(exports ? tool(kind.save, kind.caption, u"导出到文件"_s)
                              : tool(kind.load, kind.caption, u"从文件导入"_s));
@@ -67,12 +67,12 @@ QList<ToolSpec> transferMenu(bool exports)
 }
 
 // A page-kind toolbar: actual size, the two fits in the band's own order, the zoom box, then its own tools.
-BandSpec pageBand(const QString &band, const QString &caption, const QString &suffix, bool heightFirst,
-                  const QList<ToolSpec> &own = {})
+BandLayout pageBand(const QString &band, const QString &caption, const QString &suffix, bool heightFirst,
+                  const QList<ToolLayout> &own = {})
 {
-    const ToolSpec height = tool(u"FitHeight"_s + suffix, u"适合高度(&H)"_s);
-    const ToolSpec width = tool(u"FitWidth"_s + suffix, u"适合宽度(&W)"_s);
-    QList<ToolSpec> tools{tool(u"FitPage"_s + suffix, u"实际大小(&O)"_s), heightFirst ? height : width,
+    const ToolLayout height = tool(u"FitHeight"_s + suffix, u"适合高度(&H)"_s);
+    const ToolLayout width = tool(u"FitWidth"_s + suffix, u"适合宽度(&W)"_s);
+    QList<ToolLayout> tools{tool(u"FitPage"_s + suffix, u"实际大小(&O)"_s), heightFirst ? height : width,
                           heightFirst ? width : height, combo(suffix + u"Zoom"_s, u"页面缩放(&T)"_s)};
     if (!own.isEmpty())
         tools << sep << own;
@@ -80,13 +80,13 @@ BandSpec pageBand(const QString &band, const QString &caption, const QString &su
 }
 
 // A kind's import and export tools in the popup of its group node (and of every node of the one-page kinds).
-QList<ToolSpec> transferTools(const QString &load, const QString &save)
+QList<ToolLayout> transferTools(const QString &load, const QString &save)
 {
     return {tool(load, u"从文件导入(&I)"_s), tool(save, u"导出到文件(&E)"_s)};
 }
 
 // The two popups of a chart page: on a line and on the background.
-QList<BandSpec> chartPopups(const QString &suffix, const QString &lineProperty)
+QList<BandLayout> chartPopups(const QString &suffix, const QString &lineProperty)
 {
     return {
         {suffix + u"Popup1"_s, {}, BandKind::Popup,
@@ -98,18 +98,18 @@ QList<BandSpec> chartPopups(const QString &suffix, const QString &lineProperty)
     };
 }
 
-QList<BandSpec> makeBands()
+QList<BandLayout> makeBands()
 {
-    const ToolSpec deleteTool = tool(u"Delete"_s, u"删除(&D)"_s);
-    const ToolSpec deleteGroupTool = tool(u"DeleteGroup"_s, u"删除本组(&G)"_s);
-    const ToolSpec insertTool = tool(u"Insert"_s, u"插入(&I)"_s);
-    const ToolSpec upTool = tool(u"Up"_s, u"向上移(&U)"_s);
-    const ToolSpec downTool = tool(u"Down"_s, u"向下移(&O)"_s);
-    const ToolSpec printGroupTool = tool(u"PrintGroup"_s, u"打印本组(&G)"_s);
-    const ToolSpec refreshQG = tool(u"RefreshQG"_s, u"刷新(&R)"_s);
-    const ToolSpec backPropertyQG = tool(u"BackPropertyQG"_s, u"页面属性(&B)"_s);
+    const ToolLayout deleteTool = tool(u"Delete"_s, u"删除(&D)"_s);
+    const ToolLayout deleteGroupTool = tool(u"DeleteGroup"_s, u"删除本组(&G)"_s);
+    const ToolLayout insertTool = tool(u"Insert"_s, u"插入(&I)"_s);
+    const ToolLayout upTool = tool(u"Up"_s, u"向上移(&U)"_s);
+    const ToolLayout downTool = tool(u"Down"_s, u"向下移(&O)"_s);
+    const ToolLayout printGroupTool = tool(u"PrintGroup"_s, u"打印本组(&G)"_s);
+    const ToolLayout refreshQG = tool(u"RefreshQG"_s, u"刷新(&R)"_s);
+    const ToolLayout backPropertyQG = tool(u"BackPropertyQG"_s, u"页面属性(&B)"_s);
 
-    QList<BandSpec> bands{
+    QList<BandLayout> bands{
         {u"barStandard"_s, u"标准工具栏"_s, BandKind::Toolbar,
          {tool(u"FileNew"_s, u"新建(&N)"_s), tool(u"FileOpen"_s, u"打开(&O)"_s), tool(u"FileSave"_s, u"保存(&S)"_s), sep,
           tool(u"FileExport"_s, u"导出(&E)"_s), sep, tool(u"Print"_s, u"打印(P)"_s, u"打印当前文档"_s),
@@ -139,11 +139,11 @@ QList<BandSpec> makeBands()
     };
 
     // The recent-file entries stay hidden until the recent list captions them.
-    QList<ToolSpec> recent;
+    QList<ToolLayout> recent;
     for (int k = 1; k <= 6; ++k)
         recent.append({u"Recent%1"_s.arg(k), {}, {}, ToolKind::Button, {}, false});
     bands.append({u"ChildmnuFile"_s, u"子文件菜单"_s, BandKind::Popup,
-                  QList<ToolSpec>{tool(u"FileNew"_s, u"新建(&N)"_s), tool(u"FileOpen"_s, u"打开(&O)"_s), sep,
+                  QList<ToolLayout>{tool(u"FileNew"_s, u"新建(&N)"_s), tool(u"FileOpen"_s, u"打开(&O)"_s), sep,
                                   tool(u"FileSave"_s, u"保存(&S)"_s), tool(u"FileSaveAs"_s, u"另存为(&A)"_s), sep,
                                   tool(u"FileExport"_s, u"导出(&E)"_s), sep, tool(u"mnuPrint"_s, u"打印(&P)"_s),
                                   tool(u"FilePrintPreview"_s, u"打印预览(&V)"_s), sep,
@@ -229,9 +229,9 @@ QList<BandSpec> makeBands()
 
 } // namespace
 
-const QList<BandSpec> &mainWindowBands()
+const QList<BandLayout> &mainWindowBands()
 {
-    static const QList<BandSpec> bands = makeBands();
+    static const QList<BandLayout> bands = makeBands();
     return bands;
 }
 

@@ -10,17 +10,17 @@
 
 namespace toolbar {
 
-Band::Band(CommandBars &owner, const BandSpec &spec)
-    : m_owner(owner), m_name(spec.name), m_caption(spec.caption), m_kind(spec.kind),
-      m_visible(spec.kind == BandKind::Toolbar && spec.visible)
+Band::Band(CommandBars &owner, const BandLayout &layout)
+    : m_owner(owner), m_name(layout.name), m_caption(layout.caption), m_kind(layout.kind),
+      m_visible(layout.kind == BandKind::Toolbar && layout.visible)
 {
     bool separator = false;
-    for (const ToolSpec &toolSpec : spec.tools) {
-        if (toolSpec.isSeparator()) {
+    for (const ToolLayout &toolLayout : layout.tools) {
+        if (toolLayout.isSeparator()) {
             separator = !m_tools.empty();
             continue;
         }
-        m_tools.push_back(std::unique_ptr<Tool>(new Tool(toolSpec, this)));
+        m_tools.push_back(std::unique_ptr<Tool>(new Tool(toolLayout, this)));
         m_separatorBefore.append(separator);
         separator = false;
     }

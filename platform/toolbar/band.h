@@ -56,7 +56,7 @@ public:
 private:
     friend class CommandBars;
 
-    Band(CommandBars &owner, const BandSpec &spec);
+    Band(CommandBars &owner, const BandLayout &layout);
     bool open();
 
     CommandBars &m_owner;

@@ -25,11 +25,11 @@ namespace {
 constexpr char windowEntry[] = "toolbarWindowEntry";
 } // namespace
 
-CommandBars::CommandBars(QMainWindow &window, const QList<BandSpec> &layout)
+CommandBars::CommandBars(QMainWindow &window, const QList<BandLayout> &layout)
     : QObject(&window), m_window(window), m_documents(qobject_cast<QMdiArea *>(window.centralWidget()))
 {
-    for (const BandSpec &spec : layout) {
-        m_bands.push_back(std::unique_ptr<Band>(new Band(*this, spec)));
+    for (const BandLayout &bandLayout : layout) {
+        m_bands.push_back(std::unique_ptr<Band>(new Band(*this, bandLayout)));
         Band &band = *m_bands.back();
         if (band.kind() == BandKind::Popup) {
             band.m_menu = new QMenu(band.caption(), &m_window);

@@ -31,7 +31,7 @@ class CommandBars : public QObject
     Q_OBJECT
 
 public:
-    CommandBars(QMainWindow &window, const QList<BandSpec> &layout);
+    CommandBars(QMainWindow &window, const QList<BandLayout> &layout);
     ~CommandBars() override;
 
     // False makes every tool inert: no click, combo change or popup reaches the program.

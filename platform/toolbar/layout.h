@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-// The declarative form of a window's bands and tools: a host writes its whole layout as one table of BandSpec
+// The declarative form of a window's bands and tools: a host writes its whole layout as one table of BandLayout
 // values and hands it to CommandBars, which builds the menus, toolbars and popups from it.
 namespace toolbar {
 
@@ -20,7 +20,7 @@ enum class ToolKind {
     WindowList // expands to the document windows of the window's MDI area; a click activates one
 };
 
-struct ToolSpec
+struct ToolLayout
 {
     QString name{};    // the command key; an empty name stands for a separator
     QString caption{}; // "&" marks the access key
@@ -33,14 +33,14 @@ struct ToolSpec
 };
 
 // A separator line between two groups of tools.
-inline const ToolSpec separator{};
+inline const ToolLayout separator{};
 
-struct BandSpec
+struct BandLayout
 {
     QString name{};
     QString caption{};
     BandKind kind = BandKind::Toolbar;
-    QList<ToolSpec> tools{};
+    QList<ToolLayout> tools{};
     bool visible = false; // toolbars only: shown from the start
 };
 

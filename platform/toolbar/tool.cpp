@@ -7,9 +7,9 @@
 
 namespace toolbar {
 
-Tool::Tool(const ToolSpec &spec, Band *band)
-    : m_name(spec.name), m_kind(spec.kind), m_band(band), m_opens(spec.opens), m_caption(spec.caption),
-      m_tip(spec.tip), m_visible(spec.visible)
+Tool::Tool(const ToolLayout &layout, Band *band)
+    : m_name(layout.name), m_kind(layout.kind), m_band(band), m_opens(layout.opens), m_caption(layout.caption),
+      m_tip(layout.tip), m_visible(layout.visible)
 {
 }
 

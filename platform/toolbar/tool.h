@@ -49,7 +49,7 @@ private:
     friend class Band;
     friend class CommandBars;
 
-    Tool(const ToolSpec &spec, Band *band);
+    Tool(const ToolLayout &layout, Band *band);
     template <typename Change> void change(Change &&change);
     void show() const;
 

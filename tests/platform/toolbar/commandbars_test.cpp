@@ -24,7 +24,7 @@ using toolbar::ToolKind;
 namespace {
 
 // A window with a menu bar, a child menu, two toolbars (one with a zoom box) and two popups sharing a tool.
-QList<toolbar::BandSpec> fixtureLayout()
+QList<toolbar::BandLayout> fixtureLayout()
 {
     return {
         {u"barMain"_s, u"主"_s, BandKind::Toolbar,
