@@ -2,6 +2,7 @@
 // the reader takes is written again, and what is written must read back.
 #include "fuzz/fuzzing.h"
 
+#include "bid/files/biddata.h"
 #include "bid/files/sections.h"
 #include "bid/files/treesections.h"
 #include "bid/model/tablekind.h"
@@ -23,20 +24,9 @@ std::shared_ptr<widgets::ImageList> pageImages()
 }
 
 // Every section of a bid, read into and written from.
-struct Bid
+struct Bid : BidData
 {
-    Bid() { tree.setImageList(pageImages()); }
-    bidmodel::PageBacks PageBacks;
-    bidmodel::RenYuans RenYuans;
-    bidmodel::MachinePages MachinePages;
-    bidmodel::YiQiPages YiQiPages;
-    bidmodel::YongKuanPages YongKuanPages;
-    bidmodel::YongDiPages YongDiPages;
-    bidmodel::FenBaoPages FenBaoPages;
-    XiShu ZhaoBiaoXiShu;
-    bidmodel::JiQi JiQi;
-    bidmodel::ZhouQiPage ZhouQiPage;
-    widgets::Tree tree;
+    Bid() : BidData(pageImages()) {}
 };
 
 struct Section
@@ -46,7 +36,7 @@ struct Section
 };
 
 template <typename Field>
-Section section(Field Bid::*field, void (*write)(binfile::Stream &, const Field &),
+Section section(Field BidData::*field, void (*write)(binfile::Stream &, const Field &),
                 void (*read)(binfile::Stream &, Field &))
 {
     return {[=](binfile::Stream &s, const Bid &b) { write(s, b.*field); },
@@ -66,7 +56,7 @@ const QList<Section> &sections()
         section(&Bid::ZhaoBiaoXiShu, writeXiShu, readXiShu),
         section(&Bid::JiQi, writeJiQi, readJiQi),
         section(&Bid::ZhouQiPage, writeZhouQiPage, readZhouQiPage),
-        section(&Bid::tree, bidfiles::writeTreeNodes, bidfiles::readTreeNodes),
+        section(&Bid::Tr0, bidfiles::writeTreeNodes, bidfiles::readTreeNodes),
     };
     return all;
 }
@@ -97,9 +87,9 @@ void fill(Bid &bid)
     bid.ZhaoBiaoXiShu.GangCai = u"0.3"_s;
     bid.JiQi.LaiYuan = u"统计局"_s;
     bid.ZhouQiPage.ID = 5;
-    auto group = bid.tree.Nodes().Add(u"JiXie"_s, u"表3"_s, vb::Integer(12), vb::Integer(12));
+    auto group = bid.Tr0.Nodes().Add(u"JiXie"_s, u"表3"_s, vb::Integer(12), vb::Integer(12));
     group->setExpanded(true);
-    bid.tree.Nodes().Add(u"JiXie"_s, widgets::Relationship::Child, u"JiXie1"_s, u"机械页1"_s, vb::Integer(16),
+    bid.Tr0.Nodes().Add(u"JiXie"_s, widgets::Relationship::Child, u"JiXie1"_s, u"机械页1"_s, vb::Integer(16),
                          vb::Integer(17));
 }
 
