@@ -519,7 +519,7 @@ void frmChild::QG_CellTextChange(vb::Long iRow, vb::Long iCol, const QString &sT
         StoreTeShuCell(iRow, iCol, sText);
         break;
     case kind::TiaoJia:
-        StoreTiaoJiaCell(iRow, iCol, sText);
+        StoreXiShuCell(iRow, iCol, sText);
         break;
     case kind::JiQi:
         StoreJiQiCell(iRow, iCol, sText);
@@ -565,64 +565,6 @@ void frmChild::QG_MouseUp(qint16, qint16, float, float)
     }
     if (!band.isEmpty())
         m_host.popupBand(band);
-}
-
-// The write-backs of the paged kinds store nothing while no page is shown (the grid's TableID 0 or below).
-void frmChild::StoreRenYuanCell(vb::Long, vb::Long, const QString &)
-{
-    if (QG->TableID > 0)
-        notBuiltYet();
-}
-
-void frmChild::StoreJiXieCell(vb::Long, vb::Long, const QString &)
-{
-    if (QG->TableID > 0)
-        notBuiltYet();
-}
-
-void frmChild::StoreYiQiCell(vb::Long, vb::Long, const QString &)
-{
-    if (QG->TableID > 0)
-        notBuiltYet();
-}
-
-void frmChild::StoreYongKuanCell(vb::Long, vb::Long, const QString &)
-{
-    if (QG->TableID > 0)
-        notBuiltYet();
-}
-
-void frmChild::StoreYongDiCell(vb::Long, vb::Long, const QString &)
-{
-    if (QG->TableID > 0)
-        notBuiltYet();
-}
-
-void frmChild::StoreFenBaoCell(vb::Long, vb::Long, const QString &)
-{
-    if (QG->TableID > 0)
-        notBuiltYet();
-}
-
-void frmChild::StoreTeShuCell(vb::Long, vb::Long, const QString &)
-{
-    if (QG->TableID > 0)
-        notBuiltYet();
-}
-
-void frmChild::StoreTiaoJiaCell(vb::Long, vb::Long, const QString &)
-{
-    notBuiltYet();
-}
-
-void frmChild::StoreJiQiCell(vb::Long, vb::Long, const QString &)
-{
-    notBuiltYet();
-}
-
-void frmChild::StoreZhouQiCell(vb::Long, vb::Long, const QString &)
-{
-    notBuiltYet();
 }
 
 } // namespace biddocument

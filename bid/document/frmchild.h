@@ -186,6 +186,36 @@ public:
     void Form_Unload();
     void Form_Resize();
 
+    // ---- Pages of the fund-use, land-use and subcontractor kinds, the one-page kinds, settings for all kinds
+    // (fundpages.cpp, onepagekinds.cpp, allpagesettings.cpp)
+    // The page of that ID into the grid (TableID and CurID set to it); -1, a kind's root, sets TableID -1 and
+    // writes nothing. An ID the kind lacks fails (91) and changes nothing.
+    Q_INVOKABLE void ShowYongKuanPage(vb::Long ID);
+    Q_INVOKABLE void ShowYongDiPage(vb::Long ID);
+    Q_INVOKABLE void ShowFenBaoPage(vb::Long ID);
+    Q_INVOKABLE void ShowTeShuFenBaoPage(vb::Long ID);
+    // A given page into the grid, its node in Tr1 selected (no node click) and CurID set; a page without a node
+    // fails (35601) and changes nothing.
+    void ShowYongKuanPageDir(bidmodel::YongKuanPage &Page);
+    void ShowYongDiPageDir(bidmodel::YongDiPage &Page);
+    void ShowFenBaoPageDir(bidmodel::FenBaoPage &Page);
+    void ShowTeShuFenBaoPageDir(bidmodel::FenBaoPage &Page);
+    // On Tr1's selected node, nothing while Tr1 is hidden: Add puts a new page after the selected page node of
+    // the kind, or last under the kind's root; Insert puts one before the selected page node. Each shows the
+    // new page, marks the bid changed and sets the page buttons.
+    Q_INVOKABLE void AddYongKuanPage();
+    Q_INVOKABLE void InsertYongKuanPage();
+    Q_INVOKABLE void AddYongDiPage();
+    Q_INVOKABLE void InsertYongDiPage();
+    Q_INVOKABLE void AddFenBaoPage();
+    Q_INVOKABLE void InsertFenBaoPage();
+    Q_INVOKABLE void AddTeShuFenBaoPage();
+    Q_INVOKABLE void InsertTeShuFenBaoPage();
+    // The one-page kinds' records into the grid; TableID stays as the kind's template set it.
+    Q_INVOKABLE void ShowXiShu();
+    Q_INVOKABLE void ShowJiQi();
+    Q_INVOKABLE void ShowZhouQi();
+
     // The controls, as the window's code and the main window reach them.
     std::array<framix::OrvanXPFrame *, 2> Frame{};
     widgets::TreeView *Tr0 = nullptr;
@@ -228,7 +258,7 @@ private:
     void QG_CellTextChange(vb::Long iRow, vb::Long iCol, const QString &sText);
     void QG_MouseUp(qint16 Button, qint16 Shift, float X, float Y);
 
-    // The write-backs of the grid kinds, one per kind.
+    // The write-backs of the grid kinds, one per kind (cellwriteback.cpp).
     void StoreRenYuanCell(vb::Long iRow, vb::Long iCol, const QString &sText);
     void StoreJiXieCell(vb::Long iRow, vb::Long iCol, const QString &sText);
     void StoreYiQiCell(vb::Long iRow, vb::Long iCol, const QString &sText);
@@ -236,7 +266,7 @@ private:
     void StoreYongDiCell(vb::Long iRow, vb::Long iCol, const QString &sText);
     void StoreFenBaoCell(vb::Long iRow, vb::Long iCol, const QString &sText);
     void StoreTeShuCell(vb::Long iRow, vb::Long iCol, const QString &sText);
-    void StoreTiaoJiaCell(vb::Long iRow, vb::Long iCol, const QString &sText);
+    void StoreXiShuCell(vb::Long iRow, vb::Long iCol, const QString &sText);
     void StoreJiQiCell(vb::Long iRow, vb::Long iCol, const QString &sText);
     void StoreZhouQiCell(vb::Long iRow, vb::Long iCol, const QString &sText);
 
