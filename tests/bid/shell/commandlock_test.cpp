@@ -247,6 +247,7 @@ TEST_F(MainWindowDocuments, PageKindSwitchingKeepsTheBandFlagsThatUpdateBarsRest
 {
     frmChild *window = openWindow(2, u"/bids/甲.BDX"_s);
     BandShownFlags() = {true, false, true, false};
+    window->CurClass = 11; // the node click sets the kind first
     window->SwitchPageKind(11);
     const BandFlags &flags = BandShownFlags();
     EXPECT_FALSE(flags.grid);
@@ -259,8 +260,9 @@ TEST_F(MainWindowDocuments, PageKindSwitchingKeepsTheBandFlagsThatUpdateBarsRest
     EXPECT_EQ(main.ABar->band(u"barXL"_s).top(), 1200);
 
     window->PreClass = 11;
+    window->CurClass = 14;
     window->SwitchPageKind(14);
-    window->CurClass = window->PreClass = 14; // as the node click leaves them
+    window->PreClass = 14;
     EXPECT_FALSE(BandShownFlags().slope);
     EXPECT_TRUE(BandShownFlags().barChart);
     UpdateBars(main);
