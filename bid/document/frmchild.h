@@ -219,20 +219,28 @@ public:
     void ShowFenBaoPageDir(bidmodel::FenBaoPage &Page);
     void ShowTeShuFenBaoPageDir(bidmodel::FenBaoPage &Page);
     // On Tr1's selected node, nothing while Tr1 is hidden: Add puts a new page after the selected page node of
-    // the kind, or last under the kind's root; Insert puts one before the selected page node. Each shows the
-    // new page, marks the bid changed and sets the page buttons.
+    // the kind, or last under the kind's root; Insert puts one before the selected page node; Delete removes it
+    // and shows the page the tree then selects, or the kind's empty template. Each shows what it leaves
+    // selected, marks the bid changed and sets the page buttons.
     Q_INVOKABLE void AddYongKuanPage();
     Q_INVOKABLE void InsertYongKuanPage();
+    Q_INVOKABLE void DeleteYongKuanPage();
     Q_INVOKABLE void AddYongDiPage();
     Q_INVOKABLE void InsertYongDiPage();
+    Q_INVOKABLE void DeleteYongDiPage();
     Q_INVOKABLE void AddFenBaoPage();
     Q_INVOKABLE void InsertFenBaoPage();
+    Q_INVOKABLE void DeleteFenBaoPage();
     Q_INVOKABLE void AddTeShuFenBaoPage();
     Q_INVOKABLE void InsertTeShuFenBaoPage();
+    Q_INVOKABLE void DeleteTeShuFenBaoPage();
     // The one-page kinds' records into the grid; TableID stays as the kind's template set it.
     Q_INVOKABLE void ShowXiShu();
     Q_INVOKABLE void ShowJiQi();
     Q_INVOKABLE void ShowZhouQi();
+    // The page-settings dialog opened on the personnel kind's settings; OK gives them to all fourteen kinds,
+    // repaints a grid page and marks the bid changed. Cancel changes nothing.
+    Q_INVOKABLE void SetAllBackProperty();
 
     // The controls, as the window's code and the main window reach them.
     std::array<framix::OrvanXPFrame *, 2> Frame{};

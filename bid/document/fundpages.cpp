@@ -1,4 +1,4 @@
-// The pages of the fund-use, land-use and subcontractor kinds in Tr1: shown, added and inserted. The
+// The pages of the fund-use, land-use and subcontractor kinds in Tr1: shown, added, inserted and deleted. The
 // four kinds work alike on their own collection, counter and root node.
 #include "bid/document/frmchild.h"
 
@@ -74,6 +74,27 @@ void insertPage(frmChild &window, bidmodel::PageClass kind, Pages &pages, vb::Lo
     pageCommandDone(window);
 }
 
+template <typename Pages>
+void deletePage(frmChild &window, bidmodel::PageClass kind, Pages &pages)
+{
+    if (window.Tr1->isHidden())
+        return;
+    widgets::Tree &tree = window.Tr1->tree();
+    widgets::TreeNode *node = selectedPageNode(tree, kind);
+    if (!node)
+        return;
+    const vb::Long next = removePageWithNode(tree, kind, pages, *node);
+    if (next == -1) {
+        // As a click on the root: the kind's empty template with its settings, no page shown.
+        window.LoadQG(kind);
+        showByID(window, kind, pages, -1);
+        window.CurID = -1;
+    } else {
+        showByID(window, kind, pages, next);
+    }
+    pageCommandDone(window);
+}
+
 } // namespace
 
 void frmChild::ShowYongKuanPage(vb::Long ID) { showByID(*this, k::YongKuan, YongKuanPages(), ID); }
@@ -88,12 +109,15 @@ void frmChild::ShowTeShuFenBaoPageDir(bidmodel::FenBaoPage &Page) { showDir(*thi
 
 void frmChild::AddYongKuanPage() { addPage(*this, k::YongKuan, YongKuanPages(), document().YongKuanPageCount); }
 void frmChild::InsertYongKuanPage() { insertPage(*this, k::YongKuan, YongKuanPages(), document().YongKuanPageCount); }
+void frmChild::DeleteYongKuanPage() { deletePage(*this, k::YongKuan, YongKuanPages()); }
 
 void frmChild::AddYongDiPage() { addPage(*this, k::YongDi, YongDiPages(), document().YongDiPageCount); }
 void frmChild::InsertYongDiPage() { insertPage(*this, k::YongDi, YongDiPages(), document().YongDiPageCount); }
+void frmChild::DeleteYongDiPage() { deletePage(*this, k::YongDi, YongDiPages()); }
 
 void frmChild::AddFenBaoPage() { addPage(*this, k::FenBao, FenBaoPages(), document().FenBaoPageCount); }
 void frmChild::InsertFenBaoPage() { insertPage(*this, k::FenBao, FenBaoPages(), document().FenBaoPageCount); }
+void frmChild::DeleteFenBaoPage() { deletePage(*this, k::FenBao, FenBaoPages()); }
 
 void frmChild::AddTeShuFenBaoPage()
 {
@@ -103,5 +127,6 @@ void frmChild::InsertTeShuFenBaoPage()
 {
     insertPage(*this, k::TeShu, TeShuFenBaoPages(), document().TeShuFenBaoPageCount);
 }
+void frmChild::DeleteTeShuFenBaoPage() { deletePage(*this, k::TeShu, TeShuFenBaoPages()); }
 
 } // namespace biddocument

@@ -1,21 +1,15 @@
-#include "bid/document/frmchild.h"
+#include "tests/bid/document/pagewindow.h"
+#include "tests/support/errorof.h"
+#include "tests/support/testpaths.h"
 
-#include "tests/bid/document/recordinghost.h"
-
-#include "bid/files/newbid.h"
 #include "controls/frame/xpbutton.h"
 #include "grid/model/cells.h"
 #include "grid/model/mergedranges.h"
 #include "grid/view/qgrid2.h"
 
-#include "platform/ui/scriptedservice.h"
 #include "platform/widgets/treeview.h"
 
-#include <QPointer>
-
-#include "tests/support/errorof.h"
-
-#include <gtest/gtest.h>
+#include <QApplication>
 
 using namespace Qt::StringLiterals;
 using namespace biddocument;
@@ -35,29 +29,13 @@ std::shared_ptr<int> counted(Sender *sender, Signal signal)
 }
 
 // A window holding a new bid, its grid on the fund-use template with that kind's settings.
-class FundPages : public ::testing::Test
+class FundPages : public PageWindow
 {
 protected:
     void SetUp() override
     {
-        child = new frmChild(host);
-        child->Form_Load();
-        bidfiles::fillNewBid(child->document());
+        PageWindow::SetUp();
         load(k::YongKuan);
-    }
-    void TearDown() override { delete child.data(); }
-
-    void load(vb::Long kind)
-    {
-        child->CurClass = kind;
-        QString path = QStringLiteral(QUENDA_BASET_DIR) + u"/"_s
-                       + (kind == k::YongKuan  ? u"YongKuan.111"_s
-                          : kind == k::YongDi  ? u"YongDi.111"_s
-                          : kind == k::FenBao  ? u"FenBao.111"_s
-                          : kind == k::TiaoJia ? u"TiaoJia.111"_s
-                                               : u"FenBaoT.111"_s);
-        child->QG->LoadDataNoPainting(path);
-        child->QG->PaintMe = true;
     }
 
     widgets::Tree &tree() { return child->Tr1->tree(); }
@@ -79,10 +57,6 @@ protected:
             return u"<none>"_s;
         return found->Merged ? child->QG->MergedRanges->Item(found->MergedRangeID)->Text() : found->Text();
     }
-
-    ui::ScriptedService service;
-    RecordingHost host;
-    QPointer<frmChild> child;
 };
 
 TEST_F(FundPages, AddUnderTheRootAppendsShowsAndMarksTheBidChanged)
@@ -149,9 +123,13 @@ TEST_F(FundPages, NothingHappensOnTheRootAHiddenTreeOrAnotherKindsNode)
     };
     const Case cases[] = {
         {"insert on the root", u"YongKuan"_s, false, [](frmChild &w) { w.InsertYongKuanPage(); }},
+        {"delete on the root", u"YongKuan"_s, false, [](frmChild &w) { w.DeleteYongKuanPage(); }},
         {"insert with nothing selected", {}, false, [](frmChild &w) { w.InsertYongKuanPage(); }},
         {"insert, tree hidden", u"YongKuan1"_s, true, [](frmChild &w) { w.InsertYongKuanPage(); }},
+        {"delete with nothing selected", {}, false, [](frmChild &w) { w.DeleteYongKuanPage(); }},
+        {"delete, tree hidden", u"YongKuan1"_s, true, [](frmChild &w) { w.DeleteYongKuanPage(); }},
         {"add, tree hidden", u"YongKuan"_s, true, [](frmChild &w) { w.AddYongKuanPage(); }},
+        {"delete on another kind's page", u"YongDi1"_s, false, [](frmChild &w) { w.DeleteYongKuanPage(); }},
         {"insert on another kind's page", u"YongDi1"_s, false, [](frmChild &w) { w.InsertYongKuanPage(); }},
     };
     for (const Case &c : cases) {
@@ -176,6 +154,49 @@ TEST_F(FundPages, AddWithAnotherKindsNodeSelectedGoesUnderItsOwnRoot)
     child->AddYongKuanPage();
     EXPECT_EQ(node(u"YongKuan2"_s)->Parent(), node(u"YongKuan"_s));
     EXPECT_EQ(node(u"YongDi"_s)->Children(), 1);
+}
+
+TEST_F(FundPages, DeletingShowsTheNeighbourOrTheEmptyTemplate)
+{
+    child->AddYongKuanPage();
+    child->AddYongKuanPage(); // 1, 2, 3
+    child->YongKuanPages().Item(2)->Tips = u"第二页"_s;
+    select(u"YongKuan1"_s);
+    child->setIsDirty(false);
+    child->DeleteYongKuanPage();
+    EXPECT_FALSE(node(u"YongKuan1"_s));
+    EXPECT_FALSE(child->YongKuanPages().Item(1));
+    EXPECT_EQ(selectedKey(), u"YongKuan2"_s);
+    EXPECT_EQ(child->QG->TableID, 2);
+    EXPECT_EQ(child->CurID, 2);
+    EXPECT_EQ(cell(26, 2), u"第二页"_s);
+    EXPECT_TRUE(child->IsDirty());
+
+    // The last page goes: the tree selects the root, and the kind's empty template is shown though page 2 is
+    // left, with no page ID, as a click on the root shows it.
+    select(u"YongKuan3"_s);
+    host.basePathsAsked.clear();
+    child->DeleteYongKuanPage();
+    EXPECT_EQ(selectedKey(), u"YongKuan"_s);
+    EXPECT_EQ(host.basePathsAsked, QStringList{u"YongKuan.111"_s});
+    EXPECT_EQ(cell(26, 2), QString());
+    EXPECT_EQ(child->QG->TableID, -1);
+    EXPECT_EQ(child->CurID, -1);
+    EXPECT_FALSE(child->cmdDelete->Enabled());
+    EXPECT_EQ(child->YongKuanPageCount(), 3) << "never lowered";
+}
+
+TEST_F(FundPages, AfterDeletingTheOnlyPageTheNextAddTakesTheNextID)
+{
+    select(u"YongKuan1"_s);
+    child->DeleteYongKuanPage();
+    EXPECT_EQ(node(u"YongKuan"_s)->Children(), 0);
+    EXPECT_EQ(child->YongKuanPages().Count(), 0);
+    EXPECT_EQ(child->QG->TableID, -1);
+    EXPECT_EQ(child->CurID, -1);
+    child->AddYongKuanPage();
+    EXPECT_TRUE(node(u"YongKuan2"_s));
+    EXPECT_EQ(child->QG->TableID, 2);
 }
 
 TEST_F(FundPages, ATakenIDOrKeyAddsNeitherPageNorNode)
@@ -229,11 +250,18 @@ TEST_F(FundPages, EveryKindHasItsOwnRootCounterCollectionAndImages)
     EXPECT_FALSE(child->FenBaoPages().Item(2) && child->TeShuFenBaoPages().Item(3));
     EXPECT_EQ(cell(33, 1), u"分包值合计"_s);
 
-    // Insert reaches each kind's own pages.
+    // Insert and delete reach each kind's own pages.
     select(u"FenBao2"_s);
     child->InsertFenBaoPage();
     EXPECT_TRUE(node(u"FenBao3"_s));
-    EXPECT_EQ(child->TeShuFenBaoPages().Count(), 2);
+    select(u"TeShu1"_s);
+    child->DeleteTeShuFenBaoPage();
+    EXPECT_FALSE(child->TeShuFenBaoPages().Item(1));
+    EXPECT_EQ(child->FenBaoPages().Count(), 3);
+    select(u"YongDi2"_s);
+    child->InsertYongDiPage();
+    child->DeleteYongDiPage();
+    EXPECT_EQ(child->YongDiPages().Count(), 2);
 }
 
 // ---- showing
@@ -367,3 +395,32 @@ TEST_F(FundPages, TheOnePageKindsShowTheirRecords)
 }
 
 } // namespace
+
+// ---- left as images to look at (scripts/document-window-shots.sh takes them under Xvfb)
+
+using DocumentWindowShotsFundPages = FundPages;
+
+TEST_F(DocumentWindowShotsFundPages, AddedInsertedAndDeleted)
+{
+    const auto shoot = [&](const QString &name) {
+        QApplication::processEvents();
+        EXPECT_TRUE(child->grab().save(testpaths::outputFile(name)));
+    };
+    child->Tr1->tree().Nodes().Item(u"YongKuan"_s)->EnsureVisible();
+    select(u"YongKuan1"_s);
+    child->ShowYongKuanPage(1);
+    // Typed as a user types: each commit goes into the page shown.
+    Q_EMIT child->QG->CellTextChange(5, 4, u"1,200,000"_s);
+    Q_EMIT child->QG->CellTextChange(25, 3, u"36,000,000"_s);
+    child->AddYongKuanPage(); // page 2 after page 1
+    Q_EMIT child->QG->CellTextChange(5, 4, u"2,400,000"_s);
+    select(u"YongKuan1"_s);
+    child->InsertYongKuanPage(); // page 3 before page 1
+    Q_EMIT child->QG->CellTextChange(26, 2, u"第三页：插入在第一页之前"_s);
+    shoot(u"documentwindow-fundpages-inserted.png"_s);
+
+    child->DeleteYongKuanPage(); // page 3 goes; the tree selects page 1
+    EXPECT_EQ(selectedKey(), u"YongKuan1"_s);
+    EXPECT_EQ(cell(5, 4), u"1,200,000"_s);
+    shoot(u"documentwindow-fundpages-deleted.png"_s);
+}
