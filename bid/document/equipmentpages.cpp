@@ -1,6 +1,6 @@
 #include "bid/document/equipmentpages.h"
 
-#include "bid/document/pagecells.h"
+#include "bid/document/pagefill.h"
 #include "bid/document/pagedkind.h"
 #include "bid/files/pagenodes.h"
 

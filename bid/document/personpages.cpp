@@ -1,6 +1,6 @@
 #include "bid/document/personpages.h"
 
-#include "bid/document/pagecells.h"
+#include "bid/document/pagefill.h"
 #include "bid/document/pagedkind.h"
 
 #include "grid/view/qgrid2.h"

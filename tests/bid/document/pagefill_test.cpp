@@ -1,4 +1,4 @@
-#include "bid/document/pagecells.h"
+#include "bid/document/pagefill.h"
 #include "bid/document/equipmentpages.h"
 #include "bid/document/personpages.h"
 

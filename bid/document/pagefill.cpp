@@ -1,4 +1,4 @@
-#include "bid/document/pagecells.h"
+#include "bid/document/pagefill.h"
 
 #include "baset/maps/pagemaps.h"
 #include "bid/model/recordfields.h"
