@@ -4,6 +4,7 @@
 
 #include "charts/slope/xielv.h"
 #include "controls/frame/xpbutton.h"
+#include "platform/automation/dispatch.h"
 #include "platform/vb/error.h"
 #include "platform/widgets/treeview.h"
 
@@ -334,6 +335,19 @@ TEST_F(PagesWindow, UpAndDownMarkTheBidOnlyWhenTheyMove)
     MoveNodeUp(*child);
     EXPECT_EQ(children(u"JiXie"_s), (QStringList{u"JiXie2"_s, u"JiXie1"_s}));
     EXPECT_TRUE(child->IsDirty());
+}
+
+TEST_F(PagesWindow, OtherWindowsReachThePageMembersByName)
+{
+    const automation::Interface &iface = frmChild::dispatchInterface();
+    click(u"JiXie1"_s);
+    automation::callMethod(*child, iface, u"AddMachinePage"_s);
+    EXPECT_EQ(children(u"JiXie"_s), (QStringList{u"JiXie1"_s, u"JiXie2"_s}));
+    automation::callMethod(*child, iface, u"ShowMachinePage"_s, {1});
+    EXPECT_EQ(child->QG->TableID, 1);
+    select(u"RenYuan1"_s);
+    automation::callMethod(*child, iface, u"InsertMan"_s);
+    EXPECT_EQ(children(u"RenYuan"_s), (QStringList{u"RenYuan2"_s, u"RenYuan1"_s}));
 }
 
 } // namespace
