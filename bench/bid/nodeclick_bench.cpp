@@ -4,6 +4,8 @@
 #include "bid/document/documenthost.h"
 #include "bid/document/frmchild.h"
 #include "bid/files/newbid.h"
+#include "controls/frame/orvanxpframe.h"
+#include "grid/view/qgrid2.h"
 
 #include "platform/widgets/tree.h"
 
