@@ -1,6 +1,7 @@
 #include "bid/document/frmchild.h"
 
 #include "bid/document/documenthost.h"
+#include "bid/document/treecommands.h"
 #include "bid/document/zoompercent.h"
 
 #include "charts/barchart/hengdao.h"
@@ -85,6 +86,12 @@ frmChild::frmChild(DocumentHost &host, QWidget *parent)
     Tr1 = new widgets::TreeView(Frame[1]);
     Tr0->setTree(m_document->Tr0);
     Tr1->setTree(m_document->Tr1);
+    for (widgets::TreeView *tree : {Tr0, Tr1})
+        connect(tree, &widgets::TreeView::NodeClick, this, &frmChild::NodeClick);
+    connect(Tr0, &widgets::TreeView::GotFocus, this, [this] { IsTr1 = false; });
+    connect(Tr1, &widgets::TreeView::GotFocus, this, [this] { IsTr1 = true; });
+    connect(Tr0, &widgets::TreeView::MouseUp, this, &frmChild::Tr0_MouseUp);
+    connect(Tr1, &widgets::TreeView::MouseUp, this, &frmChild::Tr1_MouseUp);
 
     QG = new lattix::QGrid2(this);
     QG->UserControl_InitProperties();
@@ -467,22 +474,22 @@ void frmChild::CheckCmd()
 
 void frmChild::cmdAdd_Click()
 {
-    notBuiltYet();
+    AddNodePage(*this);
 }
 
 void frmChild::cmdInsert_Click()
 {
-    notBuiltYet();
+    InsertNodePage(*this);
 }
 
 void frmChild::cmdDelete_Click()
 {
-    notBuiltYet();
+    DeleteNodePage(*this);
 }
 
 void frmChild::cmdModel_Click()
 {
-    notBuiltYet();
+    ShowModelForNode(*this);
 }
 
 // ---- the grid's events

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bid/document/biddocument.h"
+#include "bid/document/pagecontext.h"
 #include "bid/document/panelayout.h"
 
 #include "platform/automation/interface.h"
@@ -17,6 +18,7 @@ class XPButton;
 } // namespace framix
 namespace widgets {
 class SplitterBar;
+class TreeNode;
 class TreeView;
 } // namespace widgets
 namespace lattix {
@@ -195,6 +197,36 @@ public:
     void SwitchPageKind(vb::Long kind);
     void HidePageKind(vb::Long kind);
 
+    // ---- The person, machinery and instrument pages (the bidpages routines on QG and Tr0) and the trees.
+    // A delete that leaves the group node selected shows the kind's empty page, as a click on that node does.
+    Q_INVOKABLE void ShowRenYuan(vb::Long ID);
+    Q_INVOKABLE void AddMan();
+    Q_INVOKABLE void InsertMan();
+    Q_INVOKABLE void DeleteMan();
+    void AddManWithRen(bidmodel::RenYuan &R);
+    Q_INVOKABLE void ShowMachinePage(vb::Long ID);
+    void ShowMachinePageDir(bidmodel::MachinePage &Page);
+    Q_INVOKABLE void AddMachinePage();
+    std::shared_ptr<bidmodel::MachinePage> AddMachinePageDir(bool AfterSelected = false);
+    Q_INVOKABLE void InsertMachinePage();
+    Q_INVOKABLE void DeleteMachinePage();
+    Q_INVOKABLE void ShowYiQiPage(vb::Long ID);
+    void ShowYiQiPageDir(bidmodel::YiQiPage &Page);
+    Q_INVOKABLE void AddYiQiPage();
+    std::shared_ptr<bidmodel::YiQiPage> AddYiQiPageDir(bool AfterSelected = false);
+    Q_INVOKABLE void InsertYiQiPage();
+    Q_INVOKABLE void DeleteYiQiPage();
+    // One click handler for both trees: shows the node's page, loading and switching to its kind first when
+    // another kind is shown; refused while a page is still being shown. Failures pass to the caller (the
+    // tree's event edge shows them), with IsShowingNode cleared.
+    void NodeClick(widgets::TreeNode *Node);
+    // The tree the page commands act on: Tr1 when it had the focus last, else Tr0.
+    widgets::TreeView &currentTree() const { return IsTr1 ? *Tr1 : *Tr0; }
+    // The kind's empty page: its template and settings, no page of it shown (TableID and CurID -1), the
+    // page buttons as that allows.
+    void showEmptyPage(vb::Long kind);
+
+
     // The window's events, as the main window and Qt raise them.
     void Form_Load();
     // The window became the active document: the band of the shown kind with its zoom, the other bands hidden.
@@ -315,6 +347,14 @@ private:
     QObject *tr0Object() const;
     QObject *tr1Object() const;
     QObject *qgObject() const;
+
+    // The trees' events and the page routines' view of the window.
+    void Tr0_MouseUp(int Button, int Shift, float X, float Y);
+    void Tr1_MouseUp(int Button, int Shift, float X, float Y);
+    void treeMouseUp(const widgets::TreeView &tree, vb::Long firstKind, vb::Long lastKind, int Button);
+    void showKindPage(vb::Long pageKind, vb::Long ID);
+    void showPageOfKind(vb::Long pageKind, vb::Long ID);
+    bidpages::PageContext tr0Context();
 
     DocumentHost &m_host;
     std::unique_ptr<BidDocument> m_document;

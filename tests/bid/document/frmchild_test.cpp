@@ -303,12 +303,6 @@ TEST_F(DocumentWindow, PageButtonsByKindAndID)
     }
 }
 
-TEST_F(DocumentWindow, PageButtonsAreNotBuiltYet)
-{
-    for (framix::XPButton *button : {child->cmdAdd, child->cmdDelete, child->cmdInsert, child->cmdModel})
-        EXPECT_EQ(errorOf([&] { Q_EMIT button->Click(); }), 438) << button->objectName().toStdString();
-}
-
 // ---- layout
 
 TEST_F(DocumentWindow, FirstLayoutPlacesThePaneThePageAndTheGridBand)
