@@ -22,6 +22,10 @@ public:
     void setBandPosition(const QString &bandName, int left, int top) override;
     void setToolText(const QString &toolName, const QString &text) override;
     void popupBand(const QString &bandName) override;
+    void setToolEnabled(const QString &toolName, bool enabled) override;
+    void setToolChecked(const QString &toolName, bool checked) override;
+    // The orderly exit is not built yet: run-time error 438.
+    void ExitProgram() override;
     void setCanBeUnloaded(bool value) override;
     // Not built yet: run-time error 438.
     bool FileSaveProc(const QString &path, biddocument::frmChild &window) override;

@@ -30,7 +30,26 @@ public:
         bandPosition[bandName] = {left, top};
     }
     void setToolText(const QString &toolName, const QString &text) override { toolText[toolName] = text; }
-    void popupBand(const QString &bandName) override { popups << bandName; }
+    void popupBand(const QString &bandName) override
+    {
+        popups << bandName;
+        calls << QStringLiteral("popup ") + bandName;
+    }
+    void setToolEnabled(const QString &toolName, bool enabled) override
+    {
+        calls << (enabled ? QStringLiteral("enable ") : QStringLiteral("disable ")) + toolName;
+    }
+    void setToolChecked(const QString &toolName, bool checked) override
+    {
+        calls << (checked ? QStringLiteral("check ") : QStringLiteral("uncheck ")) + toolName;
+    }
+    void ExitProgram() override
+    {
+        ++exits;
+        if (!exit)
+            throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound);
+        exit();
+    }
     void setCanBeUnloaded(bool value) override
     {
         canBeUnloaded = value;
@@ -60,4 +79,7 @@ public:
     QStringList savedPaths;
     QStringList forgotten;
     int updateBarsCalls = 0;
+    // The orderly exit; none raises 438, as before the exit is built.
+    std::function<void()> exit;
+    int exits = 0;
 };
