@@ -372,7 +372,12 @@ void PreviewWindow::btnPrint_Click()
     const double width = m_page.PageWidth();
     const double height = m_page.PageHeight();
     const QSizeF paperMm = m_kind == Kind::Chart ? QSizeF(width, height) : QSizeF(width, height) / twipsPerMm;
-    printCopies(m_page.PrintData, paperMm, dialog.Copies);
+    try {
+        printCopies(m_page.PrintData, paperMm, dialog.Copies);
+    } catch (const std::exception &error) {
+        // The job was abandoned; the preview stays as it is.
+        ui::showCommandError(u"btnPrint_Click"_s, error, objectName());
+    }
 }
 
 void PreviewWindow::picPage1_MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, double X, double Y)

@@ -90,6 +90,10 @@ TEST_F(ChartPreview, OpensAtFitOnPageOneOfOne)
     EXPECT_EQ(window->ZoomLevel, 0);
     EXPECT_EQ(window->CurPage, 1);
     EXPECT_TRUE(window->picPage1->isVisibleTo(window.get()));
+    // A magnifier over the page, its hot spot at the lens; the arrow around it.
+    EXPECT_EQ(window->picPage1->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(window->picPage1->cursor().hotSpot(), QPoint(11, 11));
+    EXPECT_EQ(window->picMain->cursor().shape(), Qt::ArrowCursor);
     // A 297 x 210 mm chart on a 96-dpi screen.
     EXPECT_EQ(window->NaturalWidth, 1123);
     EXPECT_EQ(window->NaturalHeight, 794);
@@ -296,6 +300,27 @@ TEST_F(ChartPreview, PrintPrintsThePageCopiesTimesOnTheChosenPrinter)
     recording.calls.clear();
     window->btnPrint->click();
     EXPECT_TRUE(recording.calls.isEmpty());
+}
+
+TEST_F(ChartPreview, APrintThatFailsIsReportedAndTheJobAbandoned)
+{
+    const QString path = testpaths::outputFile(u"preview-failed.pdf"_s);
+    QFile::remove(path);
+    widgets::ScriptedPicker picker;
+    picker.answerFile(path);
+    open();
+    testsupport::DialogScript script;
+    script.then(testsupport::DialogScript::as<frmPrint>([](frmPrint &dialog) {
+        dialog.cmbPrinter->setCurrentIndex(dialog.cmbPrinter->count() - 1);
+        dialog.cmdOK->click();
+    }));
+    recording.fails = true;
+    window->btnPrint->click();
+    EXPECT_EQ(recording.calls.size(), 1);
+    ASSERT_EQ(service.boxes().size(), 1);
+    EXPECT_TRUE(service.boxes()[0].title.startsWith(u"错误：frmGLPreview|"_s)) << service.boxes()[0].title.toStdString();
+    EXPECT_TRUE(service.boxes()[0].title.endsWith(u"( btnPrint_Click )"_s)) << service.boxes()[0].title.toStdString();
+    EXPECT_FALSE(print::currentPrinter().isPrinting());
 }
 
 TEST(ChartPreviewOfAControl, ASlopeDiagramDrawsItsPageOntoTheSurface)

@@ -195,3 +195,17 @@ TEST_F(PrintDialog, ThePdfEntryAsksForTheFileAndACancelKeepsTheDialogOpen)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SystemPrinters, APdfFileChosenBecomesTheProgramsCurrentPrinter)
+{
+    bidpreview::PrinterList &printers = bidpreview::systemPrinters();
+    EXPECT_EQ(printers.names(), print::Printer::printerNames());
+    printers.makeCurrentPdfFile(u"/tmp/quenda-current.pdf"_s);
+    EXPECT_TRUE(printers.currentIsPdfFile());
+    EXPECT_EQ(printers.currentName(), u"/tmp/quenda-current.pdf"_s);
+    EXPECT_EQ(print::currentPrinter().DeviceName(), u"/tmp/quenda-current.pdf"_s);
+}
+
+} // namespace
