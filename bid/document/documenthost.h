@@ -38,6 +38,12 @@ public:
     // Closes the program as its exit command does: each changed bid asked to be saved, the libraries and the
     // ini file written. A chart control that ran out of memory asks for it.
     virtual void ExitProgram() = 0;
+    // Page-kind switching: the page-control band's entry of the program-wide band flags ("barQG", "barXL",
+    // "barGL", "barZT"; other names are ignored), the component's layout recomputed, and the path of a base
+    // file beside the program ("Mach.111").
+    virtual void setBandShown(const QString &bandName, bool shown) = 0;
+    virtual void recalcLayout() = 0;
+    virtual QString basePath(const QString &fileName) = 0;
 };
 
 } // namespace biddocument

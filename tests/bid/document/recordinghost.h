@@ -64,6 +64,13 @@ public:
     }
     void forgetOpenDocument(const QString &path) override { forgotten << path; }
     void UpdateBars() override { ++updateBarsCalls; }
+    void setBandShown(const QString &bandName, bool shown) override { bandShown[bandName] = shown; }
+    void recalcLayout() override { calls << QStringLiteral("layout"); }
+    QString basePath(const QString &fileName) override
+    {
+        basePathsAsked << fileName;
+        return basetFolder + QLatin1Char('/') + fileName;
+    }
 
     QWidget *registered = nullptr;
     QString childMenu;
@@ -82,4 +89,8 @@ public:
     // The orderly exit; none raises 438, as before the exit is built.
     std::function<void()> exit;
     int exits = 0;
+    std::map<QString, bool> bandShown;
+    // Where base files are found; the build's Baset folder when the test has one.
+    QString basetFolder;
+    QStringList basePathsAsked;
 };
