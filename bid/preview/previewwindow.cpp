@@ -76,9 +76,11 @@ QCursor magnifier()
     return QCursor(picture, lens, lens);
 }
 
+// Whole pixels; a length that is no number (a page of no size) is none.
 int pixels(double units, double unitsPerPixel)
 {
-    return int(std::lround(units / unitsPerPixel));
+    const double value = units / unitsPerPixel;
+    return std::isfinite(value) ? int(std::lround(value)) : 0;
 }
 
 } // namespace
