@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bid/document/chartevents.h"
+
 #include <QString>
 
 class QWidget;
@@ -10,8 +12,9 @@ class frmChild;
 
 // What a document window asks of the main window that holds it: the menu and toolbar component's bands, tools
 // and popups by name, the main window's closing switch, the save command, the list of open documents and the
-// restoring of the bands. The main window gives each document window one host.
-class DocumentHost
+// restoring of the bands. The main window gives each document window one host. As the chart pages' toolbar it
+// enables, checks and pops up the main window's tools and bands by name.
+class DocumentHost : public ChartToolbar
 {
 public:
     virtual ~DocumentHost() = default;
@@ -22,9 +25,6 @@ public:
     // Twips from the main window's client area.
     virtual void setBandPosition(const QString &bandName, int left, int top) = 0;
     virtual void setToolText(const QString &toolName, const QString &text) = 0;
-    virtual void setToolEnabled(const QString &toolName, bool enabled) = 0;
-    // Shows the band as a popup menu at the pointer.
-    virtual void popupBand(const QString &bandName) = 0;
 
     // While False the main window refuses to close.
     virtual void setCanBeUnloaded(bool value) = 0;
@@ -35,6 +35,9 @@ public:
     // Shows the bands of the page kinds after a document window was shown or closed.
     virtual void UpdateBars() = 0;
 
+    // Closes the program as its exit command does: each changed bid asked to be saved, the libraries and the
+    // ini file written. A chart control that ran out of memory asks for it.
+    virtual void ExitProgram() = 0;
     // Page-kind switching: the page-control band's entry of the program-wide band flags ("barQG", "barXL",
     // "barGL", "barZT"; other names are ignored), the component's layout recomputed, and the path of a base
     // file beside the program ("Mach.111").

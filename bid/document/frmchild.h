@@ -316,6 +316,9 @@ private:
     void QG_CellTextChange(vb::Long iRow, vb::Long iCol, const QString &sText);
     void QG_MouseUp(qint16 Button, qint16 Shift, float X, float Y);
 
+    // The chart controls' events (chartpages.cpp): the shared chart handlers with the main window's names.
+    void connectChartPages();
+
     // The write-backs of the grid kinds, one per kind (cellwriteback.cpp).
     void StoreRenYuanCell(vb::Long iRow, vb::Long iCol, const QString &sText);
     void StoreJiXieCell(vb::Long iRow, vb::Long iCol, const QString &sText);

@@ -1,4 +1,5 @@
 #include "bid/preview/pagepropertydialog.h"
+#include "bid/preview/separatorlines.h"
 
 #include "controls/settingsdialog/settingsdialog.h"
 #include "grid/view/twips.h"
@@ -10,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 
 #include <cmath>
@@ -258,14 +258,7 @@ void PagePropertyDialog::keyPressEvent(QKeyEvent *event)
 
 void PagePropertyDialog::paintEvent(QPaintEvent *)
 {
-    // The two lines between the fields and the buttons, across the whole width.
-    QPainter painter(this);
-    const int grey = lattix::twipsToPixels(m_separatorTwips);
-    const int white = lattix::twipsToPixels(m_separatorTwips + 15);
-    painter.setPen(QColor(0x80, 0x80, 0x80));
-    painter.drawLine(0, grey, width(), grey);
-    painter.setPen(Qt::white);
-    painter.drawLine(0, white, width(), white);
+    drawSeparatorLines(*this, m_separatorTwips);
 }
 
 } // namespace bidpreview

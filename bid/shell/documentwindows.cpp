@@ -50,6 +50,21 @@ void DocumentWindowHost::popupBand(const QString &bandName)
     m_main.ABar->band(bandName).popupMenu();
 }
 
+void DocumentWindowHost::setToolEnabled(const QString &toolName, bool enabled)
+{
+    m_main.ABar->tool(toolName).setEnabled(enabled);
+}
+
+void DocumentWindowHost::setToolChecked(const QString &toolName, bool checked)
+{
+    m_main.ABar->tool(toolName).setChecked(checked);
+}
+
+void DocumentWindowHost::ExitProgram()
+{
+    throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound);
+}
+
 void DocumentWindowHost::setCanBeUnloaded(bool value)
 {
     m_main.CanBeUnloaded = value;

@@ -23,6 +23,10 @@ public:
     void setToolText(const QString &toolName, const QString &text) override;
     void setToolEnabled(const QString &toolName, bool enabled) override;
     void popupBand(const QString &bandName) override;
+    void setToolEnabled(const QString &toolName, bool enabled) override;
+    void setToolChecked(const QString &toolName, bool checked) override;
+    // The orderly exit is not built yet: run-time error 438.
+    void ExitProgram() override;
     void setCanBeUnloaded(bool value) override;
     // Not built yet: run-time error 438.
     bool FileSaveProc(const QString &path, biddocument::frmChild &window) override;

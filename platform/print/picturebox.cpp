@@ -2,7 +2,9 @@
 
 #include "platform/print/targetfont.h"
 
+#include <QMetaMethod>
 #include <QPainter>
+#include <QScopeGuard>
 
 namespace print {
 
@@ -13,7 +15,8 @@ PictureBox::PictureBox(QWidget *parent, int dpi) : QWidget(parent), m_dpi(dpi), 
 gdi::DrawingContext &PictureBox::hdc()
 {
     m_surface.resize(size().expandedTo(QSize(1, 1)));
-    update();
+    if (!m_painting)
+        update();
     m_surface.context().setFont(m_font);
     return m_surface.context();
 }
@@ -72,6 +75,13 @@ void PictureBox::Cls()
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
+    if (isSignalConnected(QMetaMethod::fromSignal(&PictureBox::Paint))) {
+        m_surface.resize(size().expandedTo(QSize(1, 1)));
+        m_surface.clear();
+        m_painting = true;
+        const auto restore = qScopeGuard([this] { m_painting = false; });
+        Q_EMIT Paint();
+    }
     QPainter painter(this);
     painter.drawImage(0, 0, m_surface.image());
 }

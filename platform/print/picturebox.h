@@ -8,13 +8,16 @@ namespace print {
 
 // A picture box as controls print onto it (a preview page): a persistent image at the box's resolution
 // that keeps what is drawn on it until Cls. The image follows the box's size.
+//
+// A box whose Paint event a host handles keeps no picture of its own: each repaint wipes it to BackColor
+// and raises Paint, and what the handler draws is what the box shows.
 class PictureBox : public QWidget
 {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget *parent = nullptr, int dpi = gdi::screenDpi);
 
-    // Drawing on it shows at the next repaint, which this schedules.
+    // Drawing on it shows at the next repaint, which this schedules (inside Paint: at once).
     gdi::DrawingContext &hdc();
     const QImage &image() const { return m_surface.image(); }
     int dpi() const { return m_dpi; }
@@ -41,6 +44,10 @@ public:
     Q_INVOKABLE bool FontUnderline() const { return m_font.underline; }
     Q_INVOKABLE void setFontUnderline(bool on);
 
+Q_SIGNALS:
+    // The box is being repainted; its picture has just been wiped.
+    void Paint();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -52,6 +59,7 @@ private:
     gdi::ImageSurface m_surface;
     qint16 m_scaleMode = 1;
     gdi::Font m_font;
+    bool m_painting = false;
 };
 
 } // namespace print

@@ -28,7 +28,9 @@ public:
     static std::unique_ptr<Printer> pdfFile(const QString &path, int dpi = 600);
     ~Printer() override;
 
+    // The printer's name, or the path of the PDF file it writes.
     Q_INVOKABLE QString DeviceName() const;
+    bool isPdfFile() const { return m_printer.outputFormat() == QPrinter::PdfFormat; }
     int dpi() const { return m_printer.resolution(); }
     Q_INVOKABLE float TwipsPerPixelX() const { return float(gdi::twipsPerInch) / float(dpi()); }
     Q_INVOKABLE float TwipsPerPixelY() const { return TwipsPerPixelX(); }

@@ -30,8 +30,27 @@ public:
         bandPosition[bandName] = {left, top};
     }
     void setToolText(const QString &toolName, const QString &text) override { toolText[toolName] = text; }
-    void setToolEnabled(const QString &toolName, bool enabled) override { toolEnabled[toolName] = enabled; }
-    void popupBand(const QString &bandName) override { popups << bandName; }
+    void popupBand(const QString &bandName) override
+    {
+        popups << bandName;
+        calls << QStringLiteral("popup ") + bandName;
+    }
+    void setToolEnabled(const QString &toolName, bool enabled) override
+    {
+        toolEnabled[toolName] = enabled;
+        calls << (enabled ? QStringLiteral("enable ") : QStringLiteral("disable ")) + toolName;
+    }
+    void setToolChecked(const QString &toolName, bool checked) override
+    {
+        calls << (checked ? QStringLiteral("check ") : QStringLiteral("uncheck ")) + toolName;
+    }
+    void ExitProgram() override
+    {
+        ++exits;
+        if (!exit)
+            throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound);
+        exit();
+    }
     void setCanBeUnloaded(bool value) override
     {
         canBeUnloaded = value;
@@ -69,6 +88,9 @@ public:
     QStringList savedPaths;
     QStringList forgotten;
     int updateBarsCalls = 0;
+    // The orderly exit; none raises 438, as before the exit is built.
+    std::function<void()> exit;
+    int exits = 0;
     std::map<QString, bool> bandShown;
     // Where base files are found; the build's Baset folder when the test has one.
     QString basetFolder;

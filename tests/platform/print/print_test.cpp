@@ -5,6 +5,7 @@
 #include "platform/vb/error.h"
 #include "tests/support/testpaths.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -99,4 +100,29 @@ TEST(PrintTarget, TheFontMembersSetTheFontOfTheDrawingContext)
     printer->EndDoc();
     EXPECT_THROW(box.setFontSize(0), vb::RuntimeError);
     EXPECT_EQ(box.FontSize(), 9.75f);
+}
+
+TEST(PictureBoxPaint, AHandledPaintWipesThePictureAndShowsWhatTheHandlerDraws)
+{
+    print::PictureBox box;
+    box.resize(40, 30);
+    box.hdc().Rectangle(0, 0, 10, 10); // drawn before: a handled box keeps no picture
+    int paints = 0;
+    QObject::connect(&box, &print::PictureBox::Paint, [&] {
+        ++paints;
+        box.hdc().Rectangle(20, 10, 30, 20);
+    });
+    const QImage shot = box.grab().toImage();
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(shot.pixelColor(5, 0), QColor(Qt::white));
+    EXPECT_EQ(shot.pixelColor(20, 15), QColor(Qt::black));
+
+    // Drawing inside Paint shows at once and asks for no further repaint.
+    box.show();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    const int settled = paints;
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(paints, settled);
 }
