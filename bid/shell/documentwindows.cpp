@@ -50,11 +50,6 @@ void DocumentWindowHost::popupBand(const QString &bandName)
     m_main.ABar->band(bandName).popupMenu();
 }
 
-void DocumentWindowHost::setToolEnabled(const QString &toolName, bool enabled)
-{
-    m_main.ABar->tool(toolName).setEnabled(enabled);
-}
-
 void DocumentWindowHost::setToolChecked(const QString &toolName, bool checked)
 {
     m_main.ABar->tool(toolName).setChecked(checked);

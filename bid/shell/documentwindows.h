@@ -23,7 +23,6 @@ public:
     void setToolText(const QString &toolName, const QString &text) override;
     void setToolEnabled(const QString &toolName, bool enabled) override;
     void popupBand(const QString &bandName) override;
-    void setToolEnabled(const QString &toolName, bool enabled) override;
     void setToolChecked(const QString &toolName, bool checked) override;
     // The orderly exit is not built yet: run-time error 438.
     void ExitProgram() override;
