@@ -4,7 +4,8 @@
 #                                           target after another (FUZZ_JOBS at once, default 1), at the
 #                                           lowest priority; new inputs go into fuzz/corpus/<target>, crashes
 #                                           into build-fuzz/findings/<target>
-#   scripts/fuzz.sh --leaks [target...]     replays every corpus and crasher with the leak checker on
+#   scripts/fuzz.sh --leaks [target...]     replays every corpus and crasher with the leak checker on (the
+#                                           replay programs of build-test)
 #   scripts/fuzz.sh --seed                  writes the seeds (files the project writes) into the corpora
 #   scripts/fuzz.sh --merge                 minimises every corpus (libFuzzer -merge=1)
 # The runs leave the leak checker off: with it libFuzzer runs again every input after which the heap grew
@@ -47,15 +48,19 @@ case $mode in
       "$replay" --write-seeds "fuzz/corpus/$target"
     done ;;
   leaks)
+    # The replay programs of the normal build feed every input in one process, and the leak checker looks
+    # once, at its end.
     status=0
     for target in "${targets[@]}"; do
       echo "== $target"
       folders=("fuzz/corpus/$target")
       [ ! -d "fuzz/crashers/$target" ] || folders+=("fuzz/crashers/$target")
+      replay=${REPLAY_DIR:-build-test/fuzz}/${target}Replay
+      [ -x "$replay" ] || { echo "$replay is not built (cmake --build build-test --target ${target}Replay)" >&2; exit 1; }
       mkdir -p "$build/findings"
-      ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 nice -n 19 "$build/fuzz/${target}Fuzzer" -runs=0 \
-        -rss_limit_mb=4096 "${folders[@]}" >"$build/findings/$target-leaks.log" 2>&1 || status=1
-      grep -E 'ERROR|SUMMARY|^Done' "$build/findings/$target-leaks.log" || true
+      ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=fuzz/lsan.supp nice -n 19 "$replay" "${folders[@]}" \
+        >"$build/findings/$target-leaks.log" 2>&1 || status=1
+      grep -E 'SUMMARY|replayed' "$build/findings/$target-leaks.log" || true
     done
     exit $status ;;
   merge)
