@@ -1,10 +1,16 @@
 // The chart data stream of the three chart controls (slope diagram, management curve, bar chart; the first
-// byte chooses). A stream the control loads is drawn, saved, and the saved stream must load again.
+// byte chooses). A stream the reader takes is loaded into a new control, drawn, saved, and the saved stream
+// must be taken again. Most inputs are refused by the reader alone, with no control made for them.
 #include "fuzz/fuzzing.h"
 
 #include "charts/barchart/hengdao.h"
+#include "charts/common/chartstream.h"
+#include "charts/common/plainlinerecord.h"
 #include "charts/curve/managecurve.h"
+#include "charts/slope/slopelinerecord.h"
 #include "charts/slope/xielv.h"
+
+#include "platform/binfile/stream.h"
 
 #include <memory>
 
@@ -23,6 +29,20 @@ std::unique_ptr<charts::ChartControl> newChart(int kind)
         chart = std::make_unique<barrago::HengDao>();
     chart->UserControl_InitProperties();
     return chart;
+}
+
+// What LoadData reads first: the whole stream, refused (a FormatError) before a control is touched.
+bool readable(int kind, QByteArray bytes)
+{
+    static const slopix::SlopeLineRecord slope;
+    static const charts::PlainLineRecord plain;
+    binfile::Stream in(bytes);
+    try {
+        charts::readChartStream(in, kind == 0 ? static_cast<const charts::LineRecord &>(slope) : plain);
+    } catch (const vb::RuntimeError &) {
+        return false;
+    }
+    return true;
 }
 
 QByteArray saved(charts::ChartControl &chart)
@@ -58,15 +78,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     fuzzing::start();
     const fuzzing::Choice input = fuzzing::choose(data, size, kinds);
+    if (!readable(input.kind, input.rest))
+        return 0;
     const auto chart = newChart(input.kind);
     if (chart->LoadData(fuzzing::asFile(input.rest), 1) < 0)
-        return 0;
+        qFatal("a chart stream the reader takes does not load");
     fuzzing::paint(*chart);
     const QByteArray again = saved(*chart);
-    if (again.isEmpty())
-        return 0;
-    const auto reread = newChart(input.kind);
-    if (reread->LoadData(fuzzing::asFile(again), 1) < 0)
+    if (!again.isEmpty() && !readable(input.kind, again))
         qFatal("a chart stream the control saved does not load");
     return 0;
 }

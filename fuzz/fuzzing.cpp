@@ -88,8 +88,9 @@ QByteArray readFile(const QString &path)
 
 void paint(QWidget &control)
 {
-    control.resize(800, 600);
-    QImage image(control.size(), QImage::Format_ARGB32_Premultiplied);
+    // One image for every input: a fresh one would cost an allocation and a clearing of its own.
+    static QImage image(800, 600, QImage::Format_ARGB32_Premultiplied);
+    control.resize(image.size());
     control.render(&image);
 }
 

@@ -1,8 +1,12 @@
-// The organisation chart's data stream. A stream the control loads is drawn, saved, and the saved stream must
-// load again.
+// The organisation chart's data stream. A stream the reader takes is loaded into a new control, drawn, saved,
+// and the saved stream must be taken again. Most inputs are refused by the reader alone, with no control made
+// for them.
 #include "fuzz/fuzzing.h"
 
+#include "orgchart/control/chartstream.h"
 #include "orgchart/control/orvantextbox.h"
+
+#include "platform/binfile/stream.h"
 
 #include <memory>
 
@@ -15,6 +19,18 @@ std::unique_ptr<scrivo::OrvanTextBox> newChart()
     auto chart = std::make_unique<scrivo::OrvanTextBox>();
     chart->UserControl_InitProperties();
     return chart;
+}
+
+// What LoadData reads first: the whole stream, refused (a FormatError) before a control is touched.
+bool readable(QByteArray bytes)
+{
+    binfile::Stream in(bytes);
+    try {
+        scrivo::readChartStream(in);
+    } catch (const vb::RuntimeError &) {
+        return false;
+    }
+    return true;
 }
 
 QByteArray saved(scrivo::OrvanTextBox &chart)
@@ -60,14 +76,15 @@ void addObjects(scrivo::OrvanTextBox &chart)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     fuzzing::start();
-    const auto chart = newChart();
-    if (chart->LoadData(fuzzing::asFile(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size))), 1) < 0)
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    if (!readable(bytes))
         return 0;
+    const auto chart = newChart();
+    if (chart->LoadData(fuzzing::asFile(bytes), 1) < 0)
+        qFatal("an organisation chart stream the reader takes does not load");
     fuzzing::paint(*chart);
     const QByteArray again = saved(*chart);
-    if (again.isEmpty())
-        return 0;
-    if (newChart()->LoadData(fuzzing::asFile(again), 1) < 0)
+    if (!again.isEmpty() && !readable(again))
         qFatal("an organisation chart stream the control saved does not load");
     return 0;
 }

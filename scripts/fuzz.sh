@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and libFuzzer (build-fuzz/) and runs them.
-#   scripts/fuzz.sh [seconds] [target...]   runs each target for that long (default 60), one job each, in
-#                                           parallel (at most FUZZ_JOBS at once, default 3); new inputs go
-#                                           into fuzz/corpus/<target>, crashes into build-fuzz/findings/<target>
+#   scripts/fuzz.sh [seconds] [target...]   runs each target for that long (default 60), one job each, one
+#                                           target after another (FUZZ_JOBS at once, default 1), at the
+#                                           lowest priority; new inputs go into fuzz/corpus/<target>, crashes
+#                                           into build-fuzz/findings/<target>
+#   scripts/fuzz.sh --leaks [target...]     replays every corpus and crasher with the leak checker on (the
+#                                           replay programs of build-test)
 #   scripts/fuzz.sh --seed                  writes the seeds (files the project writes) into the corpora
 #   scripts/fuzz.sh --merge                 minimises every corpus (libFuzzer -merge=1)
+# The runs leave the leak checker off: with it libFuzzer runs again every input after which the heap grew
+# (Qt's caches grow all the time), which halves the speed. --leaks checks the corpus they leave instead.
+# The time limit is wall time: on a loaded machine at the lowest priority one input's half second of work
+# (a page of 600 mm drawn at zoom 3) can take over ten.
 # Targets: TableFile PropertyBag ChartStream OrgChartStream BidSections. A crash found is mended, and its
 # input goes into fuzz/crashers/<target>, where ctest replays it (with the corpus) in the normal build.
 set -euo pipefail
@@ -21,6 +28,7 @@ mode=run
 case "${1:-}" in
   --seed) mode=seed; shift ;;
   --merge) mode=merge; shift ;;
+  --leaks) mode=leaks; shift ;;
 esac
 seconds=60
 if [[ "${1:-}" =~ ^[0-9]+$ ]]; then seconds=$1; shift; fi
@@ -29,7 +37,7 @@ targets=("$@")
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUENDA_SANITIZE=ON -DQUENDA_FUZZ=ON -DQUENDA_TESTS=OFF >/dev/null
-cmake --build "$build" -j "${FUZZ_JOBS:-3}" --target $(printf '%sFuzzer ' "${targets[@]}")
+cmake --build "$build" -j 3 --target $(printf '%sFuzzer ' "${targets[@]}")
 
 case $mode in
   seed)
@@ -39,6 +47,22 @@ case $mode in
       [ -x "$replay" ] || { echo "$replay is not built (cmake --build build-test --target ${target}Replay)" >&2; exit 1; }
       "$replay" --write-seeds "fuzz/corpus/$target"
     done ;;
+  leaks)
+    # The replay programs of the normal build feed every input in one process, and the leak checker looks
+    # once, at its end.
+    status=0
+    for target in "${targets[@]}"; do
+      echo "== $target"
+      folders=("fuzz/corpus/$target")
+      [ ! -d "fuzz/crashers/$target" ] || folders+=("fuzz/crashers/$target")
+      replay=${REPLAY_DIR:-build-test/fuzz}/${target}Replay
+      [ -x "$replay" ] || { echo "$replay is not built (cmake --build build-test --target ${target}Replay)" >&2; exit 1; }
+      mkdir -p "$build/findings"
+      ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=fuzz/lsan.supp nice -n 19 "$replay" "${folders[@]}" \
+        >"$build/findings/$target-leaks.log" 2>&1 || status=1
+      grep -E 'SUMMARY|replayed' "$build/findings/$target-leaks.log" || true
+    done
+    exit $status ;;
   merge)
     for target in "${targets[@]}"; do
       rm -rf "$build/merged/$target" && mkdir -p "$build/merged/$target"
@@ -48,11 +72,11 @@ case $mode in
   run)
     pids=()
     for target in "${targets[@]}"; do
-      while [ "$(jobs -rp | wc -l)" -ge "${FUZZ_JOBS:-3}" ]; do wait -n || true; done
+      while [ "$(jobs -rp | wc -l)" -ge "${FUZZ_JOBS:-1}" ]; do wait -n || true; done
       mkdir -p "$build/findings/$target" "fuzz/corpus/$target"
       (cd "$build/findings/$target" &&
-        "../../fuzz/${target}Fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-          -print_final_stats=1 "../../../fuzz/corpus/$target" >"../$target.log" 2>&1) &
+        nice -n 19 "../../fuzz/${target}Fuzzer" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 \
+          -detect_leaks=0 -print_final_stats=1 "../../../fuzz/corpus/$target" >"../$target.log" 2>&1) &
       pids+=($!)
     done
     status=0

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -44,7 +45,7 @@ void addFontKeys(QList<BagKey> &keys, const QString &prefix, gdi::StdFont &font,
     keys.append({prefix + u".Size"_s, automation::fontSizeValue(font.Size()), automation::fontSizeValue(defaults.size),
                  [&font, defaults](const QVariant &v) {
                      const double points = automation::fontSizeOf(v);
-                     font.setSize(points > 0 && points <= binfile::largestFontSize ? points : defaults.size);
+                     font.setSize(binfile::isFontSize(points) ? points : defaults.size);
                  }});
     keys.append(
         {prefix + u".Bold"_s, font.Bold(), false, [&font](const QVariant &v) { font.setBold(as<bool>(v)); }});
@@ -153,12 +154,17 @@ void ChartControl::UserControl_WriteProperties(automation::PropertyBag &bag) con
 
 void ChartControl::UserControl_ReadProperties(const automation::PropertyBag &bag)
 {
-    try {
-        for (const BagKey &key : bagEntries())
-            key.store(bag.ReadProperty(key.name, key.defaultValue));
-    } catch (const std::exception &error) {
-        ui::showControlError(u"UserControl_ReadProperties"_s, error);
-        return;
+    {
+        // The page is drawn once, when every key is in: each of the eighteen font keys would redraw it.
+        const bool painting = std::exchange(PaintMe, false);
+        const auto restore = qScopeGuard([this, painting] { PaintMe = painting; });
+        try {
+            for (const BagKey &key : bagEntries())
+                key.store(bag.ReadProperty(key.name, key.defaultValue));
+        } catch (const std::exception &error) {
+            ui::showControlError(u"UserControl_ReadProperties"_s, error);
+            return;
+        }
     }
     UserControl_Paint();
 }

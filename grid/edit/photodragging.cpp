@@ -1,9 +1,11 @@
 // Dragging the page's photo with the left button: a dotted outline shows its bounds while it follows the
 // pointer, anywhere on the page surface; the left release stores the new place in page twips (PhotoX,
-// PhotoY, written directly) and raises Changed when it moved. A right release raises PhotoMouseUp, a double
-// click PhotoDblClick. The photo's mouse events are its own: none reaches the page under it.
+// PhotoY, written directly, kept a place on the page as the table file keeps it) and raises Changed when it
+// moved. A right release raises PhotoMouseUp, a double click PhotoDblClick. The photo's mouse events are its
+// own: none reaches the page under it.
 #include "grid/view/qgrid2.h"
 
+#include "grid/model/pagebounds.h"
 #include "grid/view/twips.h"
 #include "platform/gdi/types.h"
 #include "platform/ui/eventedge.h"
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -109,8 +112,12 @@ void QGrid2::imgPhoto_MouseUp(qint16 Button, qint16, vb::Single, vb::Single)
         PhotoDragging = false;
         if (Button == 1) {
             if (m_zoomFactor == 0) throw vb::RuntimeError(vb::ErrorNumber::DivisionByZero);
-            const vb::Single x = PhotoLeft / m_zoomFactor;
-            const vb::Single y = PhotoTop / m_zoomFactor;
+            // A pointer held beyond the page's edge leaves the photo at the edge of what a file keeps.
+            const auto place = [](vb::Single twips) {
+                return vb::Single(std::clamp(double(twips), -bounds::maxPageOffsetTwips, bounds::maxPageOffsetTwips));
+            };
+            const vb::Single x = place(PhotoLeft / m_zoomFactor);
+            const vb::Single y = place(PhotoTop / m_zoomFactor);
             if (x != m_photoX || y != m_photoY) {
                 m_photoX = x;
                 m_photoY = y;

@@ -16,6 +16,10 @@ constexpr double maxRowHeightTwips = maxPageSideTwips;
 constexpr double maxColWidthTwips = maxPageSideTwips;
 // A character no taller than a page side (34020 twips are 1701 points).
 constexpr double maxFontPoints = maxPageSideTwips / 20;
+// A place on the page (the photo's corner, a drawing object's points, corner and size): on the page, or off
+// it by no more than a page side either way, so every one turns into a widget pixel.
+constexpr double maxPageOffsetTwips = maxPageSideTwips;
+constexpr bool isPagePlace(double twips) { return twips >= -maxPageOffsetTwips && twips <= maxPageOffsetTwips; }
 // A pen, and a photo at its natural size, no wider than a page side at the screen's 15 twips a pixel.
 constexpr qint32 maxPenWidthPixels = 2268;
 constexpr qint32 maxPhotoSidePixels = 2268;

@@ -32,6 +32,12 @@ constexpr qint64 bmpHeaderBytes = 26; // file header and the picture size of the
     throw binfile::FormatError(binfile::ErrorNumber::InvalidFileFormat, problem, position);
 }
 
+// What is wrong with a drawing object's coordinate or size that is no place on the page; empty if it is one.
+QString placeProblem(vb::Single value, const QString &what)
+{
+    return binfile::singleProblem(value, -bounds::maxPageOffsetTwips, bounds::maxPageOffsetTwips, what);
+}
+
 quint32 u32At(const QByteArray &bytes, qint64 offset) { return qFromLittleEndian<quint32>(bytes.constData() + offset); }
 quint16 u16At(const QByteArray &bytes, qint64 offset) { return qFromLittleEndian<quint16>(bytes.constData() + offset); }
 
@@ -177,9 +183,9 @@ void Reader::readAll()
     g.m_subShadeColor = subShade == 0 ? vb::rgb(204, 204, 204) : subShade;
     g.m_footShadeColor = footShade == 0 ? vb::rgb(204, 204, 204) : footShade;
     g.m_showPhoto = s.getBoolean();
-    // The photo's corner lies on the page, or off it by no more than a page side.
-    g.m_photoX = within(u"照片位置"_s, -bounds::maxPageSideTwips, bounds::maxPageSideTwips);
-    g.m_photoY = within(u"照片位置"_s, -bounds::maxPageSideTwips, bounds::maxPageSideTwips);
+    // The photo's corner is a place on the page.
+    g.m_photoX = within(u"照片位置"_s, -bounds::maxPageOffsetTwips, bounds::maxPageOffsetTwips);
+    g.m_photoY = within(u"照片位置"_s, -bounds::maxPageOffsetTwips, bounds::maxPageOffsetTwips);
 }
 
 void Reader::readPage()
@@ -473,15 +479,15 @@ void Reader::readObjects(Objects &objects, vb::Long &counter, const QString &wha
         const QString object = u"%1 %2 "_s.arg(what).arg(r.ID);
         if constexpr (std::is_same_v<Record, ShapeRecord>) {
             for (const vb::Single v : {r.X1, r.Y1, r.X2, r.Y2}) {
-                if (!std::isfinite(v))
-                    s.failAt(at, object + u"的坐标不是有效数值"_s);
+                if (!bounds::isPagePlace(v))
+                    s.failAt(at, placeProblem(v, object + u"的坐标"_s));
             }
             if (r.LineWidth < 0 || r.LineWidth > bounds::maxPenWidthPixels)
                 s.failAt(at, object + u"的线宽 %1 超出范围"_s.arg(r.LineWidth));
         } else {
             for (const vb::Single v : {r.X, r.Y, r.Height, r.Width}) {
-                if (!std::isfinite(v))
-                    s.failAt(at, object + u"的位置不是有效数值"_s);
+                if (!bounds::isPagePlace(v))
+                    s.failAt(at, placeProblem(v, object + u"的位置"_s));
             }
             if (!std::isfinite(r.FontSize) || r.FontSize < 0 || r.FontSize > bounds::maxFontPoints)
                 s.failAt(at, object + u"的字号 %1 超出范围"_s.arg(r.FontSize));

@@ -38,6 +38,17 @@ int toPixels(double displayTwips, vb::Single pixelsPerTwip)
     return int(vb::roundHalfEven(displayTwips * pixelsPerTwip));
 }
 
+// The photo's corner is a place on the page, as the table file keeps it (a NaN never is); any other is
+// refused with a box.
+bool isPhotoPlace(vb::Single value)
+{
+    if (bounds::isPagePlace(value))
+        return true;
+    ui::messageBox(u"照片位置超出范围，要求在 -34020 到 34020 缇(600毫米)之内！"_s, ui::Icon::Critical,
+                   ui::Buttons::Ok, u"无效属性值"_s);
+    return false;
+}
+
 } // namespace
 
 void QGrid2::setZoomFactor(vb::Single value)
@@ -85,6 +96,8 @@ void QGrid2::setShowPhoto(bool value)
 
 void QGrid2::setPhotoX(vb::Single value)
 {
+    if (!isPhotoPlace(value))
+        return;
     m_photoX = value;
     placePhoto();
     Q_EMIT propertyChanged(u"PhotoX"_s);
@@ -92,6 +105,8 @@ void QGrid2::setPhotoX(vb::Single value)
 
 void QGrid2::setPhotoY(vb::Single value)
 {
+    if (!isPhotoPlace(value))
+        return;
     m_photoY = value;
     placePhoto();
     Q_EMIT propertyChanged(u"PhotoY"_s);

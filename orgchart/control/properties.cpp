@@ -74,9 +74,9 @@ void readFont(const automation::PropertyBag &bag, const QString &prefix, gdi::St
               const binfile::FontRecord &defaults)
 {
     font.setName(bagText(bag.ReadProperty(prefix + u".Name"_s, defaults.name)));
-    // A size no font can have reads as the key's default.
+    // A size no font can have, or one realised at 0 that no stream takes back, reads as the key's default.
     const vb::Single size = bagSingle(bag.ReadProperty(prefix + u".Size"_s, double(defaults.size)));
-    font.setSize(size > 0 && size <= binfile::largestFontSize ? size : defaults.size);
+    font.setSize(binfile::isFontSize(size) ? size : defaults.size);
     font.setBold(automation::toBoolean(bag.ReadProperty(prefix + u".Bold"_s, false)));
     font.setItalic(automation::toBoolean(bag.ReadProperty(prefix + u".Italic"_s, false)));
     font.setStrikethrough(automation::toBoolean(bag.ReadProperty(prefix + u".Strikethrough"_s, false)));

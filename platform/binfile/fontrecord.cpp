@@ -20,9 +20,6 @@ template <typename Io, typename Font> void transfer(Io &io, Font &font)
 
 // The size and the four flags after it.
 constexpr qint64 sizeAndFlagsBytes = 4 + 4 * 2;
-// Below half a pixel at the screen's 96 dpi a font is realised at size 0, which no stream takes back: such a
-// size is damage too.
-constexpr vb::Single smallestFontSize = 0.375f;
 
 } // namespace
 
@@ -37,7 +34,7 @@ FontRecord getFontRecord(Stream &in)
     FontRecord font;
     FieldReader reader{in};
     transfer(reader, font);
-    if (!(font.size >= smallestFontSize && font.size <= largestFontSize))
+    if (!isFontSize(font.size))
         in.failAt(in.position() - sizeAndFlagsBytes, u"字体大小 %1 超出范围"_s.arg(font.size));
     return font;
 }

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <optional>
+#include <utility>
 
 namespace gdi {
 
@@ -204,7 +205,7 @@ void ImageSurface::resize(QSize size)
         QPainter copy(&resized);
         copy.drawImage(0, 0, m_image);
     }
-    m_image = resized;
+    m_image = std::move(resized); // shared with no other copy, so the painter never detaches it
     begin();
 }
 

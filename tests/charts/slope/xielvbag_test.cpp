@@ -219,6 +219,25 @@ TEST(XieLvBag, ValuesTheSettersRefuseReadAsTheKeysDefaults)
     EXPECT_TRUE(boxes.boxes().isEmpty());
 }
 
+// A size realised at 0 (under half a pixel) would save a stream that does not load: it reads as the default
+// too. The smallest size taken is realised at one pixel.
+TEST(XieLvBag, FontSizesOnlyAStreamTakesBackAreRead)
+{
+    ui::ScriptedService boxes;
+    const struct
+    {
+        double stored;
+        double read;
+    } cases[] = {{0.2, 18},   {0.374, 18}, {std::numeric_limits<double>::quiet_NaN(), 18}, {-0.5, 18},
+                 {0.375, 0.75}, {10.5, 10.5}, {1638, 1638}, {1639, 18}};
+    for (const auto &c : cases) {
+        automation::PropertyBag bag;
+        bag.WriteProperty(u"TitleFont.Size"_s, c.stored);
+        EXPECT_EQ(loaded(bag)->titleFont()->Size(), c.read) << c.stored;
+    }
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
 TEST(XieLvBag, AZoomThatIsNotAbove0KeepsTheZoomOfTheNewInstance)
 {
     ui::ScriptedService boxes;

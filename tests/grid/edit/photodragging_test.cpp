@@ -49,6 +49,18 @@ TEST_F(PhotoDragging, ALeftDragStoresThePlaceInPageTwips)
     EXPECT_TRUE(Access::shpPhoto(grid).isHidden());
 }
 
+// A drag held far beyond the page at a small zoom leaves the photo a place the table file keeps.
+TEST_F(PhotoDragging, ADragFarOffThePageStopsAPageSideAway)
+{
+    grid.setZoomFactor(0.1f);
+    ChangedCount changed(grid);
+    Access::photoDown(grid, 1, 30, 45);
+    Access::photoMove(grid, 1, 60000, -60000); // 600,000 page twips at this zoom
+    Access::photoUp(grid, 1, 30, 45);
+    EXPECT_EQ(QList<float>({grid.PhotoX(), grid.PhotoY()}), QList<float>({34020, -34020}));
+    EXPECT_EQ(changed.count(), 1);
+}
+
 // A photo at 1000 twips lies on a pixel 5 twips away; a drag back to the start still changes nothing.
 TEST_F(PhotoDragging, ADragThatEndsWhereItBeganChangesNothing)
 {

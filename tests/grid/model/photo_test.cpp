@@ -3,6 +3,9 @@
 
 #include "platform/gdi/paintercontext.h"
 
+#include <cmath>
+#include <limits>
+
 using namespace Qt::StringLiterals;
 using lattix::QGrid2Access;
 
@@ -60,6 +63,40 @@ TEST_F(PhotoTest, PlacedAtTheSamePageTwipsAtEveryZoom)
         EXPECT_EQ(grid.PhotoX(), 1500.0f);
         EXPECT_EQ(grid.PhotoY(), 3000.0f);
         EXPECT_EQ(shownInPageTwips(), QRectF(1500, 3000, 1500, 1800)) << zoom;
+    }
+}
+
+// The corner is a place the table file keeps: on the page or off it by no more than a page side.
+TEST_F(PhotoTest, APlaceFurtherOffThePageThanAPageSideIsRefused)
+{
+    const QString refusal = u"照片位置超出范围，要求在 -34020 到 34020 缇(600毫米)之内！"_s;
+    const float infinity = std::numeric_limits<float>::infinity();
+    const struct
+    {
+        bool isX;
+        float value;
+        bool taken;
+    } cases[] = {
+        {true, 34020, true},    {true, -34020, true},      {false, 0, true},     {false, -12.5f, true},
+        {true, 34020.5f, false}, {true, -40000, false},    {true, NAN, false},   {false, infinity, false},
+        {false, -infinity, false}, {false, 1e30f, false},
+    };
+    for (const auto &c : cases) {
+        grid.setPhotoX(700);
+        grid.setPhotoY(800);
+        gridtesting::scripted().clearBoxes();
+        notified.clear();
+        c.isX ? grid.setPhotoX(c.value) : grid.setPhotoY(c.value);
+        const float kept = c.isX ? 700 : 800;
+        EXPECT_EQ(c.isX ? grid.PhotoX() : grid.PhotoY(), c.taken ? c.value : kept) << c.value;
+        EXPECT_EQ(c.isX ? grid.PhotoY() : grid.PhotoX(), c.isX ? 800.0f : 700.0f) << c.value;
+        if (c.taken) {
+            EXPECT_EQ(notified, QStringList(c.isX ? u"PhotoX"_s : u"PhotoY"_s));
+            EXPECT_TRUE(boxes().isEmpty());
+        } else {
+            EXPECT_TRUE(notified.isEmpty()) << c.value;
+            EXPECT_EQ(boxes(), QList<ui::MessageBox>({critical(refusal, u"无效属性值"_s)})) << c.value;
+        }
     }
 }
 

@@ -273,6 +273,15 @@ const std::vector<Damage> &damages()
          [](const O &o) { return o.lineCount + 1; }, u"直线数 2147483647 超出范围"_s},
         {"line wider than a page", [](QByteArray &b, const O &o) { putLong(b, o.lineRecord + 28, 1 << 20); },
          [](const O &o) { return o.lineRecord + 1; }, u"线宽"_s},
+        // A drawing object's points are places on the page, as the photo's corner is.
+        {"line a world away", [](QByteArray &b, const O &o) { putSingle(b, o.lineRecord + 4, 1e30f); },
+         [](const O &o) { return o.lineRecord + 1; }, u"直线 7 的坐标 1e+30 超出范围（-34020 到 34020）"_s},
+        {"line end more than a page above it", [](QByteArray &b, const O &o) { putSingle(b, o.lineRecord + 16, -34021); },
+         [](const O &o) { return o.lineRecord + 1; }, u"直线 7 的坐标 -34021 超出范围"_s},
+        {"line at no number", [](QByteArray &b, const O &o) {
+             putSingle(b, o.lineRecord + 8, std::numeric_limits<float>::quiet_NaN());
+         },
+         [](const O &o) { return o.lineRecord + 1; }, u"直线 7 的坐标不是有效数值"_s},
         {"huge signer count", [](QByteArray &b, const O &o) { putLong(b, o.signerCount, 1000000); },
          [](const O &o) { return o.signerCount + 1; }, u"签名人数"_s},
         {"negative name count", [](QByteArray &b, const O &o) { putLong(b, o.unitCount, -1); },
@@ -337,6 +346,20 @@ TEST_F(TableFileTest, DamagedFilesAreRefusedWithTheFileAndPosition)
     QString file = path(u"good.grd"_s);
     writeAll(file, good);
     EXPECT_EQ(grid.LoadData(file), good.size() + 2);
+}
+
+// A line may reach a page side beyond the page's edges, either way.
+TEST_F(TableFileTest, ALineAPageSideOffThePageIsRead)
+{
+    tablefilebytes::Offsets at;
+    QByteArray bytes = tablefilebytes::smallFile(&at);
+    putSingle(bytes, at.lineRecord + 4, -34020);
+    putSingle(bytes, at.lineRecord + 16, 34020);
+    const tablefile::Content content = tablefile::read(bytes, tablefiletesting::blankPage());
+    const auto line = content.page.LLines->Item(7);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->X1, -34020);
+    EXPECT_EQ(line->Y2, 34020);
 }
 
 TEST_F(TableFileTest, AMissingFileIsRefusedBeforeItsHeadIsKnown)

@@ -273,6 +273,28 @@ TEST(ChartPropertyBag, ValuesTheSettersRefuseReadAsTheKeysDefaults)
     EXPECT_TRUE(ui.boxes().isEmpty());
 }
 
+// A size realised at 0 (under half a pixel) would save a stream that does not load: it reads as the default
+// too. The smallest size taken is realised at one pixel.
+TEST(ChartPropertyBag, FontSizesOnlyAStreamTakesBackAreRead)
+{
+    ui::ScriptedService ui;
+    const float title = PageSettings().TitleFont.size;
+    const struct
+    {
+        double stored;
+        double read;
+    } cases[] = {{0.2, title},   {0.374, title}, {std::numeric_limits<double>::quiet_NaN(), title}, {-0.5, title},
+                 {0.375, 0.75}, {10.5, 10.5},   {1638, 1638}, {1639, title}};
+    for (const auto &c : cases) {
+        automation::PropertyBag bag;
+        bag.WriteProperty(u"TitleFont.Size"_s, c.stored);
+        OrvanTextBox chart;
+        chart.UserControl_ReadProperties(bag);
+        EXPECT_EQ(chart.TitleFont->Size(), c.read) << c.stored;
+    }
+    EXPECT_TRUE(ui.boxes().isEmpty());
+}
+
 TEST(ChartPropertyBag, RestoreStoresWithoutChecks)
 {
     ui::ScriptedService ui;
