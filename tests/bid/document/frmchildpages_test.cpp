@@ -130,7 +130,9 @@ TEST_F(PagesWindow, OneMachineryPageToAnotherOnlyFillsIt)
     host.calls.clear();
     click(u"JiXie1"_s);
     EXPECT_TRUE(host.basePathsAsked.isEmpty());
-    EXPECT_TRUE(host.calls.isEmpty());
+    // No band shown, hidden or laid out again: only the page's tools are set.
+    for (const QString &call : std::as_const(host.calls))
+        EXPECT_TRUE(call.startsWith(u"enable "_s) || call.startsWith(u"disable "_s)) << call.toStdString();
     EXPECT_EQ(cell(23, 8), u"2"_s);
     EXPECT_EQ(child->QG->TableID, 1);
 }
