@@ -1,6 +1,6 @@
 #include "bid/document/equipmentpages.h"
 
-#include "bid/document/pagefill.h"
+#include "bid/document/pagecells.h"
 #include "bid/document/pagedkind.h"
 #include "bid/files/pagenodes.h"
 
@@ -11,13 +11,14 @@ namespace bidpages {
 namespace {
 
 // What differs between the machinery and the instrument pages beyond the collection: the kind, from which
-// the node's key, text and icons (bidfiles::pageNodeLook) and the cells (pageCells) follow.
+// the node's key, text and icons (bidfiles::pageNodeLook) and the cells (the kind's page map) follow.
 template <typename PagesType, typename PageType, bidmodel::PageClass pageKind>
 struct EquipmentKind
 {
     using Pages = PagesType;
     using Page = PageType;
     static constexpr bidmodel::PageClass kind = pageKind;
+    static constexpr pagemaps::PageKind mapKind = pagemaps::PageKind(pageKind);
 
     static std::shared_ptr<Page> create(Pages &pages, vb::Long ID) { return pages.Add(ID); }
     static QString nodeText(const Page &page)
@@ -34,16 +35,15 @@ struct EquipmentKind
         QG.TableID = ID;
         if (!page)
             return;
-        QG.ShowFocusRect(false);
-        writeCells(QG, pageCells(*page));
+        biddocument::showPageCells(QG, mapKind, *page);
         CurID = ID;
     }
 
-    static void showPageDir(const PageContext &c, const Page &page)
+    static void showPageDir(const PageContext &c, Page &page)
     {
         c.QG.ShowFocusRect(false);
         c.QG.TableID = page.ID;
-        writeCells(c.QG, pageCells(page));
+        biddocument::showPageCells(c.QG, mapKind, page);
         const QString key = bidmodel::PageKindKey(kind) + QString::number(page.ID);
         const auto node = c.Tr.Nodes().Item(key);
         if (!node)
@@ -78,12 +78,12 @@ void ShowPage(lattix::QGrid2 &QG, const bidmodel::YiQiPages &pages, vb::Long ID,
     InstrumentKind::showPage(QG, pages, ID, CurID);
 }
 
-void ShowPageDir(const PageContext &c, const bidmodel::MachinePage &page)
+void ShowPageDir(const PageContext &c, bidmodel::MachinePage &page)
 {
     MachineryKind::showPageDir(c, page);
 }
 
-void ShowPageDir(const PageContext &c, const bidmodel::YiQiPage &page)
+void ShowPageDir(const PageContext &c, bidmodel::YiQiPage &page)
 {
     InstrumentKind::showPageDir(c, page);
 }

@@ -18,8 +18,8 @@ void ShowPage(lattix::QGrid2 &QG, const bidmodel::YiQiPages &pages, vb::Long ID,
 
 // Fills the grid from the page object itself (TableID and CurID its ID) and selects its node, which a tree
 // without it fails (35601) once the cells are written.
-void ShowPageDir(const PageContext &c, const bidmodel::MachinePage &page);
-void ShowPageDir(const PageContext &c, const bidmodel::YiQiPage &page);
+void ShowPageDir(const PageContext &c, bidmodel::MachinePage &page);
+void ShowPageDir(const PageContext &c, bidmodel::YiQiPage &page);
 
 // A new page with the next ID (the counter plus 1), its node after the selected page or last in the group,
 // shown and selected. Nothing while the tree is hidden.

@@ -6,7 +6,6 @@
 #include "bid/model/tablekind.h"
 
 #include "platform/ui/service.h"
-#include "platform/vb/error.h"
 #include "platform/widgets/treeview.h"
 
 #include <QHash>
@@ -121,13 +120,26 @@ void frmChild::showPageOfKind(vb::Long pageKind, vb::Long ID)
         ShowYiQiPage(ID);
         break;
     case kind::YongKuan:
+        ShowYongKuanPage(ID);
+        break;
     case kind::YongDi:
+        ShowYongDiPage(ID);
+        break;
     case kind::FenBao:
+        ShowFenBaoPage(ID);
+        break;
     case kind::TeShu:
+        ShowTeShuFenBaoPage(ID);
+        break;
     case kind::TiaoJia:
+        ShowXiShu();
+        break;
     case kind::JiQi:
+        ShowJiQi();
+        break;
     case kind::ZhouQi:
-        throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound); // their pages are not shown yet
+        ShowZhouQi();
+        break;
     default:
         break; // a chart control holds its page already
     }

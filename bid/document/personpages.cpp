@@ -1,6 +1,6 @@
 #include "bid/document/personpages.h"
 
-#include "bid/document/pagefill.h"
+#include "bid/document/pagecells.h"
 #include "bid/document/pagedkind.h"
 
 #include "grid/view/qgrid2.h"
@@ -41,7 +41,8 @@ void ShowRenYuan(lattix::QGrid2 &QG, const bidmodel::RenYuans &persons, vb::Long
     if (!person)
         return;
     QG.ShowFocusRect(false);
-    writeCells(QG, pageCells(*person));
+    QG.setSubCellText(1, 1, person->IsFirst ? QString() : u"续上页"_s);
+    biddocument::showPageCells(QG, pagemaps::PageKind::Person, *person);
 }
 
 void AddMan(const PageContext &c, bidmodel::RenYuans &persons, vb::Long &RenYuanCount)

@@ -30,21 +30,14 @@ const KindRoutines *routinesOf(vb::Long pageKind)
         {&frmChild::AddMan, &frmChild::InsertMan, &frmChild::DeleteMan},
         {&frmChild::AddMachinePage, &frmChild::InsertMachinePage, &frmChild::DeleteMachinePage},
         {&frmChild::AddYiQiPage, &frmChild::InsertYiQiPage, &frmChild::DeleteYiQiPage},
-        {nullptr, nullptr, nullptr}, // the pages of the second tree's kinds are not built yet
-        {nullptr, nullptr, nullptr},
-        {nullptr, nullptr, nullptr},
-        {nullptr, nullptr, nullptr},
+        {&frmChild::AddYongKuanPage, &frmChild::InsertYongKuanPage, &frmChild::DeleteYongKuanPage},
+        {&frmChild::AddYongDiPage, &frmChild::InsertYongDiPage, &frmChild::DeleteYongDiPage},
+        {&frmChild::AddFenBaoPage, &frmChild::InsertFenBaoPage, &frmChild::DeleteFenBaoPage},
+        {&frmChild::AddTeShuFenBaoPage, &frmChild::InsertTeShuFenBaoPage, &frmChild::DeleteTeShuFenBaoPage},
     };
     if (pageKind < kind::RenYuan || pageKind > kind::TeShu)
         return nullptr;
     return &routines[pageKind - kind::RenYuan];
-}
-
-void run(frmChild &window, void (frmChild::*routine)())
-{
-    if (!routine)
-        throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound);
-    (window.*routine)();
 }
 
 void refuse(const QString &text)
@@ -73,7 +66,7 @@ void onPageNode(frmChild &window, void (frmChild::*KindRoutines::*routine)(), co
         return;
     }
     if (const KindRoutines *routines = routinesOf(bidmodel::ClassOfNode(node->Key())))
-        run(window, routines->*routine);
+        (window.*(routines->*routine))();
 }
 
 void clearPages(frmChild &window, vb::Long pageKind)
@@ -113,7 +106,7 @@ void AddNodePage(frmChild &window)
     if (!node)
         return;
     if (const KindRoutines *routines = routinesOf(bidmodel::ClassOfNode(node->Key())))
-        run(window, routines->add);
+        (window.*(routines->add))();
     else
         refuse(u"不能添加"_s);
 }

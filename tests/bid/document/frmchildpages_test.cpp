@@ -121,6 +121,22 @@ TEST_F(PagesWindow, APersonToAMachineryPageLoadsFillsThenShowsTheGrid)
     EXPECT_EQ(pageButtons(), (QList<bool>{true, true, true, true}));
 }
 
+TEST_F(PagesWindow, AMachineryPageToAFundUsePageLoadsTheFundUseLayout)
+{
+    click(u"JiXie1"_s);
+    host.basePathsAsked.clear();
+    click(u"YongKuan1"_s);
+    EXPECT_EQ(host.basePathsAsked, QStringList{u"YongKuan.111"_s});
+    EXPECT_EQ(child->CurClass, 5);
+    EXPECT_EQ(child->QG->TableID, 1);
+    EXPECT_FALSE(child->QG->isHidden());
+    EXPECT_TRUE(host.bandVisible[u"barQG"_s]);
+
+    // The page commands reach the second tree's kinds too.
+    AddNodePage(*child);
+    EXPECT_EQ(children(u"YongKuan"_s), (QStringList{u"YongKuan1"_s, u"YongKuan2"_s}));
+}
+
 TEST_F(PagesWindow, OneMachineryPageToAnotherOnlyFillsIt)
 {
     click(u"JiXie1"_s);

@@ -1,15 +1,27 @@
-#include "bid/document/pagefill.h"
 #include "bid/document/equipmentpages.h"
+#include "bid/document/pagecells.h"
 #include "bid/document/personpages.h"
+#include "bid/model/recordfields.h"
 
 #include "tests/bid/document/pagesfixture.h"
 
+#include <tuple>
+#include <vector>
+
 using namespace Qt::StringLiterals;
-using bidpages::CellWrite;
 
 namespace {
 
-CellWrite body(int row, int col, const QString &text) { return {CellWrite::Body, row, col, text}; }
+using Write = std::tuple<int, int, QString>;
+
+// A grid stand-in that keeps the cell writes in order.
+struct RecordingGrid
+{
+    vb::Long TableID = 0;
+    std::vector<Write> writes;
+    void ShowFocusRect(bool) {}
+    void setCellText(vb::Long row, vb::Long col, const QString &text) { writes.emplace_back(row, col, text); }
+};
 
 // A person with a distinct text in every field and line.
 void fillPerson(bidmodel::RenYuan &person)
@@ -31,32 +43,24 @@ void fillPerson(bidmodel::RenYuan &person)
     }
 }
 
-TEST(PageCells, APersonPageIsTheSubTitleCellThenTheMapInOrder)
+TEST(PageShow, APersonPageIsTheMapInOrder)
 {
     bidmodel::RenYuan person;
     fillPerson(person);
-    QList<CellWrite> expected{{CellWrite::Sub, 1, 1, u"续上页"_s},
-                              body(1, 2, u"Name值"_s),
-                              body(1, 7, u"Age值"_s),
-                              body(1, 10, u"CurrentMajor值"_s),
-                              body(2, 2, u"Title值"_s),
-                              body(2, 7, u"GeneralPost值"_s),
-                              body(2, 10, u"CurrentPost值"_s),
-                              body(3, 2, u"GraduateYear值"_s),
-                              body(3, 4, u"GraduateMonth值"_s),
-                              body(3, 6, u"GraduateSchool值"_s),
-                              body(3, 8, u"SchoolMajor值"_s),
-                              body(3, 9, u"SchoolMajorTag值"_s),
-                              body(3, 11, u"SchoolingLenth值"_s)};
+    std::vector<Write> expected{{1, 2, u"Name值"_s},           {1, 7, u"Age值"_s},
+                                {1, 10, u"CurrentMajor值"_s},  {2, 2, u"Title值"_s},
+                                {2, 7, u"GeneralPost值"_s},    {2, 10, u"CurrentPost值"_s},
+                                {3, 2, u"GraduateYear值"_s},   {3, 4, u"GraduateMonth值"_s},
+                                {3, 6, u"GraduateSchool值"_s}, {3, 8, u"SchoolMajor值"_s},
+                                {3, 9, u"SchoolMajorTag值"_s}, {3, 11, u"SchoolingLenth值"_s}};
     for (int row = 6; row <= 21; ++row) {
         const int k = row - 5;
-        expected << body(row, 1, u"年%1"_s.arg(k)) << body(row, 2, u"项目%1"_s.arg(k))
-                 << body(row, 8, u"职务%1"_s.arg(k)) << body(row, 10, u"备注%1"_s.arg(k));
+        expected.insert(expected.end(), {{row, 1, u"年%1"_s.arg(k)}, {row, 2, u"项目%1"_s.arg(k)},
+                                         {row, 8, u"职务%1"_s.arg(k)}, {row, 10, u"备注%1"_s.arg(k)}});
     }
-    EXPECT_EQ(bidpages::pageCells(person), expected);
-
-    person.IsFirst = true;
-    EXPECT_EQ(bidpages::pageCells(person).first(), (CellWrite{CellWrite::Sub, 1, 1, QString()}));
+    RecordingGrid grid;
+    biddocument::showPageCells(grid, pagemaps::PageKind::Person, person);
+    EXPECT_EQ(grid.writes, expected);
 }
 
 struct RowPageCase
@@ -70,31 +74,33 @@ struct RowPageCase
 class RowPageCells : public ::testing::TestWithParam<RowPageCase>
 {
 protected:
-    QList<CellWrite> cellsWithRow5Named(const QString &name) const
+    std::vector<Write> writesWithRow5Named(const QString &name) const
     {
+        RecordingGrid grid;
         if (GetParam().columns == 10) {
             bidmodel::MachinePage page;
             page.cJiXies.Item(5)->MC = name;
-            return bidpages::pageCells(page);
+            biddocument::showPageCells(grid, pagemaps::PageKind::Machinery, page);
+        } else {
+            bidmodel::YiQiPage page;
+            page.cYiQis.Item(5)->MC = name;
+            biddocument::showPageCells(grid, pagemaps::PageKind::Instrument, page);
         }
-        bidmodel::YiQiPage page;
-        page.cYiQis.Item(5)->MC = name;
-        return bidpages::pageCells(page);
+        return grid.writes;
     }
 };
 
 TEST_P(RowPageCells, TwentyRowsEachLeftToRightAndEveryCellWritten)
 {
     const RowPageCase c = GetParam();
-    const QList<CellWrite> cells = cellsWithRow5Named(u"挖掘机"_s);
-    QList<CellWrite> expected;
+    std::vector<Write> expected;
     for (int k = 1; k <= 20; ++k) {
         for (int col = 1; col <= c.columns; ++col) {
             const bool named = k == 5 && col == c.mcColumn;
-            expected << body(c.firstRow + k - 1, col, named ? u"挖掘机"_s : QString());
+            expected.emplace_back(c.firstRow + k - 1, col, named ? u"挖掘机"_s : QString());
         }
     }
-    EXPECT_EQ(cells, expected);
+    EXPECT_EQ(writesWithRow5Named(u"挖掘机"_s), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RowPageCells,
@@ -115,11 +121,16 @@ TEST_F(ShowOnTemplate, APersonLandsInTheTemplatesCells)
     person->IsFirst = false;
     bidpages::ShowRenYuan(*grid, bid.RenYuans, 1);
     EXPECT_EQ(grid->TableID, 1);
-    for (const CellWrite &write : bidpages::pageCells(*person)) {
-        const QString shown = write.region == CellWrite::Sub ? subCell(write.row, write.col) : cell(write.row, write.col);
-        EXPECT_EQ(shown, write.text) << write.row << "," << write.col;
+    for (const pagemaps::ValueCell &mapped : pagemaps::pageMap(pagemaps::PageKind::Person).cells) {
+        const QString expected =
+            mapped.line == 0 ? bidmodel::textOf(*person, mapped.field)
+                             : bidmodel::textOf(*person->JingLis.Item(mapped.line), mapped.field);
+        EXPECT_EQ(cell(mapped.row, mapped.col), expected) << mapped.row << "," << mapped.col;
     }
     EXPECT_EQ(subCell(1, 1), u"续上页"_s);
+    person->IsFirst = true;
+    bidpages::ShowRenYuan(*grid, bid.RenYuans, 1);
+    EXPECT_EQ(subCell(1, 1), QString());
 }
 
 TEST_F(ShowOnTemplate, NoPersonChangesNoCell)
