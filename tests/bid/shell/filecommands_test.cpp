@@ -4,6 +4,7 @@
 
 #include "bid/shell/basepaths.h"
 #include "bid/shell/commandlock.h"
+#include "bid/shell/documentstart.h"
 #include "bid/shell/frmmain.h"
 #include "bid/shell/recentfiles.h"
 
@@ -197,6 +198,19 @@ TEST_F(FileCommands, NewBidStandsReadyAsTheActiveWindow)
     EXPECT_EQ(singleBytes(persons->OffsetT), QByteArray::fromHex("668E2645"));
     EXPECT_EQ(window.PageBacks().Item(u"ZhouQi"_s)->OffsetL,
               std::nextafter(window.PageBacks().Item(u"JiQi"_s)->OffsetL, 2000.0f));
+}
+
+// What a new bid and an open build goes unseen unless the build completes.
+TEST_F(FileCommands, AnUnfinishedWindowGoesUnseen)
+{
+    {
+        WindowUnderConstruction building(main);
+        EXPECT_FALSE(building.window().isVisible());
+        EXPECT_FALSE(building.window().CanUnlaodMe);
+        EXPECT_EQ(windows().size(), 1);
+    }
+    EXPECT_TRUE(windows().isEmpty());
+    EXPECT_EQ(activeDocumentWindow(main), nullptr);
 }
 
 TEST_F(FileCommands, FileNewCommandMakesABid)
