@@ -53,19 +53,7 @@ ComponentDisabled::~ComponentDisabled()
 
 void takePersonsSettings(frmMain &main, biddocument::frmChild &window)
 {
-    const auto settings = window.PageBacks().Item(bidmodel::PageKindKey(bidmodel::PageClasses::RenYuan));
-    if (!settings)
-        throw vb::RuntimeError(vb::ErrorNumber::ObjectNotSet);
-    window.ZoomFactor = settings->ZoomFactor;
-    window.TitleFontBold = settings->TitleFontBold;
-    window.TitleFontSize = settings->TitleFontSize;
-    window.SubTitleFontBold = settings->SubTitleFontBold;
-    window.SubTitleFontSize = settings->SubTitleFontSize;
-    window.MainFontBold = settings->MainFontBold;
-    window.MainFontSize = settings->MainFontSize;
-    window.OffsetL = settings->OffsetL;
-    window.OffsetT = settings->OffsetT;
-    window.HeTongDuan = settings->HeTongDuan;
+    window.takeKindSettings(bidmodel::PageClasses::RenYuan);
     main.ABar->tool(u"QGZoom"_s).setText(biddocument::zoomPercentText(window.ZoomFactor));
 }
 

@@ -87,14 +87,18 @@ bool saveAndRemember(frmMain &main, const QString &target, frmChild &window)
     return true;
 }
 
-// The persons' first page in tree order selected, or none: then the grid keeps the persons' empty template.
+// The persons' kind loaded with the first person in tree order selected; without persons the grid shows the
+// persons' empty template.
 void showFirstPerson(frmChild &window)
 {
     const auto group = window.document().Tr0.Nodes().Item(bidmodel::PageKindKey(bidmodel::PageClasses::RenYuan));
     const auto first = group ? group->Child() : nullptr;
-    loadPersonsTemplate(window);
-    if (first)
-        window.document().Tr0.setSelectedItem(first.get());
+    if (!first) {
+        loadPersonsTemplate(window);
+        return;
+    }
+    window.LoadQG(bidmodel::PageClasses::RenYuan);
+    window.document().Tr0.setSelectedItem(first.get());
 }
 
 void refuseForeignFile()

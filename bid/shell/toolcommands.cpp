@@ -4,6 +4,7 @@
 #include "bid/shell/filecommands.h"
 #include "bid/shell/frmsplash.h"
 #include "bid/shell/startup.h"
+#include "bid/shell/zoomboxes.h"
 
 #include "bid/document/frmchild.h"
 
@@ -31,7 +32,7 @@ void openRecent(frmMain &main, toolbar::Tool &tool)
 
 const QList<ToolCommand> &ToolCommands()
 {
-    static const QList<ToolCommand> commands{
+    static const QList<ToolCommand> commands = QList<ToolCommand>{
         {u"HelpAbout"_s, [](frmMain &, toolbar::Tool &) { splashForm().exec(); }},
         // The file commands on project files.
         {u"FileNew"_s, [](frmMain &main, toolbar::Tool &) { FileNewProc(main); }},
@@ -48,7 +49,7 @@ const QList<ToolCommand> &ToolCommands()
                            }); }},
         {u"Recent1"_s, openRecent}, {u"Recent2"_s, openRecent}, {u"Recent3"_s, openRecent},
         {u"Recent4"_s, openRecent}, {u"Recent5"_s, openRecent}, {u"Recent6"_s, openRecent},
-    };
+    } + zoomCommands();
     return commands;
 }
 
