@@ -6,6 +6,8 @@
 #include "bid/shell/commandlock.h"
 #include "bid/shell/documentstart.h"
 #include "bid/shell/frmmain.h"
+#include "bid/shell/frmsplash.h"
+#include "bid/shell/startup.h"
 #include "bid/shell/recentfiles.h"
 
 #include "bid/document/frmchild.h"
@@ -211,6 +213,16 @@ TEST_F(FileCommands, AnUnfinishedWindowGoesUnseen)
     }
     EXPECT_TRUE(windows().isEmpty());
     EXPECT_EQ(activeDocumentWindow(main), nullptr);
+}
+
+TEST_F(FileCommands, FirstNewBidTakesTheSplashDown)
+{
+    frmSplash &splash = splashForm();
+    splash.CanUnloadAbout = false;
+    splash.show();
+    newBid();
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_TRUE(splash.CanUnloadAbout) << "shown later as the About box, a click closes it";
 }
 
 TEST_F(FileCommands, FileNewCommandMakesABid)
