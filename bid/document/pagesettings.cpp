@@ -2,6 +2,7 @@
 // the grid.
 #include "bid/document/frmchild.h"
 
+#include "bid/document/pagesettingfields.h"
 #include "bid/model/tablekind.h"
 #include "bid/preview/pagepropertydialog.h"
 #include "grid/model/cells.h"
@@ -34,15 +35,8 @@ template <typename Items> void setFontOf(const Items &items, bool bold, vb::Sing
 void frmChild::SetBackProperty()
 {
     bidpreview::PagePropertyDialog form(bidpreview::PagePropertyDialog::Form::ManProperty, this);
-    form.TitleFontBold = TitleFontBold;
-    form.TitleFontSize = TitleFontSize;
-    form.SubTitleFontBold = SubTitleFontBold;
-    form.SubTitleFontSize = SubTitleFontSize;
-    form.MainFontBold = MainFontBold;
-    form.MainFontSize = MainFontSize;
-    form.OffsetL = OffsetL;
+    copyPageSettings(*this, form);
     form.OffsetT = bidpreview::topOffsetToDialog(OffsetT);
-    form.HeTongDuan = HeTongDuan;
     form.exec();
     if (!form.OK)
         return;
@@ -55,26 +49,10 @@ void frmChild::SetBackProperty()
         if (!back)
             throw vb::RuntimeError(vb::ErrorNumber::ObjectNotSet);
     }
-    TitleFontBold = form.TitleFontBold;
-    TitleFontSize = form.TitleFontSize;
-    SubTitleFontBold = form.SubTitleFontBold;
-    SubTitleFontSize = form.SubTitleFontSize;
-    MainFontBold = form.MainFontBold;
-    MainFontSize = form.MainFontSize;
-    OffsetL = form.OffsetL;
+    copyPageSettings(form, *this);
     OffsetT = bidpreview::topOffsetFromDialog(form.OffsetT);
-    HeTongDuan = form.HeTongDuan;
-    if (back) {
-        back->TitleFontBold = TitleFontBold;
-        back->TitleFontSize = TitleFontSize;
-        back->SubTitleFontBold = SubTitleFontBold;
-        back->SubTitleFontSize = SubTitleFontSize;
-        back->MainFontBold = MainFontBold;
-        back->MainFontSize = MainFontSize;
-        back->OffsetL = OffsetL;
-        back->OffsetT = OffsetT;
-        back->HeTongDuan = HeTongDuan;
-    }
+    if (back)
+        copyPageSettings(*this, *back);
     setIsDirty(true);
     RefreshPage();
 }

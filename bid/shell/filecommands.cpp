@@ -87,8 +87,8 @@ bool saveAndRemember(frmMain &main, const QString &target, frmChild &window)
     return true;
 }
 
-// The persons' kind loaded with the first person in tree order selected; without persons the grid shows the
-// persons' empty template.
+// The persons' kind loaded and the first person in tree order selected and shown; without persons the grid
+// shows the persons' empty template.
 void showFirstPerson(frmChild &window)
 {
     const auto group = window.document().Tr0.Nodes().Item(bidmodel::PageKindKey(bidmodel::PageClasses::RenYuan));
@@ -99,6 +99,7 @@ void showFirstPerson(frmChild &window)
     }
     window.LoadQG(bidmodel::PageClasses::RenYuan);
     window.document().Tr0.setSelectedItem(first.get());
+    window.ShowRenYuan(vb::Long(first->Tag().wholeValue()));
 }
 
 void refuseForeignFile()

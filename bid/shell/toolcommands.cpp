@@ -3,6 +3,7 @@
 #include "bid/shell/commandlock.h"
 #include "bid/shell/filecommands.h"
 #include "bid/shell/frmsplash.h"
+#include "bid/shell/pagecommands.h"
 #include "bid/shell/startup.h"
 #include "bid/shell/zoomboxes.h"
 
@@ -49,6 +50,12 @@ const QList<ToolCommand> &ToolCommands()
                            }); }},
         {u"Recent1"_s, openRecent}, {u"Recent2"_s, openRecent}, {u"Recent3"_s, openRecent},
         {u"Recent4"_s, openRecent}, {u"Recent5"_s, openRecent}, {u"Recent6"_s, openRecent},
+        // The page commands on the trees.
+        {u"Insert"_s, [](frmMain &main, toolbar::Tool &) { InsertCommand(main); }},
+        {u"Delete"_s, [](frmMain &main, toolbar::Tool &) { DeleteCommand(main); }},
+        {u"DeleteGroup"_s, [](frmMain &main, toolbar::Tool &) { DeleteGroupPages(main); }},
+        {u"Up"_s, [](frmMain &main, toolbar::Tool &) { UpCommand(main); }},
+        {u"Down"_s, [](frmMain &main, toolbar::Tool &) { DownCommand(main); }},
     } + zoomCommands();
     return commands;
 }

@@ -389,6 +389,7 @@ TEST_F(FileCommands, ReopenedBidShowsItsFirstPersonAndKeepsItsCounters)
     const auto selected = opened.document().Tr0.SelectedItem();
     ASSERT_TRUE(selected);
     EXPECT_EQ(selected->Text(), u"人员1"_s);
+    EXPECT_EQ(opened.QG->TableID, 1) << "person 1 shown";
     EXPECT_EQ(opened.CurClass, bidmodel::PageClasses::RenYuan);
     EXPECT_EQ(opened.ZoomFactor, 0.9f);
     EXPECT_EQ(main.ABar->tool(u"QGZoom"_s).text(), u"90"_s);
