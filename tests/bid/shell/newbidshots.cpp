@@ -44,7 +44,6 @@ int main(int argc, char **argv)
         return qobject_cast<biddocument::frmChild *>(bidshell::activeDocumentWindow(main));
     };
 
-    // Each step after the one before has been painted.
     const QList<std::function<void()>> steps{
         [&] { main.OnToolCommand(main.ABar->tool(u"FileNew"_s)); },
         [&] {
@@ -66,9 +65,13 @@ int main(int argc, char **argv)
         [&] { main.OnToolCommand(main.ABar->tool(u"Recent1"_s)); },
         [&] { shot(u"newbid-3-reopened.png"_s); },
     };
-    for (int i = 0; i < steps.size(); ++i)
-        QTimer::singleShot(600 + 900 * i, &main, steps[i]);
-    QTimer::singleShot(600 + 900 * int(steps.size()), &app, &QApplication::quit);
-    const int code = QApplication::exec();
-    return code;
+    // One step after the other, each given time to paint, however long the one before took.
+    std::function<void(int)> run = [&](int step) {
+        if (step == steps.size())
+            return QApplication::quit();
+        steps[step]();
+        QTimer::singleShot(900, &main, [&run, step] { run(step + 1); });
+    };
+    QTimer::singleShot(600, &main, [&run] { run(0); });
+    return QApplication::exec();
 }
