@@ -191,6 +191,9 @@ public:
     // For a grid kind: its template loaded into the grid and its PageBack's settings taken over and applied.
     // For every kind "QGZoom" then shows ZoomFactor in percent.
     Q_INVOKABLE void LoadQG(vb::Long kind);
+    // LoadQG's taking over alone: a grid kind's PageBack copied into the settings fields, nothing loaded or
+    // pushed into the grid (a new or opened bid starts from the persons' settings this way).
+    void takeKindSettings(vb::Long kind);
     // The node click's, outside the dispatch interface. SwitchPageKind hides the control and band of PreClass
     // and shows those of kind, the band beside the splitter; the kind already shown changes nothing, and
     // PreClass is left for the caller. HidePageKind hides one kind's control and band.

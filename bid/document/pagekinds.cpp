@@ -89,16 +89,21 @@ void frmChild::LoadQG(vb::Long kind)
         // A refused or failed load is reported by the grid itself; the kind's settings still apply.
         QString path = m_host.basePath(templateFileOf(kind));
         QG->LoadDataNoPainting(path);
-        const auto back = PageBacks().Item(bidmodel::PageKindKey(kind));
-        if (!back)
-            throw vb::RuntimeError(vb::ErrorNumber::ObjectNotSet);
-        ZoomFactor = back->ZoomFactor;
-        copyPageSettings(*back, *this);
+        takeKindSettings(kind);
         RefreshPage();
         // The kind keeps the zoom the grid took, so a capped zoom is not refused again at every load.
-        back->ZoomFactor = ZoomFactor;
+        PageBacks().Item(bidmodel::PageKindKey(kind))->ZoomFactor = ZoomFactor;
     }
     m_host.setToolText(u"QGZoom"_s, zoomPercentText(ZoomFactor));
+}
+
+void frmChild::takeKindSettings(vb::Long kind)
+{
+    const auto back = PageBacks().Item(bidmodel::PageKindKey(kind));
+    if (!back)
+        throw vb::RuntimeError(vb::ErrorNumber::ObjectNotSet);
+    ZoomFactor = back->ZoomFactor;
+    copyPageSettings(*back, *this);
 }
 
 void frmChild::SwitchPageKind(vb::Long kind)

@@ -150,35 +150,40 @@ void takeCounters(BidData &bid, const QString &path)
 std::unique_ptr<BidData> loadProjectFile(const QString &path, const ProjectCharts &charts,
                                          std::shared_ptr<widgets::ImageList> images)
 {
+    auto bid = std::make_unique<BidData>(std::move(images));
+    loadProjectFile(path, charts, *bid);
+    return bid;
+}
+
+void loadProjectFile(const QString &path, const ProjectCharts &charts, BidData &bid)
+{
     binfile::File file = binfile::File::openForReading(path);
     checkFileKind(file.bytes(), FileKinds::Project, path);
     const qint64 size = file.bytes().size();
-    auto bid = std::make_unique<BidData>(std::move(images));
     Stream &s = file.stream();
     try {
         s.seek(dataPosition);
         for (const ModelSection &section : leadingSections) {
             if (&section != leadingSections)
                 skipSpareByte(s);
-            section.read(s, *bid);
+            section.read(s, bid);
         }
         vb::Long next = nextAfter(s);
         next = loadChart(charts.XL, path, next, size);
         next = loadChart(charts.GL, path, next, size);
         s.seek(next);
-        readZhouQiPage(s, bid->ZhouQiPage);
+        readZhouQiPage(s, bid.ZhouQiPage);
         next = loadChart(charts.ZT, path, nextAfter(s), size);
         s.seek(next);
-        readTreeNodes(s, bid->Tr0);
+        readTreeNodes(s, bid.Tr0);
         skipSpareByte(s);
-        readTreeNodes(s, bid->Tr1);
+        readTreeNodes(s, bid.Tr1);
     } catch (const binfile::FormatError &error) {
         if (error.fileName().isEmpty())
             throw error.inFile(path);
         throw;
     }
-    takeCounters(*bid, path);
-    return bid;
+    takeCounters(bid, path);
 }
 
 } // namespace bidfiles

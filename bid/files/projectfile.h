@@ -36,5 +36,8 @@ void saveProjectFile(BidData &bid, const ProjectCharts &charts, const QString &p
 // a paged kind (binfile::FormatError naming the file and the byte); a file that cannot be read (53, 75, 57).
 std::unique_ptr<BidData> loadProjectFile(const QString &path, const ProjectCharts &charts,
                                          std::shared_ptr<widgets::ImageList> images);
+// The same into a fresh bid the caller made (a document that adds state of its own); on a refusal it holds
+// part of the file and is to be thrown away.
+void loadProjectFile(const QString &path, const ProjectCharts &charts, BidData &fresh);
 
 } // namespace bidfiles

@@ -111,7 +111,9 @@ void UpdateBars(frmMain &main)
     }
 }
 
-CommandLock::CommandLock(frmMain &main) : m_main(main), m_window(activeDocumentWindow(main))
+CommandLock::CommandLock(frmMain &main) : CommandLock(main, activeDocumentWindow(main)) {}
+
+CommandLock::CommandLock(frmMain &main, QWidget *window) : m_main(main), m_window(window)
 {
     m_busy.emplace();
     try {

@@ -58,6 +58,9 @@ class CommandLock
 {
 public:
     explicit CommandLock(frmMain &main);
+    // The same on a given document window rather than the active one (a window being closed, a window not
+    // shown yet).
+    CommandLock(frmMain &main, QWidget *window);
     ~CommandLock();
     CommandLock(const CommandLock &) = delete;
     CommandLock &operator=(const CommandLock &) = delete;

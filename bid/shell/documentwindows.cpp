@@ -2,6 +2,7 @@
 
 #include "bid/shell/basepaths.h"
 #include "bid/shell/commandlock.h"
+#include "bid/shell/filecommands.h"
 #include "bid/shell/frmmain.h"
 #include "bid/shell/recentfiles.h"
 
@@ -65,9 +66,9 @@ void DocumentWindowHost::setCanBeUnloaded(bool value)
     m_main.CanBeUnloaded = value;
 }
 
-bool DocumentWindowHost::FileSaveProc(const QString &, biddocument::frmChild &)
+bool DocumentWindowHost::FileSaveProc(const QString &path, biddocument::frmChild &window)
 {
-    throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound);
+    return bidshell::FileSaveProc(m_main, path, window);
 }
 
 void DocumentWindowHost::forgetOpenDocument(const QString &path)

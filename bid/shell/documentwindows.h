@@ -27,7 +27,7 @@ public:
     // The orderly exit is not built yet: run-time error 438.
     void ExitProgram() override;
     void setCanBeUnloaded(bool value) override;
-    // Not built yet: run-time error 438.
+    // The save command (filecommands.h): True when the bid was written.
     bool FileSaveProc(const QString &path, biddocument::frmChild &window) override;
     void forgetOpenDocument(const QString &path) override;
     // A closing window has hidden itself: the next document window becomes the active one first, so that the

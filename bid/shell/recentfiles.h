@@ -32,6 +32,8 @@ public:
     void Remove(int position) { m_entries.removeAt(position); }
     Pointer Item(const QString &key) const { return m_entries.item(key); }
     Pointer Item(int position) const { return m_entries.at(position); }
+    // The key of the entry at a position (also of a blanked one); "" out of range.
+    QString Key(int position) const { return m_entries.keyAt(position); }
     void Clear() { m_entries.clear(); }
 
     // The enumeration, in order.

@@ -15,9 +15,10 @@ using widgets::FileFlags::HideReadOnly;
 using widgets::FileFlags::OverwritePrompt;
 using widgets::FileFlags::PathMustExist;
 
-// Sets the dialog up, shows it and takes its file name, processing pending events once; "" on a cancel (quietly)
-// or a failure (the error box with the label).
-template <typename SetUp> QString chosenFile(widgets::CommonDialog &DLG, bool save, const QString &label, SetUp &&setUp)
+} // namespace
+
+QString chosenFileName(widgets::CommonDialog &DLG, bool save, const QString &label,
+                       const std::function<void()> &setUp)
 {
     try {
         setUp();
@@ -38,11 +39,20 @@ template <typename SetUp> QString chosenFile(widgets::CommonDialog &DLG, bool sa
     return {};
 }
 
-} // namespace
+QString GetSaveFileName(widgets::CommonDialog &DLG)
+{
+    return chosenFileName(DLG, true, u"GetSaveFileName"_s, [&] {
+        DLG.DialogTitle = u"保存文件"_s;
+        DLG.Filter = u"Tendara商务文件(*.BDX)|*.BDX"_s;
+        DLG.DefaultExt = u"BDX"_s;
+        DLG.FileName.clear();
+        DLG.Flags = OverwritePrompt | HideReadOnly | PathMustExist; // 2054
+    });
+}
 
 QString GetSoleSaveFileName(widgets::CommonDialog &DLG, const QString &Filter, const QString &DefaultExt)
 {
-    return chosenFile(DLG, true, u"GetSoleSaveFileName"_s, [&] {
+    return chosenFileName(DLG, true, u"GetSoleSaveFileName"_s, [&] {
         DLG.DialogTitle = u"导出文件"_s;
         DLG.Filter = Filter;
         DLG.DefaultExt = DefaultExt;
@@ -54,7 +64,7 @@ QString GetSoleSaveFileName(widgets::CommonDialog &DLG, const QString &Filter, c
 // No default extension: the one the last dialog set stays in force.
 QString GetSoleOpenFileName(widgets::CommonDialog &DLG, const QString &Filter)
 {
-    return chosenFile(DLG, false, u"GetSoleOpenFileName"_s, [&] {
+    return chosenFileName(DLG, false, u"GetSoleOpenFileName"_s, [&] {
         DLG.DialogTitle = u"导入文件"_s;
         DLG.FileName.clear();
         DLG.Filter = Filter;

@@ -2,11 +2,23 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace widgets {
 class CommonDialog;
 }
 
+// The file dialogs of the commands, on the main window's shared dialog DLG.
 namespace bidshell {
+
+// Sets DLG up, shows the save or open dialog with the cancel error on and takes its file name, processing pending
+// events once. "" when the user cancels (no message) or the dialog fails (the command error box with label).
+QString chosenFileName(widgets::CommonDialog &DLG, bool save, const QString &label,
+                       const std::function<void()> &setUp);
+
+// The file of a project-file save: the dialog "保存文件" with the project filter and extension, an empty name box,
+// replacing a file asked first. The full path, or "" as above ("( GetSaveFileName )").
+QString GetSaveFileName(widgets::CommonDialog &DLG);
 
 // The file of a single-table export: the save dialog "导出文件" on the main window's shared dialog, with the
 // kind's filter and default extension, an empty name box, replacing a file asked first. The full path, or ""

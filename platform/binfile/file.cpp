@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
 #include <QSaveFile>
 #include <QStorageInfo>
 #include <QUuid>
@@ -58,6 +60,30 @@ void syncToDisk(const QString &path)
         failWrite(path, QString::fromLocal8Bit(std::strerror(errno)), file.size());
 }
 
+// The temporary files of the safe saves under way. Their writers rewrite them in place: nothing else reads them,
+// and the save's commit syncs each to the disk once before it takes the target's name.
+QMutex safeSaveMutex;
+QSet<QString> &safeSaveTemporaries()
+{
+    static QSet<QString> paths;
+    return paths;
+}
+
+bool isSafeSaveTemporary(const QString &path)
+{
+    const QMutexLocker lock(&safeSaveMutex);
+    return safeSaveTemporaries().contains(path);
+}
+
+void writeTemporary(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        failAccess(path, file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        failWrite(path, file.errorString(), bytes.size());
+}
+
 } // namespace
 
 File::File(const QString &path, bool writing)
@@ -97,6 +123,8 @@ File::~File() = default;
 
 void writeWholeFile(const QString &path, const QByteArray &bytes)
 {
+    if (isSafeSaveTemporary(path))
+        return writeTemporary(path, bytes);
     refuseReadOnly(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -113,10 +141,16 @@ SafeSave::SafeSave(const QString &targetPath)
       m_tempPath(targetPath + u".~"_s + QUuid::createUuid().toString(QUuid::Id128).left(8) + u".tmp"_s)
 {
     refuseReadOnly(targetPath);
+    const QMutexLocker lock(&safeSaveMutex);
+    safeSaveTemporaries().insert(m_tempPath);
 }
 
 SafeSave::~SafeSave()
 {
+    {
+        const QMutexLocker lock(&safeSaveMutex);
+        safeSaveTemporaries().remove(m_tempPath);
+    }
     if (!m_committed)
         QFile::remove(m_tempPath);
 }

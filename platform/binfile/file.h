@@ -55,6 +55,8 @@ void writeWholeFile(const QString &path, const QByteArray &bytes);
 // target (hand tempPath() to every writer of the save), and commit() syncs it to the disk and renames it over
 // the target, with the target's permissions. Without a commit the temporary file is removed and the target
 // stays as it was.
+// While the save lasts, writing the whole temporary file (writeWholeFile, File::close) rewrites it in place
+// without a sync of its own: commit() syncs it once.
 // A read-only target is refused (75) when the save starts, before anything is written.
 class SafeSave
 {

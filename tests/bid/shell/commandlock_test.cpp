@@ -228,15 +228,15 @@ TEST_F(MainWindowDocuments, ClosingTakesTheCaptionOutOfTheOpenDocuments)
     OpenDocumentSet.Clear();
 }
 
-// Yes to the question runs the save command, which is not built yet: its 438 is shown and the window stays.
-TEST_F(MainWindowDocuments, YesKeepsTheWindowWhileTheSaveIsNotBuilt)
+// Yes to the question runs the save command; a save that fails (no such folder) is shown and the window stays.
+TEST_F(MainWindowDocuments, YesKeepsTheWindowWhenTheSaveFails)
 {
-    frmChild *window = openWindow(2, u"/bids/甲.BDX"_s);
+    frmChild *window = openWindow(2, u"/no such folder/甲.BDX"_s);
     window->setIsDirty(true);
     service.answer(ui::Answer::Yes);
     EXPECT_FALSE(window->close());
     ASSERT_EQ(service.boxes().size(), 2);
-    EXPECT_EQ(service.boxes()[1].text, u"438 : 对象不支持该属性或方法"_s);
+    EXPECT_TRUE(service.boxes()[1].title.endsWith(u"|( FileSave )"_s));
     EXPECT_TRUE(window->IsDirty());
     EXPECT_TRUE(main.CanBeUnloaded);
 }
