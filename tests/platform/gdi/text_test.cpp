@@ -2,6 +2,7 @@
 
 #include "platform/codepage/codepage.h"
 #include "platform/gdi/fonts.h"
+#include "platform/gdi/zoomedsize.h"
 #include "platform/gdi/textlayout.h"
 #include "platform/gdi/recordingcontext.h"
 #include "platform/gdi/shapedtext.h"
@@ -73,6 +74,24 @@ TEST(Fonts, ReportedSizeIsTheRealisedOne)
     } cases[] = {{10.5, 96, 10.5}, {9, 96, 9}, {11, 96, 11.25}, {12, 96, 12}, {14, 96, 14.25}, {11, 600, 11.04}};
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(gdi::realisedPointSize(c.points, c.dpi), c.realised) << c.points << " at " << c.dpi;
+}
+
+// At a zoom the screen shows a font at its zoom-1 pixel height times the zoom, rounded down: never larger than the
+// zoom makes what zoom 1 shows.
+TEST(Fonts, AZoomedSizeIsTheZoomOnesPixelsTimesTheZoomRoundedDown)
+{
+    const struct
+    {
+        double points;
+        double zoom;
+        int pixels;
+    } cases[] = {
+        {10, 1, 13},   {10, 0.9, 11}, {10, 0.75, 9}, {10, 1.5, 19}, {10, 2, 26}, {10.5, 0.9, 12},
+        {15, 0.9, 18}, // 20 pixels times 0.9 are 18 exactly, whatever the product's last bit
+        {11, 1, 15},   {1, 0.1, 1},
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(gdi::zoomedPointSize(c.points, c.zoom), c.pixels * 0.75) << c.points << " at " << c.zoom;
 }
 
 TEST(DrawText, CentredBothWaysLandsInTheBox)
