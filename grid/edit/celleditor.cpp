@@ -11,6 +11,7 @@
 #include "grid/view/rangesize.h"
 #include "grid/view/twips.h"
 #include "platform/gdi/fonts.h"
+#include "platform/gdi/zoomedsize.h"
 #include "platform/gdi/textlayout.h"
 
 #include <QTextDocument>
@@ -48,7 +49,7 @@ void setAlignment(QTextEdit &editor, vb::Long alignment)
 
 gdi::Font itemFont(const CellBase &item, double zoom)
 {
-    return {item.FontName(),    double(vb::Single(double(item.FontSize()) * zoom)),
+    return {item.FontName(),    gdi::zoomedPointSize(item.FontSize(), zoom),
             item.FontBold(),    item.FontItalic(),
             item.FontUnderline(), item.FontStrikethru()};
 }

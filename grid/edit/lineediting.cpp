@@ -6,6 +6,7 @@
 #include "grid/view/celltextedit.h"
 #include "grid/view/twips.h"
 #include "platform/gdi/fonts.h"
+#include "platform/gdi/zoomedsize.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,7 +34,7 @@ void QGrid2::editLine(bool title)
 
     const gdi::StdFont &font = title ? *mTitleFont : *mHighWayFont;
     const double Z = m_zoomFactor;
-    takeEditorFont(gdi::Font{font.Name(), double(vb::Single(font.Size() * Z)), font.Bold(), font.Italic(),
+    takeEditorFont(gdi::Font{font.Name(), gdi::zoomedPointSize(font.Size(), Z), font.Bold(), font.Italic(),
                              font.Underline(), font.Strikethrough()});
     const double h = geometryTwips(*Text1).height();
     EditVAlign = 1;

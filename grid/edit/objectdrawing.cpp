@@ -12,6 +12,7 @@
 #include "grid/view/drawingobjectpainter.h"
 #include "grid/view/lineshape.h"
 #include "platform/gdi/fonts.h"
+#include "platform/gdi/zoomedsize.h"
 
 #include <QLineEdit>
 #include <QPixmap>
@@ -56,7 +57,7 @@ void solidBlack(BoxShape &box)
 // The text editor's font for a new text object: 12 points at the zoom, as the screen realises it.
 vb::Single textEditorPoints(vb::Single zoom)
 {
-    return vb::Single(gdi::realisedPointSize(double(vb::Single(textPoints * zoom))));
+    return vb::Single(gdi::zoomedPointSize(textPoints, zoom));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "grid/model/objectref.h"
 #include "platform/gdi/drawingcontext.h"
 #include "platform/gdi/stdfont.h"
+#include "platform/gdi/zoomedsize.h"
 
 #include <QList>
 #include <QPoint>
@@ -117,7 +118,7 @@ gdi::Font textObjectFont(const TextPot &o, vb::Single zoom)
 {
     gdi::StdFont font;
     font.setName(o.FontName);
-    font.setSize(double(vb::Single(double(o.FontSize) * zoom)));
+    font.setSize(gdi::zoomedPointSize(o.FontSize, zoom));
     font.setBold(o.FontBold);
     font.setItalic(o.FontItalic);
     font.setStrikethrough(o.FontStrikethru);

@@ -9,6 +9,7 @@
 #include "grid/view/rangesize.h"
 #include "grid/view/twips.h"
 #include "platform/gdi/fonts.h"
+#include "platform/gdi/zoomedsize.h"
 #include "platform/ui/service.h"
 #include "platform/vb/error.h"
 
@@ -53,7 +54,7 @@ void QGrid2::placeEditor()
         // The editor takes the source's size x zoom, is made one line high, and that height as the editor
         // keeps it becomes the line height.
         const auto takeFont = [&](double points) {
-            const double reported = gdi::realisedPointSize(double(vb::Single(points * Z)));
+            const double reported = gdi::zoomedPointSize(points, Z);
             QFont font = Text1->font();
             font.setPixelSize(std::max(1, gdi::pixelHeight(reported, gdi::screenDpi)));
             Text1->setFont(font);

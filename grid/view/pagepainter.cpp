@@ -8,6 +8,7 @@
 #include "grid/view/pagelayout.h"
 #include "platform/gdi/drawingcontext.h"
 #include "platform/gdi/fonts.h"
+#include "platform/gdi/zoomedsize.h"
 #include "platform/gdi/stdfont.h"
 #include "platform/ui/service.h"
 
@@ -172,26 +173,31 @@ void PagePainter::paintSheet()
          gdi::Color(m_page.m_shadeColor)});
 }
 
-vb::Single PagePainter::setFont(const QString &name, double size, bool bold, bool italic, bool underline,
+// The size given is the font's own, unzoomed: the painter's zoom applies here, as the target realises it.
+vb::Single PagePainter::setFont(const QString &name, double points, bool bold, bool italic, bool underline,
                                 bool strikethrough)
 {
+    // A printout's font is the size times the zoom, realised by its own device at its resolution.
+    const double zoomed = double(vb::Single(points * m_zoom));
     m_font->setName(name);
-    m_font->setSize(size);
+    m_font->setSize(m_options.printout ? zoomed : realisedSize(points));
     m_font->setBold(bold);
     m_font->setItalic(italic);
     m_font->setUnderline(underline);
     m_font->setStrikethrough(strikethrough);
-    // A printout's font is realised by its own device, at its resolution.
-    const double selected = m_options.printout ? size : m_font->Size();
+    const double selected = m_options.printout ? zoomed : m_font->Size();
     m_dc.setFont(gdi::Font{m_font->Name(), selected, m_font->Bold(), m_font->Italic(), m_font->Underline(),
                            m_font->Strikethrough()});
-    return vb::Single(realisedSize(size));
+    return vb::Single(realisedSize(points));
 }
 
-// The size a font of these points takes on the target: the screen's for the screen, the device's for a printout.
+// The size a font of these points takes on the target at the zoom: the screen's for the screen, the device's for a
+// printout.
 double PagePainter::realisedSize(double points) const
 {
-    return gdi::realisedPointSize(points, m_options.printout ? m_dc.dpi() : gdi::screenDpi);
+    if (m_options.printout)
+        return gdi::realisedPointSize(double(vb::Single(points * m_zoom)), m_dc.dpi());
+    return gdi::zoomedPointSize(points, m_zoom);
 }
 
 void PagePainter::drawText(const QString &text, gdi::Rect rect, int flags)
@@ -232,7 +238,7 @@ void PagePainter::paintLines()
 // One line, centred both ways in its box.
 void PagePainter::paintLine(const QString &text, const gdi::Font &font, vb::Long color, const gdi::Rect &box)
 {
-    setFont(font.name, double(vb::Single(font.size * m_zoom)), font.bold, font.italic, font.underline,
+    setFont(font.name, font.size, font.bold, font.italic, font.underline,
             font.strikethrough);
     m_dc.setTextColor(color);
     drawText(text, box, lineFlags);
@@ -287,7 +293,7 @@ PagePainter::Strip PagePainter::bandStrip(const BandValues &band, const CellBase
                                                  : px(double(band.colWidth) * m_ppx + left);
         // A printout's lines are as tall as the font the device really uses.
         const vb::Single lineH =
-            printout ? vb::Single(realisedSize(double(vb::Single(item.FontSize() * m_zoom))) * 20 * m_ppy) : th;
+            printout ? vb::Single(realisedSize(item.FontSize()) * 20 * m_ppy) : th;
         return {left, top, right, px(double(th) + top), lineH};
     }
     const auto &range = static_cast<const MergedRange &>(item);
@@ -324,7 +330,7 @@ void PagePainter::forBandLines(const BandValues &band, const CellBase &item, con
 
 void PagePainter::paintBandText(const BandValues &band, const CellBase &item, const Strip &strip, vb::Long color)
 {
-    setFont(item.FontName(), double(vb::Single(item.FontSize() * m_zoom)), item.FontBold(), item.FontItalic(),
+    setFont(item.FontName(), item.FontSize(), item.FontBold(), item.FontItalic(),
             item.FontUnderline(), item.FontStrikethru());
     m_dc.setTextColor(color);
     forBandLines(band, item, strip,
@@ -472,7 +478,7 @@ PagePainter::TextPlacement PagePainter::placeBodyText(const Block &b) const
 {
     const CellBase &item = *b.item;
     const double z = m_zoom;
-    const vb::Single reported = vb::Single(realisedSize(double(vb::Single(item.FontSize() * m_zoom))));
+    const vb::Single reported = vb::Single(realisedSize(item.FontSize()));
     const vb::Long n = lineCount(item);
     const vb::Single lineH = vb::Single(double(reported) * 20 * m_ppy);
     const vb::Long alignment = item.AlignMent();
@@ -496,7 +502,7 @@ PagePainter::TextPlacement PagePainter::placeBodyText(const Block &b) const
 void PagePainter::paintBodyText(const Block &b, vb::Long color)
 {
     const CellBase &item = *b.item;
-    setFont(item.FontName(), double(vb::Single(item.FontSize() * m_zoom)), item.FontBold(), item.FontItalic(),
+    setFont(item.FontName(), item.FontSize(), item.FontBold(), item.FontItalic(),
             item.FontUnderline(), item.FontStrikethru());
     const TextPlacement text = placeBodyText(b);
     vb::Single y = text.y;
@@ -538,7 +544,7 @@ void PagePainter::paintPageNumber()
         : g.m_pageWidth > pageNumberBoxWidth && g.m_pageHeight > pageNumberBottom;
     if (!g.PrintPage || !fits) return;
     m_dc.setTextColor(0);
-    setFont(u"宋体"_s, double(vb::Single(m_zoom * 11)), m_font->Bold(), m_font->Italic(), m_font->Underline(),
+    setFont(u"宋体"_s, 11, m_font->Bold(), m_font->Italic(), m_font->Underline(),
             m_font->Strikethrough());
     drawText(u"-"_s + QString::number(g.TablePage) + u"-"_s, box, lineFlags);
 }

@@ -6,6 +6,7 @@
 #include "orgchart/edit/hitzones.h"
 #include "orgchart/edit/selectionhandle.h"
 #include "orgchart/model/geometry.h"
+#include "orgchart/view/pagedrawing.h"
 #include "platform/gdi/fonts.h"
 #include "platform/ui/input.h"
 
@@ -232,11 +233,7 @@ void OrvanTextBox::Image1_MouseUp(int Index, qint16 Button, qint16, float X, flo
     gdi::Rect bounds = TextCapBoundsPx(*box, z);
     if (box->Style != 0)
         bounds = diamondCentre(bounds);
-    QFont font(box->FontName);
-    font.setPointSizeF(std::max(double(box->FontSize * z), 1.0));
-    font.setBold(box->FontBold);
-    font.setItalic(box->FontItalic);
-    box->LineCount = wrappedLineCount(box->Text, font, bounds.width());
+    box->LineCount = wrappedLineCount(box->Text, gdi::toQFont(textCapFont(*box, z), gdi::screenDpi), bounds.width());
     PlaceTextHandles(*box);
     Q_EMIT Change();
     UserControl_Paint();

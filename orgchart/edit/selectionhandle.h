@@ -55,10 +55,11 @@ protected:
 // The library's cursor pictures by resource number (101 arrow to 111 splitter).
 QPixmap cursorPicture(int resource);
 
-// A borderless multi-line in-place editor on the paper, hidden, wrapping as wrappedLineCount counts.
+// A borderless multi-line in-place editor on the paper, hidden, wrapping at its width.
 QTextEdit *makeInPlaceEditor(QWidget *paper);
 
-// The lines a text takes when word-wrapped as the in-place editor wraps it, at a width in pixels.
+// The lines a text takes when drawn word-wrapped in the font (as gdi::toQFont makes it) at a width in pixels,
+// as a box draws it; the in-place editor's line count.
 int wrappedLineCount(const QString &text, const QFont &font, int width);
 
 } // namespace scrivo

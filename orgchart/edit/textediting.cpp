@@ -112,15 +112,10 @@ void OrvanTextBox::startTextEdit(const std::shared_ptr<TextCap> &box, const gdi:
                          : box->AlignMent == AlignCenter ? Qt::AlignHCenter
                                                          : Qt::AlignLeft);
     setColours(*Text1, box->FontColor, box->HaveFillColor ? box->BackColor : m_page.BackColor);
-    QFont font(box->FontName);
-    const double size = gdi::realisedPointSize(std::max(double(box->FontSize * z), 1.0));
-    font.setPointSizeF(size);
-    font.setBold(box->FontBold);
-    font.setItalic(box->FontItalic);
-    font.setUnderline(box->FontUnderline);
-    font.setStrikeOut(box->FontStrikethru);
+    // The face and pixel size the box's text is drawn in, so the editor's lines are counted as the box draws them.
+    const QFont font = gdi::toQFont(textCapFont(*box, z), gdi::screenDpi);
     Text1->setFont(font);
-    EditLineTwips = vb::Single(size * twipsPerPoint);
+    EditLineTwips = vb::Single(gdi::realisedPointSize(std::max(double(box->FontSize * z), 1.0)) * twipsPerPoint);
     Text1->setPlainText(editorText(box->Text));
     keepLinesOneEm(*Text1);
     m_text1Open = true;

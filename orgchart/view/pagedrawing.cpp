@@ -11,8 +11,6 @@ namespace scrivo {
 
 namespace {
 
-// Breaks lines as an edit control does; the drawing layer takes it as plain word breaking.
-constexpr int editControl = 0x2000;
 constexpr vb::Single millimetresPerPoint = 0.35273f;
 constexpr vb::Single arrowSpread = 0.31415927f; // a tenth of π each side of the line
 constexpr vb::Single fullTurn = 6.2831855f;
@@ -107,7 +105,7 @@ void DrawTipText(gdi::DrawingContext &dc, const PageSettings &page, const DrawFa
     rect.top = rnd(z * f.fy * t);
     rect.bottom = rnd(z * f.fy * (t + page.TipHeight - 2));
     const gdi::SelectedFont font(dc, scaledFont(page.TipFont, z));
-    dc.DrawText(page.Tip, rect, gdi::TextFlag::Left | gdi::TextFlag::WordBreak | editControl);
+    dc.DrawText(page.Tip, rect, gdi::TextFlag::Left | gdi::TextFlag::WordBreak | gdi::TextFlag::EditControl);
 }
 
 void DrawTextCap(gdi::DrawingContext &dc, TextCap &box, const DrawFactors &f)
@@ -145,9 +143,14 @@ void DrawTextCap(gdi::DrawingContext &dc, TextCap &box, const DrawFactors &f)
     text.bottom = text.bottom - pad + 1;
 
     dc.setTextColor(box.FontColor);
-    const gdi::SelectedFont font(dc, {box.FontName, double(box.FontSize * z), box.FontBold, box.FontItalic,
-                                      box.FontUnderline, box.FontStrikethru});
-    dc.DrawText(box.Text, text, int(box.AlignMent) | gdi::TextFlag::WordBreak | editControl);
+    const gdi::SelectedFont font(dc, textCapFont(box, z));
+    dc.DrawText(box.Text, text, int(box.AlignMent) | gdi::TextFlag::WordBreak | gdi::TextFlag::EditControl);
+}
+
+gdi::Font textCapFont(const TextCap &box, vb::Single z)
+{
+    return {box.FontName, double(box.FontSize * z), box.FontBold, box.FontItalic, box.FontUnderline,
+            box.FontStrikethru};
 }
 
 void DrawLineObj(gdi::DrawingContext &dc, const LineObj &line, const DrawFactors &f)

@@ -28,6 +28,8 @@ int InnerLineY(const PageSettings &page, const DrawFactors &f);
 void DrawTipText(gdi::DrawingContext &dc, const PageSettings &page, const DrawFactors &f);
 // A LineCount of 0 becomes 1.
 void DrawTextCap(gdi::DrawingContext &dc, TextCap &box, const DrawFactors &f);
+// The font a box's text is drawn in at the zoom (its editor and its line count take the same).
+gdi::Font textCapFont(const TextCap &box, vb::Single z);
 void DrawLineObj(gdi::DrawingContext &dc, const LineObj &line, const DrawFactors &f);
 // Every object in drawing order; objects of another class are skipped.
 void drawObjects(gdi::DrawingContext &dc, const MixedObjs &objects, const DrawFactors &f);

@@ -1,4 +1,5 @@
 #include "platform/gdi/fonts.h"
+#include "platform/gdi/zoomedsize.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -86,6 +87,16 @@ LineMetrics lineMetrics(const QFont &font)
 int pixelHeight(double points, int dpi) { return int(std::lround(points * dpi / 72.0)); }
 
 double realisedPointSize(double points, int dpi) { return pixelHeight(points, dpi) * 72.0 / dpi; }
+
+double zoomedPointSize(double points, double zoom)
+{
+    if (zoom == 1)
+        return realisedPointSize(points);
+    // A hair of slack, so that a product meant to be whole (20 px at zoom 0.9 is 18) is not taken a pixel down.
+    constexpr double slack = 1e-4;
+    const double pixels = std::floor(pixelHeight(points, screenDpi) * zoom + slack);
+    return std::max(1.0, pixels) * 72.0 / screenDpi;
+}
 
 QFont toQFont(const Font &font, int dpi)
 {

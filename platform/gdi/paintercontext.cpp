@@ -4,6 +4,7 @@
 #include "platform/gdi/linepixels.h"
 #include "platform/gdi/shapedtext.h"
 #include "platform/gdi/textlayout.h"
+#include "platform/gdi/widelines.h"
 
 #include <QFontMetrics>
 #include <QPaintEngine>
@@ -119,6 +120,14 @@ void PainterContext::drawLine(QPoint from, QPoint to)
     const auto visible = linepixels::clipSegment(from, to, target, p.width + 2);
     if (!visible)
         return;
+    if (drawsOnItsPixels()) {
+        // Across or down (the table's lines at a zoom): the stroke's own pixels, filled.
+        const QList<QRect> rects = widelines::straightLine(visible->from, visible->to, p.width);
+        for (const QRect &rect : rects)
+            m_painter.fillRect(rect, toQColor(p.color));
+        if (!rects.isEmpty())
+            return;
+    }
     m_painter.setPen(qtWidePen(p));
     m_painter.drawLine(visible->from, visible->to);
 }
@@ -349,18 +358,23 @@ void PainterContext::drawDecorations(int left, int top, int width, const std::op
         draw(line.strikeOut);
 }
 
-// A kept image is copied only where its pixels land on the target's own: on a raster target moved by whole pixels
-// (a high-density screen's scaling included), painting over what is there, at sizes the glyph cache would keep too.
-// Printers and PDF files keep their outlines.
+// A kept image is copied only where its pixels land on the target's own, painting over what is there, at sizes
+// the glyph cache would keep too. Printers and PDF files keep their outlines.
 bool PainterContext::copiesKeptImages(const QFont &qfont) const
 {
     constexpr int largestKeptPixelSize = 64;
+    return drawsOnItsPixels() && m_painter.compositionMode() == QPainter::CompositionMode_SourceOver
+           && m_painter.opacity() == 1 && qfont.pixelSize() > 0 && qfont.pixelSize() <= largestKeptPixelSize;
+}
+
+// A raster target moved by whole pixels (the device's own scaling counted): what lands on a pixel here
+// lands on the same pixel there.
+bool PainterContext::drawsOnItsPixels() const
+{
     const QPaintEngine *engine = m_painter.paintEngine();
     const QTransform &transform = m_painter.deviceTransform();
     return engine && engine->type() == QPaintEngine::Raster && transform.type() <= QTransform::TxTranslate
-           && transform.dx() == std::trunc(transform.dx()) && transform.dy() == std::trunc(transform.dy())
-           && m_painter.compositionMode() == QPainter::CompositionMode_SourceOver && m_painter.opacity() == 1
-           && qfont.pixelSize() > 0 && qfont.pixelSize() <= largestKeptPixelSize;
+           && transform.dx() == std::trunc(transform.dx()) && transform.dy() == std::trunc(transform.dy());
 }
 
 // Text of several lines (broken or wrapped), each one line high and drawn as a one-line text in it, so that

@@ -45,6 +45,7 @@ private:
     void drawOneLine(const QString &text, const Rect &box, const Rect &rect, int flags, const LineMetrics &line);
     void drawDecorations(int left, int top, int width, const std::optional<Rect> &clip);
     bool copiesKeptImages(const QFont &qfont) const;
+    bool drawsOnItsPixels() const;
     void drawLine(QPoint from, QPoint to);
     // Text of several lines (broken or wrapped), each as high as Windows makes it.
     void drawLines(const QString &prepared, const Rect &rect, int flags, const LineMetrics &line);

@@ -7,9 +7,6 @@
 
 #include <QFontMetrics>
 #include <QTextBoundaryFinder>
-#include <QTextLayout>
-
-#include <algorithm>
 
 #include <cmath>
 
@@ -196,24 +193,8 @@ bool isOneLine(const QFont &font, const QString &prepared, const Rect &rect, int
 
 QStringList wrapLines(const QString &text, const QFont &font, int width)
 {
-    QString plain = text;
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QStringList lines;
-    for (const QString &paragraph : plain.split(QLatin1Char('\n'))) {
-        QTextLayout layout(paragraph, font);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        const qsizetype before = lines.size();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(std::max(width, 1));
-            lines << paragraph.mid(line.textStart(), line.textLength());
-        }
-        layout.endLayout();
-        if (lines.size() == before) lines << QString();
-    }
-    return lines;
+    constexpr int editorFlags = TextFlag::WordBreak | TextFlag::EditControl;
+    return lines(font, prepare(text, editorFlags, -1), editorFlags, width);
 }
 
 } // namespace gdi::textlayout

@@ -39,10 +39,11 @@ QStringView withoutTrailingBlanks(QStringView text);
 // The width a line of those takes, its trailing blanks left out.
 int lineWidth(const QFont &font, const QString &line);
 
-// The lines a multi-line text box (an in-place editor) of that width (device pixels) shows, laid out by Qt in
-// the stand-in's own widths as the box lays them out: its paragraphs (split at CR LF or LF) wrapped at word
-// boundaries, or anywhere inside a word too long for a line. An empty paragraph is one empty line. Each line is
-// the text as it stands, trailing blanks included.
+// The lines a multi-line text box (an in-place editor) of that width (device pixels) holds, counted as the
+// drawing contexts draw the text with WordBreak and EditControl, in the Windows widths: its paragraphs (split at
+// CR LF, CR or LF) wrapped where the line-breaking rules allow, a word too long for a line cut after its last
+// character that fits. An empty paragraph is one empty line. Each line is the text as it stands, trailing blanks
+// included.
 QStringList wrapLines(const QString &text, const QFont &font, int width);
 
 } // namespace gdi::textlayout

@@ -145,8 +145,8 @@ QStringList misfits(const lattix::GridPage &page, vb::Single factor = 1)
         const gdi::Rect box = gdi::textlayout::measure(font, call.text, call.rect, call.flags);
         const QRectF ink = gdi::shapedLine(font, call.text).ink.translated(box.left, box.top);
         if (ink.left() < call.rect.left - 0.5 || ink.right() > call.rect.right + 0.5)
-            found << u"\"%1\" has ink from %2 to %3 px in %4 to %5 px"_s.arg(call.text)
-                         .arg(ink.left()).arg(ink.right()).arg(call.rect.left).arg(call.rect.right);
+            found << u"\"%1\" (%6 pt) has ink from %2 to %3 px in %4 to %5 px"_s.arg(call.text)
+                         .arg(ink.left()).arg(ink.right()).arg(call.rect.left).arg(call.rect.right).arg(call.font.size);
     }
     return found;
 }
@@ -346,6 +346,20 @@ TEST_F(BasetTemplates, APersonsDatesFitTheirColumnAtEveryZoomTheFormsUse)
             // The dates only: the column's labels are measured at their own zoom by the tests above.
             const QStringList found = misfits(grid->page(), factor).filter(u'"' + dates + u'"');
             EXPECT_EQ(found, QStringList()) << factor << " " << qPrintable(QString::fromUtf16(file));
+        }
+    }
+}
+
+// Every label fits its cell at the zooms the forms are shown at, as at zoom 1: a zoomed font never grows past
+// what the zoom makes it, so "年  龄" and "职  务", which just fit their column at zoom 1, fit at every zoom.
+TEST_F(BasetTemplates, EveryTextFitsItsCellAtTheZoomsTheFormsAreShownAt)
+{
+    for (const vb::Single factor : {0.75f, 0.9f, 1.5f}) {
+        for (const Template &t : templates) {
+            auto grid = load(QString::fromUtf16(t.file));
+            const QString found = misfits(grid->page(), factor).join(u'\n');
+            EXPECT_TRUE(found.isEmpty()) << factor << " " << qPrintable(QString::fromUtf16(t.file)) << ": "
+                                         << qPrintable(found);
         }
     }
 }

@@ -43,9 +43,9 @@ TEST_F(LineEditing, EditTitleOpensTheEditorOverTheTitleLineWithTheTitleSelected)
     EXPECT_TRUE(QGrid2ViewAccess::focusRect(grid).isHidden());
     EXPECT_EQ(e.toPlainText(), grid.Title());
     EXPECT_EQ(e.textCursor().selectedText(), grid.Title());
-    EXPECT_EQ(e.font().pixelSize(), 11); // 8 points at 96 dpi
+    EXPECT_EQ(e.font().pixelSize(), 10); // 16 points are 21 pixels at zoom 1: 10 at 0.5, 7.5 points
     const QRectF box = lattix::geometryTwips(e);
-    EXPECT_NEAR(box.height(), 160, 15); // 20 x the 8 points it reports, in whole pixels
+    EXPECT_NEAR(box.height(), 150, 15); // 20 x the 7.5 points it reports, in whole pixels
     const auto body = QGrid2ViewAccess::body(grid);
     EXPECT_NEAR(box.left(), body.left, 15);
     EXPECT_NEAR(box.right(), body.right, 15);

@@ -1,5 +1,10 @@
 #include "editfixture.h"
 
+#include "orgchart/view/pagedrawing.h"
+#include "platform/gdi/fonts.h"
+#include "platform/gdi/recordingcontext.h"
+#include "platform/gdi/textlayout.h"
+
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -65,7 +70,8 @@ TEST(TextEditing, TheEditorOpensOverTheTextInTheBoxFontAtTheZoom)
     e.open();
     EXPECT_FALSE(e.editor().isHidden());
     EXPECT_EQ(e.editor().toPlainText(), u"项目"_s);
-    EXPECT_DOUBLE_EQ(e.editor().font().pointSizeF(), 18.0);
+    EXPECT_EQ(e.editor().font().pixelSize(), 24); // 18 points
+    EXPECT_EQ(e.editor().font(), gdi::toQFont(scrivo::textCapFont(*e.b, 1.5f), gdi::screenDpi));
     EXPECT_EQ(e.editor().document()->defaultTextOption().alignment(), Qt::AlignRight);
     EXPECT_EQ(e.chart.paperCursor(), 110);
     EXPECT_EQ(e.chart.CurObjID, 1);
@@ -85,6 +91,33 @@ TEST(TextEditing, ChineseTypedThroughTheInputMethodIsCommittedByEnterWithItsWrap
     // Fifteen 12-point characters do not fit one line of a box 120 pixels wide.
     EXPECT_GE(e.b->LineCount, 2);
     EXPECT_EQ(e.b->LineCount, scrivo::wrappedLineCount(e.b->Text, e.editor().font(), e.editor().viewport()->width()));
+}
+
+// The lines the box draws its text in: the text drawn once, measured in the font and box it was drawn in.
+int drawnLines(scrivo::TextCap box)
+{
+    gdi::RecordingContext dc(gdi::screenDpi);
+    scrivo::DrawTextCap(dc, box, {1, 1, 1, 1, 1});
+    const QList<gdi::DrawCall> texts = dc.callsOf(gdi::DrawCall::Op::DrawText);
+    if (texts.size() != 1)
+        return -1;
+    const gdi::DrawCall &call = texts.first();
+    return int(gdi::textlayout::lines(gdi::toQFont(call.font, dc.dpi()), gdi::textlayout::prepare(call.text, call.flags, -1),
+                                      call.flags, call.rect.width())
+                   .size());
+}
+
+// Latin letters take half an em each as the box draws them, however narrow the stand-in face draws "i": the
+// count the box keeps is that of the lines it draws, so its text stands centred.
+TEST(TextEditing, TheCommittedLineCountIsThatOfTheDrawnLines)
+{
+    EditingChart e;
+    e.open();
+    e.editor().selectAll();
+    typeThroughInputMethod(e.editor(), u"iiiiiiiiii iiiiiiiiii"_s);
+    e.chart.ForceTextValidate();
+    EXPECT_EQ(e.b->LineCount, 2);
+    EXPECT_EQ(e.b->LineCount, drawnLines(*e.b));
 }
 
 TEST(TextEditing, AltEnterBreaksTheLineAtTheCaretAndOtherShiftStatesInsertNothing)

@@ -40,6 +40,31 @@ TEST(DrawMode, ARectanglePaintsEachPixelOnceWithItsPenOrItsBrush)
     }
 }
 
+// A wide line across or down is filled as several rectangles: in XOR mode none of its pixels is reached twice.
+TEST(DrawMode, AWideLinePaintsEachPixelOnce)
+{
+    for (const int penWidth : {2, 3, 5}) {
+        gdi::ImageSurface surface(QSize(40, 40));
+        surface.setDrawMode(7);
+        gdi::DrawingContext &dc = surface.context();
+        dc.setPen({gdi::PenStyle::Solid, penWidth, 0xFFFFFF});
+        dc.MoveTo(10, 10);
+        dc.LineTo(30, 10);
+        dc.MoveTo(20, 15);
+        dc.LineTo(20, 35);
+        const QImage &image = surface.image();
+        for (const QPoint inside : {QPoint(10, 10), QPoint(20, 10), QPoint(29, 10), QPoint(20, 15), QPoint(20, 34)})
+            EXPECT_EQ(image.pixel(inside), black) << "pen " << penWidth << " at " << inside.x() << "," << inside.y();
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                if (image.pixel(x, y) != white) {
+                    ASSERT_EQ(image.pixel(x, y), black) << "pen " << penWidth << " at " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
 TEST(DrawMode, AFrameInXorPaintsItsCornersToo)
 {
     for (const gdi::Rect &frame : {gdi::Rect{5, 5, 15, 12}, gdi::Rect{5, 5, 6, 12}, gdi::Rect{5, 5, 15, 6}}) {

@@ -212,6 +212,39 @@ TEST(HatchedBrush, LeavesTheBackgroundShowing)
     EXPECT_LT(painted, 16);
 }
 
+// A wide pen's line across or down (the table's lines at a zoom) is filled, not stroked: its pixels are those of
+// Qt's own round-capped stroke, whatever its width, length, direction and place, also partly off the target.
+TEST(WideLine, AcrossOrDownPaintsWhatTheStrokePaints)
+{
+    const auto stroked = [](QPoint from, QPoint to, int width) {
+        QImage image(60, 60, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QPen pen(Qt::black);
+        pen.setWidth(width);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        painter.setPen(pen);
+        painter.drawLine(from, to);
+        return image;
+    };
+    for (const int width : {2, 3, 4, 5, 6, 9, 16}) {
+        for (const int length : {1, 2, 3, 7, 30}) {
+            for (const QPoint start : {QPoint(20, 20), QPoint(-3, 41), QPoint(33, 0)}) {
+                for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint end = start + step * length;
+                    ImageCanvas canvas(60, 60);
+                    canvas.dc->setPen({gdi::PenStyle::Solid, width, 0});
+                    canvas.dc->MoveTo(start.x(), start.y());
+                    canvas.dc->LineTo(end.x(), end.y());
+                    ASSERT_EQ(canvas.finish(), stroked(start, end, width))
+                        << width << " px from " << start.x() << "," << start.y() << " to " << end.x() << "," << end.y();
+                }
+            }
+        }
+    }
+}
+
 TEST(SetPixel, PaintsOnePixel)
 {
     ImageCanvas canvas;

@@ -2,6 +2,7 @@
 
 #include "platform/codepage/codepage.h"
 #include "platform/gdi/fonts.h"
+#include "platform/gdi/zoomedsize.h"
 #include "platform/gdi/textlayout.h"
 #include "platform/gdi/recordingcontext.h"
 #include "platform/gdi/shapedtext.h"
@@ -73,6 +74,24 @@ TEST(Fonts, ReportedSizeIsTheRealisedOne)
     } cases[] = {{10.5, 96, 10.5}, {9, 96, 9}, {11, 96, 11.25}, {12, 96, 12}, {14, 96, 14.25}, {11, 600, 11.04}};
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(gdi::realisedPointSize(c.points, c.dpi), c.realised) << c.points << " at " << c.dpi;
+}
+
+// At a zoom the screen shows a font at its zoom-1 pixel height times the zoom, rounded down: never larger than the
+// zoom makes what zoom 1 shows.
+TEST(Fonts, AZoomedSizeIsTheZoomOnesPixelsTimesTheZoomRoundedDown)
+{
+    const struct
+    {
+        double points;
+        double zoom;
+        int pixels;
+    } cases[] = {
+        {10, 1, 13},   {10, 0.9, 11}, {10, 0.75, 9}, {10, 1.5, 19}, {10, 2, 26}, {10.5, 0.9, 12},
+        {15, 0.9, 18}, // 20 pixels times 0.9 are 18 exactly, whatever the product's last bit
+        {11, 1, 15},   {1, 0.1, 1},
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(gdi::zoomedPointSize(c.points, c.zoom), c.pixels * 0.75) << c.points << " at " << c.zoom;
 }
 
 TEST(DrawText, CentredBothWaysLandsInTheBox)
@@ -324,27 +343,37 @@ TEST(DrawText, SongAndHeiFacesRenderToPng)
     EXPECT_FALSE(inkBounds(image.copy(0, 65, 520, 65)).isEmpty());
 }
 
-// A multi-line text box's lines: paragraphs at CR LF or LF, wrapped at blanks, a long word cut anywhere.
-TEST(WrapLines, CutsTheTextWhereATextBoxShowsANewLine)
+// A multi-line text box's lines: paragraphs at CR LF or LF, wrapped at blanks and between ideographs, a long word
+// cut after its last character that fits; measured in the Windows widths, as the box's text is drawn.
+TEST(WrapLines, CutsTheTextWhereItsDrawingBreaksIt)
 {
     const QFont font = gdi::toQFont(gdi::Font{u"宋体"_s, 12}, gdi::screenDpi);
-    const int em = QFontMetrics(font).horizontalAdvance(u'中');
+    const int half = font.pixelSize() / 2;
     const struct
     {
         QString text;
-        double widthInEms;
+        int widthInHalves;
         QStringList lines;
     } cases[] = {
-        {QString(), 5, {QString()}},
-        {u"短"_s, 5, {u"短"_s}},
-        {u"甲\r\n\r\n乙"_s, 5, {u"甲"_s, QString(), u"乙"_s}},
-        {u"一二三四五六七"_s, 3.5, {u"一二三"_s, u"四五六"_s, u"七"_s}},
+        {QString(), 10, {QString()}},
+        {u"短"_s, 10, {u"短"_s}},
+        {u"甲\r\n\r\n乙"_s, 10, {u"甲"_s, QString(), u"乙"_s}},
+        {u"一二三四五六七"_s, 7, {u"一二三"_s, u"四五六"_s, u"七"_s}},
+        {u"aaaa bbbb"_s, 6, {u"aaaa "_s, u"bbbb"_s}},
+        {u"TY220TY220"_s, 6, {u"TY220T"_s, u"Y220"_s}},
+        // Sixteen half cells in the Windows widths, wider in the stand-in's own.
+        {u"1998.03～2001.05"_s, 16, {u"1998.03～2001.05"_s}},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(gdi::textlayout::wrapLines(c.text, font, int(c.widthInEms * em)), c.lines) << qPrintable(c.text);
-    const QStringList words = gdi::textlayout::wrapLines(u"aaaa bbbb"_s, font, QFontMetrics(font).horizontalAdvance(u"aaaa b"_s));
-    ASSERT_EQ(words.size(), 2);
-    EXPECT_EQ(words[1], u"bbbb"_s);
+    for (const auto &c : cases) {
+        const QStringList lines = gdi::textlayout::wrapLines(c.text, font, c.widthInHalves * half);
+        EXPECT_EQ(lines, c.lines) << qPrintable(c.text);
+        // The drawing puts as many lines there.
+        const gdi::Rect box{0, 0, c.widthInHalves * half, 1000};
+        const int flags = gdi::TextFlag::WordBreak | gdi::TextFlag::EditControl | gdi::TextFlag::CalcRect;
+        EXPECT_EQ(gdi::textlayout::measure(font, gdi::textlayout::prepare(c.text, flags, -1), box, flags).height(),
+                  lines.size() * gdi::lineMetrics(font).height)
+            << qPrintable(c.text);
+    }
 }
 
 } // namespace
