@@ -373,7 +373,8 @@ bool FileSave(frmMain &main, const QString &path, frmChild &window)
         ui::showCommandError(u"FileSave"_s, error);
         return false;
     }
-    window.setCaption(path);
+    // Named as the lists keep it, now that the file exists.
+    window.setCaption(documentPath(path));
     window.IsDirty = false;
     return true;
 }
@@ -383,7 +384,7 @@ bool FileSaveProc(frmMain &main, const QString &caption, frmChild &window)
     const QString path = caption.startsWith(u"无标题"_s) ? GetSaveFileName(main) : caption;
     if (path.isEmpty() || refuseOpenElsewhere(path, &window) || !FileSave(main, path, window))
         return false;
-    rememberPath(main, path);
+    rememberPath(main, window.Caption());
     return true;
 }
 
@@ -396,9 +397,9 @@ bool FileSaveAsProc(frmMain &main, frmChild &window)
     if (!FileSave(main, path, window))
         return false;
     // The window no longer holds its old file: that file may be opened again.
-    if (oldPath != path)
+    if (oldPath != window.Caption())
         forgetOpenDocument(oldPath);
-    rememberPath(main, path);
+    rememberPath(main, window.Caption());
     return true;
 }
 

@@ -312,7 +312,9 @@ TEST_F(GearollProgram, ClosingAChangedWindowClosesOnlyWhenTheSaveSucceeded)
     EXPECT_TRUE(windows().isEmpty());
     EXPECT_TRUE(QFile::exists(path(u"closing.QJX"_s)));
     EXPECT_FALSE(bidshell::OpenDocumentSet.Item(standaloneshell::documentPath(path(u"closing.QJX"_s))));
-    // No document window: the standard toolbar goes.
+    // No document window: the standard toolbar goes, and does not come back while none is open.
+    EXPECT_FALSE(main().ABar->band(u"barStandard"_s).isVisible());
+    main().ABar->band(u"barStandard"_s).setVisible(true);
     EXPECT_FALSE(main().ABar->band(u"barStandard"_s).isVisible());
 }
 
