@@ -245,10 +245,8 @@ void frmChild::Tr2_NodeClick(widgets::TreeNode &Node)
         return;
     }
     const QScopedValueRollback busy(HateClick, true);
-    if (isPageNode(Node)) {
+    if (isPageNode(Node))
         ShowPage(tagOf(Node));
-        LastShownKey = Node.Key();
-    }
 }
 
 void frmChild::Tr2_MouseUp(int Button)

@@ -138,8 +138,6 @@ private:
     std::unique_ptr<PagedKind> m_kind;
     std::unique_ptr<widgets::Tree> m_tree;
     int m_paneWidth;
-    // The key of the node whose page the last tree click showed.
-    QString LastShownKey;
 };
 
 } // namespace standaloneshell

@@ -5,13 +5,16 @@
 #include "standalone/shell/fileprocedures.h"
 #include "standalone/shell/toolcommands.h"
 
+#include "controls/frame/orvanxpframe.h"
 #include "grid/view/qgrid2.h"
 
 #include "platform/binfile/filelock.h"
 #include "platform/toolbar/band.h"
 #include "platform/vb/error.h"
 #include "platform/vb/numbertext.h"
+#include "platform/widgets/splitterbar.h"
 #include "platform/widgets/tree.h"
+#include "platform/widgets/twipsgeometry.h"
 
 #include <QApplication>
 
@@ -142,6 +145,18 @@ TEST_F(GearollProgram, NamesCompareWithLetterCase)
     EXPECT_FALSE(found);
     main().OnToolCommand(tool);
     EXPECT_EQ(windows().size(), before + 1);
+}
+
+TEST_F(GearollProgram, ASplitterDraggedPastTheLeftEdgeStopsThere)
+{
+    ASSERT_TRUE(start());
+    standaloneshell::frmChild &window = *active();
+    window.VBar->beginDrag();
+    window.VBar->dragTo(-600);
+    window.VBar->endDrag();
+    EXPECT_EQ(window.paneWidth(), 0);
+    EXPECT_EQ(window.Frame->width(), 0);
+    EXPECT_EQ(window.QG->x(), widgets::screenRectFromTwips(40, 0, 0, 0).x()); // 40 twips from the edge
 }
 
 TEST_F(GearollProgram, AddSoleToModelInAHeaderRowAddsNothing)
