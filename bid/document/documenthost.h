@@ -33,6 +33,13 @@ public:
     virtual void forgetOpenDocument(const QString &path) = 0;
     // Shows the bands of the page kinds after a document window was shown or closed.
     virtual void UpdateBars() = 0;
+
+    // Page-kind switching: the page-control band's entry of the program-wide band flags ("barQG", "barXL",
+    // "barGL", "barZT"; other names are ignored), the component's layout recomputed, and the path of a base
+    // file beside the program ("Mach.111").
+    virtual void setBandShown(const QString &bandName, bool shown) = 0;
+    virtual void recalcLayout() = 0;
+    virtual QString basePath(const QString &fileName) = 0;
 };
 
 } // namespace biddocument

@@ -48,12 +48,6 @@ void place(QWidget &widget, const TwipsRect &rect)
     widget.setGeometry(widgets::screenRectFromTwips(rect.left, rect.top, rect.width, rect.height));
 }
 
-bool isGridKind(vb::Long kind)
-{
-    return (kind >= bidmodel::PageClasses::RenYuan && kind <= bidmodel::PageClasses::JiQi)
-           || kind == bidmodel::PageClasses::ZhouQi;
-}
-
 // A routine whose work is not built yet: run-time error 438, as a call of a member the window lacks.
 [[noreturn]] void notBuiltYet()
 {
@@ -290,7 +284,7 @@ void frmChild::Form_Activate()
         QStringList hidden;
     };
     Bands bands;
-    if (isGridKind(CurClass))
+    if (bidmodel::isGridKind(CurClass))
         bands = {u"barQG"_s, u"QGZoom"_s, ZoomFactor, {u"barTB"_s, u"barXL"_s, u"barGL"_s, u"barZT"_s}};
     else if (CurClass == bidmodel::PageClasses::XieLv)
         bands = {u"barXL"_s, u"XLZoom"_s, XL->ZoomFactor(), {u"barQG"_s, u"barTB"_s, u"barGL"_s, u"barZT"_s}};

@@ -119,8 +119,8 @@ public:
     BidDocument &document() { return *m_document; }
     const BidDocument &document() const { return *m_document; }
 
-    // Public state, in the window's order. The page settings of the grid kind shown (2 to 11) are copied in
-    // when a grid kind is loaded.
+    // Public state, in the window's order. The page settings of the grid kind shown (2 to 10, 13) are copied
+    // in when a grid kind is loaded.
     bool IsTr1 = false;
     vb::Single ZoomFactor = 0;
     bool TitleFontBold = false;
@@ -176,6 +176,24 @@ public:
     // Enables the four page buttons as the shown kind (CurClass) and ID (CurID) allow; any other kind leaves
     // them as they are.
     Q_INVOKABLE void CheckCmd();
+
+    // ---- Page settings and page-kind switching (pagesettings.cpp, pagekinds.cpp)
+    // The page-property dialog on the shown kind's settings (the top offset shown less its 14 mm base); on OK
+    // they go back into the fields and, for a grid kind, its PageBack, the bid counts as changed and the page
+    // is refreshed. Cancel changes nothing.
+    Q_INVOKABLE void SetBackProperty();
+    // Pushes the settings fields into the grid: zoom, the three fonts, the offsets, every body and sub-title
+    // cell and range, and "第" + HeTongDuan + "合同段" in sub-title cell 2. ZoomFactor then holds the zoom the
+    // grid took (it may cap a large one).
+    Q_INVOKABLE void RefreshPage();
+    // For a grid kind: its template loaded into the grid and its PageBack's settings taken over and applied.
+    // For every kind "QGZoom" then shows ZoomFactor in percent.
+    Q_INVOKABLE void LoadQG(vb::Long kind);
+    // The node click's, outside the dispatch interface. SwitchPageKind hides the control and band of PreClass
+    // and shows those of kind, the band beside the splitter; the kind already shown changes nothing, and
+    // PreClass is left for the caller. HidePageKind hides one kind's control and band.
+    void SwitchPageKind(vb::Long kind);
+    void HidePageKind(vb::Long kind);
 
     // The window's events, as the main window and Qt raise them.
     void Form_Load();

@@ -29,6 +29,12 @@ constexpr PageClass First = JiGou;
 constexpr PageClass Last = ZongTi;
 } // namespace PageClasses
 
+// The grid page kinds: 2 to 10 and 13 (the page settings' kinds); 11, 12 and 14 are the chart kinds.
+constexpr bool isGridKind(PageClass kind)
+{
+    return (kind >= PageClasses::RenYuan && kind <= PageClasses::JiQi) || kind == PageClasses::ZhouQi;
+}
+
 // The kind's key word ("JiGou" ... "ZongTi"); the empty text for 0 and any number outside 1 to 14.
 QString PageKindKey(PageClass kind);
 

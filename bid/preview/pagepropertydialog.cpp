@@ -130,6 +130,16 @@ float offsetFrom(const QString &text, float current)
     return std::fabs(twips) > double(std::numeric_limits<float>::max()) ? current : float(twips);
 }
 
+float topOffsetToDialog(float documentTwips)
+{
+    return float(double(documentTwips) - topOffsetBaseTwips);
+}
+
+float topOffsetFromDialog(float dialogTwips)
+{
+    return float(double(dialogTwips) + topOffsetBaseTwips);
+}
+
 float sizeFrom(const QString &text, float current)
 {
     const std::optional<float> size = singleFrom(text);

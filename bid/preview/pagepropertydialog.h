@@ -80,4 +80,10 @@ float offsetFrom(const QString &text, float current);
 // range keeps current.
 float sizeFrom(const QString &text, float current);
 
+// The top offset passes through both dialogs less its base of 14 mm: the dialog is handed OffsetT - 793.8 and
+// the document takes the dialog's value + 793.8 (both worked out in double, rounded to Single once).
+constexpr double topOffsetBaseTwips = 793.8;
+float topOffsetToDialog(float documentTwips);
+float topOffsetFromDialog(float dialogTwips);
+
 } // namespace bidpreview

@@ -1,5 +1,6 @@
 #include "bid/shell/documentwindows.h"
 
+#include "bid/shell/basepaths.h"
 #include "bid/shell/commandlock.h"
 #include "bid/shell/frmmain.h"
 #include "bid/shell/recentfiles.h"
@@ -74,6 +75,29 @@ void DocumentWindowHost::UpdateBars()
         }
     }
     bidshell::UpdateBars(m_main);
+}
+
+void DocumentWindowHost::setBandShown(const QString &bandName, bool shown)
+{
+    BandFlags &flags = BandShownFlags();
+    if (bandName == u"barQG"_s)
+        flags.grid = shown;
+    else if (bandName == u"barXL"_s)
+        flags.slope = shown;
+    else if (bandName == u"barGL"_s)
+        flags.curve = shown;
+    else if (bandName == u"barZT"_s)
+        flags.barChart = shown;
+}
+
+void DocumentWindowHost::recalcLayout()
+{
+    m_main.ABar->recalcLayout();
+}
+
+QString DocumentWindowHost::basePath(const QString &fileName)
+{
+    return bidshell::basePath(fileName);
 }
 
 biddocument::frmChild *newDocumentWindow(frmMain &main)

@@ -29,6 +29,9 @@ public:
     // A closing window has hidden itself: the next document window becomes the active one first, so that the
     // bands restored are those of the window the user then sees.
     void UpdateBars() override;
+    void setBandShown(const QString &bandName, bool shown) override;
+    void recalcLayout() override;
+    QString basePath(const QString &fileName) override;
 
 private:
     frmMain &m_main;

@@ -18,6 +18,9 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), m_documents(new QMdiAre
     setCentralWidget(m_documents);
     ABar = new toolbar::CommandBars(*this, mainWindowBands());
     connect(ABar, &toolbar::CommandBars::toolClicked, this, [this](toolbar::Tool *tool) { OnToolCommand(*tool); });
+    connect(ABar, &toolbar::CommandBars::comboSelChanged, this, [this](toolbar::Tool *tool) { OnZoomChange(*tool); });
+    connect(ABar, &toolbar::CommandBars::textChanged, this, [this](toolbar::Tool *tool) { OnZoomChange(*tool); });
+    connect(ABar, &toolbar::CommandBars::bandOpened, this, [this](toolbar::Band *band) { OnBandShow(*band); });
 }
 
 frmMain::~frmMain()

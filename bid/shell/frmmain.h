@@ -9,6 +9,7 @@
 class QMdiArea;
 
 namespace toolbar {
+class Band;
 class CommandBars;
 class Tool;
 } // namespace toolbar
@@ -49,6 +50,18 @@ public:
     // A click on a tool: runs the entry of ToolCommands() with the tool's name; a name the table does not
     // hold does nothing.
     void OnToolCommand(toolbar::Tool &tool);
+
+    // ---- Zoom boxes and toolbar bands (zoomboxes.cpp)
+    // Fills the lists of the five zoom boxes, once: "50" to "300" in steps of 25.
+    void FillZoomLists();
+    // A zoom box's text was chosen or typed: a percentage from 1 to 400 becomes the zoom of the active
+    // document's page; another number is refused with a message and the box shows the zoom again; a text that
+    // is no number is left alone.
+    void OnZoomChange(toolbar::Tool &tool);
+    // A band is about to be shown: a page-control band that does not fit the active document's page kind, or,
+    // without a document window, the standard band and the page-control bands, are hidden again. Nothing while
+    // UpdateBars restores the bands.
+    void OnBandShow(toolbar::Band &band);
 
 private:
     QMdiArea *m_documents = nullptr;

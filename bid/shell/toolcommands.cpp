@@ -2,6 +2,7 @@
 
 #include "bid/shell/frmsplash.h"
 #include "bid/shell/startup.h"
+#include "bid/shell/zoomboxes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -9,9 +10,9 @@ namespace bidshell {
 
 const QList<ToolCommand> &ToolCommands()
 {
-    static const QList<ToolCommand> commands{
+    static const QList<ToolCommand> commands = QList<ToolCommand>{
         {u"HelpAbout"_s, [](frmMain &, toolbar::Tool &) { splashForm().exec(); }},
-    };
+    } + zoomCommands();
     return commands;
 }
 

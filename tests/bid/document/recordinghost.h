@@ -45,6 +45,13 @@ public:
     }
     void forgetOpenDocument(const QString &path) override { forgotten << path; }
     void UpdateBars() override { ++updateBarsCalls; }
+    void setBandShown(const QString &bandName, bool shown) override { bandShown[bandName] = shown; }
+    void recalcLayout() override { calls << QStringLiteral("layout"); }
+    QString basePath(const QString &fileName) override
+    {
+        basePathsAsked << fileName;
+        return basetFolder + QLatin1Char('/') + fileName;
+    }
 
     QWidget *registered = nullptr;
     QString childMenu;
@@ -60,4 +67,8 @@ public:
     QStringList savedPaths;
     QStringList forgotten;
     int updateBarsCalls = 0;
+    std::map<QString, bool> bandShown;
+    // Where base files are found; the build's Baset folder when the test has one.
+    QString basetFolder;
+    QStringList basePathsAsked;
 };

@@ -241,4 +241,33 @@ TEST_F(MainWindowDocuments, YesKeepsTheWindowWhileTheSaveIsNotBuilt)
     EXPECT_TRUE(main.CanBeUnloaded);
 }
 
+// A window's page-kind switching keeps the program-wide flags that UpdateBars restores the bands from, and
+// places the band it shows on the main window's component beside the window's splitter.
+TEST_F(MainWindowDocuments, PageKindSwitchingKeepsTheBandFlagsThatUpdateBarsRestores)
+{
+    frmChild *window = openWindow(2, u"/bids/甲.BDX"_s);
+    BandShownFlags() = {true, false, true, false};
+    window->CurClass = 11; // the node click sets the kind first
+    window->SwitchPageKind(11);
+    const BandFlags &flags = BandShownFlags();
+    EXPECT_FALSE(flags.grid);
+    EXPECT_TRUE(flags.slope);
+    EXPECT_TRUE(flags.curve) << "the other flags stay as they were";
+    EXPECT_FALSE(flags.barChart);
+    EXPECT_TRUE(bandVisible(u"barXL"_s));
+    EXPECT_FALSE(bandVisible(u"barQG"_s));
+    EXPECT_EQ(main.ABar->band(u"barXL"_s).left(), window->VBar->Left() + 200);
+    EXPECT_EQ(main.ABar->band(u"barXL"_s).top(), 1200);
+
+    window->PreClass = 11;
+    window->CurClass = 14;
+    window->SwitchPageKind(14);
+    window->PreClass = 14;
+    EXPECT_FALSE(BandShownFlags().slope);
+    EXPECT_TRUE(BandShownFlags().barChart);
+    UpdateBars(main);
+    EXPECT_TRUE(bandVisible(u"barZT"_s));
+    EXPECT_FALSE(bandVisible(u"barXL"_s));
+}
+
 } // namespace

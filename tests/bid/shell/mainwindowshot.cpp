@@ -27,11 +27,11 @@ int main(int argc, char **argv)
     document->setWindowTitle(u"新建文件1"_s);
     document->resize(700, 420);
     main.ABar->registerChildMenu(document->widget(), u"ChileMenu"_s);
-    for (const QString &zoom : {u"QGZoom"_s, u"XLZoom"_s, u"GLZoom"_s, u"ZTZoom"_s}) {
-        for (int percent = 50; percent <= 300; percent += 25)
-            main.ABar->tool(zoom).addItem(QString::number(percent));
+    main.FillZoomLists();
+    for (const QString &zoom : {u"QGZoom"_s, u"XLZoom"_s, u"GLZoom"_s, u"ZTZoom"_s})
         main.ABar->tool(zoom).setText(u"100"_s);
-    }
+    // Every toolbar at once, which no page kind shows: the band check is left out.
+    QObject::disconnect(main.ABar, &toolbar::CommandBars::bandOpened, &main, nullptr);
     for (toolbar::Band *band : main.ABar->bands()) {
         if (band->kind() == toolbar::BandKind::Toolbar && band->name() != u"barTB"_s)
             band->setVisible(true);

@@ -1,0 +1,138 @@
+// Page-kind switching: one page control shown at a time, the grid for every grid kind or one chart control,
+// each with its toolbar band; a grid kind's template and page settings loaded into the grid.
+#include "bid/document/documenthost.h"
+#include "bid/document/frmchild.h"
+#include "bid/document/zoompercent.h"
+
+#include "bid/model/tablekind.h"
+#include "charts/barchart/hengdao.h"
+#include "charts/curve/managecurve.h"
+#include "charts/slope/xielv.h"
+#include "grid/view/qgrid2.h"
+
+#include "platform/vb/error.h"
+#include "platform/widgets/splitterbar.h"
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace biddocument {
+
+namespace {
+
+namespace kind = bidmodel::PageClasses;
+
+// The band beside the splitter: this far right of its left edge, and this far down, twips.
+constexpr int bandRightOfSplitter = 200;
+constexpr int bandTopTwips = 1200;
+
+// The grid template of a grid kind, in the Baset folder beside the program; empty for any other kind.
+QString templateFileOf(vb::Long pageKind)
+{
+    switch (pageKind) {
+    case kind::RenYuan:
+        return u"Staff.111"_s;
+    case kind::JiXie:
+        return u"Mach.111"_s;
+    case kind::YiQi:
+        return u"YiQi.111"_s;
+    case kind::YongKuan:
+        return u"YongKuan.111"_s;
+    case kind::YongDi:
+        return u"YongDi.111"_s;
+    case kind::FenBao:
+        return u"FenBao.111"_s;
+    case kind::TeShu:
+        return u"FenBaoT.111"_s;
+    case kind::TiaoJia:
+        return u"TiaoJia.111"_s;
+    case kind::JiQi:
+        return u"JiQi.111"_s;
+    case kind::ZhouQi:
+        return u"ZhouQi.111"_s;
+    default:
+        return {};
+    }
+}
+
+struct PageControl
+{
+    QWidget *control;
+    QString band;
+};
+
+// The control and band of a kind: the grid and "barQG" for every grid kind, a chart control and its band for
+// a chart kind, none for the others.
+std::optional<PageControl> pageControlOf(const frmChild &window, vb::Long pageKind)
+{
+    if (bidmodel::isGridKind(pageKind))
+        return PageControl{window.QG, u"barQG"_s};
+    switch (pageKind) {
+    case kind::XieLv:
+        return PageControl{window.XL, u"barXL"_s};
+    case kind::QuXian:
+        return PageControl{window.GL, u"barGL"_s};
+    case kind::ZongTi:
+        return PageControl{window.ZT, u"barZT"_s};
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void frmChild::LoadQG(vb::Long kind)
+{
+    if (bidmodel::isGridKind(kind)) {
+        // A refused or failed load is reported by the grid itself; the kind's settings still apply.
+        QString path = m_host.basePath(templateFileOf(kind));
+        QG->LoadDataNoPainting(path);
+        const auto back = PageBacks().Item(bidmodel::PageKindKey(kind));
+        if (!back)
+            throw vb::RuntimeError(vb::ErrorNumber::ObjectNotSet);
+        ZoomFactor = back->ZoomFactor;
+        TitleFontBold = back->TitleFontBold;
+        TitleFontSize = back->TitleFontSize;
+        SubTitleFontBold = back->SubTitleFontBold;
+        SubTitleFontSize = back->SubTitleFontSize;
+        MainFontBold = back->MainFontBold;
+        MainFontSize = back->MainFontSize;
+        OffsetL = back->OffsetL;
+        OffsetT = back->OffsetT;
+        HeTongDuan = back->HeTongDuan;
+        RefreshPage();
+        // The kind keeps the zoom the grid took, so a capped zoom is not refused again at every load.
+        back->ZoomFactor = ZoomFactor;
+    }
+    m_host.setToolText(u"QGZoom"_s, zoomPercentText(ZoomFactor));
+}
+
+void frmChild::SwitchPageKind(vb::Long kind)
+{
+    const int splitterLeft = VBar->Left();
+    if (kind == PreClass)
+        return;
+    HidePageKind(PreClass);
+    const std::optional<PageControl> shown = pageControlOf(*this, kind);
+    if (!shown)
+        return;
+    shown->control->setVisible(true);
+    m_host.setBandPosition(shown->band, vb::cLng(splitterLeft + bandRightOfSplitter), bandTopTwips);
+    m_host.setBandVisible(shown->band, true);
+    m_host.recalcLayout();
+    m_host.setBandShown(shown->band, true);
+}
+
+void frmChild::HidePageKind(vb::Long kind)
+{
+    const std::optional<PageControl> hidden = pageControlOf(*this, kind);
+    if (!hidden)
+        return;
+    hidden->control->setVisible(false);
+    m_host.setBandVisible(hidden->band, false);
+    m_host.recalcLayout();
+    m_host.setBandShown(hidden->band, false);
+}
+
+} // namespace biddocument
