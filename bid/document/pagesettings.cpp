@@ -1,5 +1,7 @@
 // The page settings of the grid kind shown: the page-property dialog's round trip and the settings pushed into
 // the grid.
+#include "bid/document/pagesettings.h"
+
 #include "bid/document/frmchild.h"
 
 #include "bid/model/tablekind.h"
@@ -29,22 +31,94 @@ template <typename Items> void setFontOf(const Items &items, bool bold, vb::Sing
     }
 }
 
+// The shown kind's settings, as the window keeps them in its fields.
+bidmodel::PageBack settingsOf(const frmChild &window)
+{
+    bidmodel::PageBack settings;
+    settings.TitleFontBold = window.TitleFontBold;
+    settings.TitleFontSize = window.TitleFontSize;
+    settings.SubTitleFontBold = window.SubTitleFontBold;
+    settings.SubTitleFontSize = window.SubTitleFontSize;
+    settings.MainFontBold = window.MainFontBold;
+    settings.MainFontSize = window.MainFontSize;
+    settings.OffsetL = window.OffsetL;
+    settings.OffsetT = window.OffsetT;
+    settings.HeTongDuan = window.HeTongDuan;
+    return settings;
+}
+
+// The nine values from one set of settings to another (the window's, a kind's PageBack).
+template <typename Target> void takeSettings(const bidmodel::PageBack &settings, Target &target)
+{
+    target.TitleFontBold = settings.TitleFontBold;
+    target.TitleFontSize = settings.TitleFontSize;
+    target.SubTitleFontBold = settings.SubTitleFontBold;
+    target.SubTitleFontSize = settings.SubTitleFontSize;
+    target.MainFontBold = settings.MainFontBold;
+    target.MainFontSize = settings.MainFontSize;
+    target.OffsetL = settings.OffsetL;
+    target.OffsetT = settings.OffsetT;
+    target.HeTongDuan = settings.HeTongDuan;
+}
+
 } // namespace
+
+bool editPageSettings(QWidget *parent, bidmodel::PageBack &settings)
+{
+    bidpreview::PagePropertyDialog form(bidpreview::PagePropertyDialog::Form::ManProperty, parent);
+    form.TitleFontBold = settings.TitleFontBold;
+    form.TitleFontSize = settings.TitleFontSize;
+    form.SubTitleFontBold = settings.SubTitleFontBold;
+    form.SubTitleFontSize = settings.SubTitleFontSize;
+    form.MainFontBold = settings.MainFontBold;
+    form.MainFontSize = settings.MainFontSize;
+    form.OffsetL = settings.OffsetL;
+    form.OffsetT = bidpreview::topOffsetToDialog(settings.OffsetT);
+    form.HeTongDuan = settings.HeTongDuan;
+    form.exec();
+    if (!form.OK)
+        return false;
+    settings.TitleFontBold = form.TitleFontBold;
+    settings.TitleFontSize = form.TitleFontSize;
+    settings.SubTitleFontBold = form.SubTitleFontBold;
+    settings.SubTitleFontSize = form.SubTitleFontSize;
+    settings.MainFontBold = form.MainFontBold;
+    settings.MainFontSize = form.MainFontSize;
+    settings.OffsetL = form.OffsetL;
+    settings.OffsetT = bidpreview::topOffsetFromDialog(form.OffsetT);
+    settings.HeTongDuan = form.HeTongDuan;
+    return true;
+}
+
+void applyPageSettings(lattix::QGrid2 &QG, const bidmodel::PageBack &settings)
+{
+    QG.PaintMe = false;
+    const auto paintOn = qScopeGuard([&QG] { QG.PaintMe = true; });
+    QG.TitleFont()->setBold(settings.TitleFontBold);
+    QG.TitleFont()->setSize(settings.TitleFontSize);
+    QG.SubTitleFont()->setBold(settings.SubTitleFontBold);
+    QG.SubTitleFont()->setSize(settings.SubTitleFontSize);
+    QG.Font()->setBold(settings.MainFontBold);
+    QG.Font()->setSize(settings.MainFontSize);
+    QG.setOffsetL(settings.OffsetL);
+    QG.setOffsetT(settings.OffsetT);
+    setFontOf(QG.Cells, settings.MainFontBold, settings.MainFontSize);
+    setFontOf(QG.SubCells, settings.SubTitleFontBold, settings.SubTitleFontSize);
+    setFontOf(QG.SubRanges, settings.SubTitleFontBold, settings.SubTitleFontSize);
+    setFontOf(QG.MergedRanges, settings.MainFontBold, settings.MainFontSize);
+    QG.ShowFocusRect(false);
+    // Set on the cell itself: where a template merges it into a range, the range's own text shows.
+    if (QG.SubCells) {
+        if (const auto contractCell = QG.SubCells->Item(2))
+            contractCell->setText(u"第"_s + settings.HeTongDuan + u"合同段"_s);
+    }
+    QG.ForceRefresh();
+}
 
 void frmChild::SetBackProperty()
 {
-    bidpreview::PagePropertyDialog form(bidpreview::PagePropertyDialog::Form::ManProperty, this);
-    form.TitleFontBold = TitleFontBold;
-    form.TitleFontSize = TitleFontSize;
-    form.SubTitleFontBold = SubTitleFontBold;
-    form.SubTitleFontSize = SubTitleFontSize;
-    form.MainFontBold = MainFontBold;
-    form.MainFontSize = MainFontSize;
-    form.OffsetL = OffsetL;
-    form.OffsetT = bidpreview::topOffsetToDialog(OffsetT);
-    form.HeTongDuan = HeTongDuan;
-    form.exec();
-    if (!form.OK)
+    bidmodel::PageBack settings = settingsOf(*this);
+    if (!editPageSettings(this, settings))
         return;
 
     // A grid kind's settings go back into its PageBack; a bid without that entry is refused before anything
@@ -55,56 +129,23 @@ void frmChild::SetBackProperty()
         if (!back)
             throw vb::RuntimeError(vb::ErrorNumber::ObjectNotSet);
     }
-    TitleFontBold = form.TitleFontBold;
-    TitleFontSize = form.TitleFontSize;
-    SubTitleFontBold = form.SubTitleFontBold;
-    SubTitleFontSize = form.SubTitleFontSize;
-    MainFontBold = form.MainFontBold;
-    MainFontSize = form.MainFontSize;
-    OffsetL = form.OffsetL;
-    OffsetT = bidpreview::topOffsetFromDialog(form.OffsetT);
-    HeTongDuan = form.HeTongDuan;
-    if (back) {
-        back->TitleFontBold = TitleFontBold;
-        back->TitleFontSize = TitleFontSize;
-        back->SubTitleFontBold = SubTitleFontBold;
-        back->SubTitleFontSize = SubTitleFontSize;
-        back->MainFontBold = MainFontBold;
-        back->MainFontSize = MainFontSize;
-        back->OffsetL = OffsetL;
-        back->OffsetT = OffsetT;
-        back->HeTongDuan = HeTongDuan;
-    }
+    takeSettings(settings, *this);
+    if (back)
+        takeSettings(settings, *back);
     setIsDirty(true);
     RefreshPage();
 }
 
 void frmChild::RefreshPage()
 {
-    QG->PaintMe = false;
-    const auto paintOn = qScopeGuard([this] { QG->PaintMe = true; });
-    QG->setZoomFactor(ZoomFactor);
-    // The grid may have capped a zoom too large for its page: the window holds the zoom the page shows.
-    ZoomFactor = QG->ZoomFactor();
-    QG->TitleFont()->setBold(TitleFontBold);
-    QG->TitleFont()->setSize(TitleFontSize);
-    QG->SubTitleFont()->setBold(SubTitleFontBold);
-    QG->SubTitleFont()->setSize(SubTitleFontSize);
-    QG->Font()->setBold(MainFontBold);
-    QG->Font()->setSize(MainFontSize);
-    QG->setOffsetL(OffsetL);
-    QG->setOffsetT(OffsetT);
-    setFontOf(QG->Cells, MainFontBold, MainFontSize);
-    setFontOf(QG->SubCells, SubTitleFontBold, SubTitleFontSize);
-    setFontOf(QG->SubRanges, SubTitleFontBold, SubTitleFontSize);
-    setFontOf(QG->MergedRanges, MainFontBold, MainFontSize);
-    QG->ShowFocusRect(false);
-    // Set on the cell itself: where a template merges it into a range, the range's own text shows.
-    if (QG->SubCells) {
-        if (const auto contractCell = QG->SubCells->Item(2))
-            contractCell->setText(u"第"_s + HeTongDuan + u"合同段"_s);
+    {
+        QG->PaintMe = false;
+        const auto paintOn = qScopeGuard([this] { QG->PaintMe = true; });
+        QG->setZoomFactor(ZoomFactor);
+        // The grid may have capped a zoom too large for its page: the window holds the zoom the page shows.
+        ZoomFactor = QG->ZoomFactor();
     }
-    QG->ForceRefresh();
+    applyPageSettings(*QG, settingsOf(*this));
 }
 
 } // namespace biddocument

@@ -1,5 +1,9 @@
 #include "standalone/shell/mainroutines.h"
 
+#include "standalone/shell/frmchild.h"
+
+#include "bid/document/pagesettings.h"
+
 #include "platform/vb/error.h"
 
 using namespace Qt::StringLiterals;
@@ -18,14 +22,17 @@ namespace {
 
 namespace mainroutines {
 
-void SetBackProperty(frmChild &)
+void SetBackProperty(frmChild &window)
 {
-    notLandedYet(u"SetBackProperty"_s);
+    if (!biddocument::editPageSettings(&window, window.PageSettings))
+        return;
+    window.IsDirty = true;
+    window.RefreshPage();
 }
 
-void RefreshPage(frmChild &)
+void RefreshPage(frmChild &window)
 {
-    notLandedYet(u"RefreshPage"_s);
+    biddocument::applyPageSettings(*window.QG, window.PageSettings);
 }
 
 bool MoveNodeUp(widgets::Tree &, widgets::TreeNode *)

@@ -5,7 +5,10 @@
 #include "standalone/shell/fileprocedures.h"
 #include "standalone/shell/toolcommands.h"
 
+#include "bid/preview/pagepropertydialog.h"
 #include "controls/frame/orvanxpframe.h"
+#include "grid/model/cells.h"
+#include "tests/support/dialogscript.h"
 #include "grid/view/qgrid2.h"
 
 #include "platform/binfile/filelock.h"
@@ -17,6 +20,9 @@
 #include "platform/widgets/twipsgeometry.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -157,6 +163,77 @@ TEST_F(GearollProgram, ASplitterDraggedPastTheLeftEdgeStopsThere)
     EXPECT_EQ(window.paneWidth(), 0);
     EXPECT_EQ(window.Frame->width(), 0);
     EXPECT_EQ(window.QG->x(), widgets::screenRectFromTwips(40, 0, 0, 0).x()); // 40 twips from the edge
+}
+
+TEST_F(GearollProgram, ThePageDialogShowsTheTopOffsetLessItsBaseAndAppliesWhatIsAccepted)
+{
+    ASSERT_TRUE(start());
+    standaloneshell::frmChild &window = *active();
+    QString shownTop;
+    testsupport::DialogScript dialogs;
+    dialogs.then(testsupport::DialogScript::as<bidpreview::PagePropertyDialog>([&](bidpreview::PagePropertyDialog &form) {
+        shownTop = form.txtOffsetT->text();
+        form.cboHeTongDuan->setEditText(u"三"_s);
+        form.chkMainBold->setChecked(true);
+        form.cmdOK_Click();
+    }));
+    click(u"SetBackProperty"_s);
+    EXPECT_EQ(shownTop, u"295"_s); // (2466.45 - 793.8) / 5.67
+    EXPECT_TRUE(window.IsDirty);
+    EXPECT_EQ(window.PageSettings.HeTongDuan, u"三"_s);
+    EXPECT_EQ(window.QG->SubCells->Item(2)->Text(), u"第三合同段"_s);
+    EXPECT_TRUE(window.QG->Font()->Bold());
+    for (const auto &cell : *window.QG->Cells)
+        EXPECT_TRUE(cell->FontBold());
+
+    // Cancel changes nothing.
+    window.IsDirty = false;
+    dialogs.then(testsupport::DialogScript::as<bidpreview::PagePropertyDialog>([](bidpreview::PagePropertyDialog &form) {
+        form.cboHeTongDuan->setEditText(u"四"_s);
+        form.cmdCancel_Click();
+    }));
+    click(u"SetBackProperty"_s);
+    EXPECT_FALSE(window.IsDirty);
+    EXPECT_EQ(window.PageSettings.HeTongDuan, u"三"_s);
+}
+
+TEST_F(GearollProgram, ADocumentWithoutPagesReopensOnTheBareTemplateWithItsZoomAndSettings)
+{
+    ASSERT_TRUE(start());
+    standaloneshell::frmChild &window = *active();
+    window.PageSettings.HeTongDuan = u"五"_s;
+    window.QG->setZoomFactor(0.75f);
+    m_picker.answerFile(path(u"empty.QJX"_s));
+    click(u"Save"_s);
+    const QString saved = window.Caption();
+    window.parentWidget()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(windows().isEmpty());
+    main().ABar->tool(u"Zoom"_s).setText(u"90"_s);
+
+    m_ui.clearBoxes();
+    m_picker.answerFile(saved);
+    click(u"Open"_s);
+    EXPECT_TRUE(m_ui.boxes().isEmpty()) << boxTexts().join(u'|').toStdString();
+    ASSERT_EQ(m_picker.filesShown().size(), 2);
+    const widgets::FileRequest &dialog = m_picker.filesShown()[1];
+    EXPECT_FALSE(dialog.save);
+    EXPECT_EQ(dialog.title, u"打开文件"_s);
+    EXPECT_EQ(dialog.flags, 6148);
+    ASSERT_EQ(windows().size(), 1);
+    standaloneshell::frmChild &opened = *windows()[0];
+    EXPECT_EQ(opened.Caption(), saved);
+    EXPECT_FALSE(opened.IsDirty);
+    EXPECT_TRUE(opened.CanUnlaodMe);
+    EXPECT_EQ(opened.tree().Nodes().Count(), 1);
+    EXPECT_EQ(opened.QG->TableID, 0);
+    EXPECT_EQ(opened.QG->ZoomFactor(), 0.75f);
+    EXPECT_EQ(main().ABar->tool(u"Zoom"_s).text(), u"75"_s);
+    EXPECT_EQ(opened.QG->SubCells->Item(2)->Text(), u"第五合同段"_s);
+    EXPECT_EQ(bidshell::RecentFileList.Item(1)->FileName, saved);
+    EXPECT_TRUE(bidshell::OpenDocumentSet.Item(saved));
+    EXPECT_TRUE(main().ABar->isEnabled());
+    EXPECT_FALSE(m_ui.isBusy());
 }
 
 TEST_F(GearollProgram, AddSoleToModelInAHeaderRowAddsNothing)
