@@ -25,6 +25,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <cmath>
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace standaloneshell {
@@ -178,8 +181,11 @@ void frmMain::OnZoomChange(toolbar::Tool &tool)
         return;
     const QString text = tool.text();
     if (vb::isNumeric(text)) {
-        const auto x = vb::Single(*vb::numericValue(text));
-        if (x < 1 || x > 400) {
+        const double typed = *vb::numericValue(text);
+        // Beyond a Single's range the number cannot be one to 400 either.
+        const bool single = std::fabs(typed) <= double(std::numeric_limits<vb::Single>::max());
+        const vb::Single x = single ? vb::Single(typed) : 0;
+        if (!single || x < 1 || x > 400) {
             ui::messageBox(u"该数字必须在 1 到 400 之间，请输入属于上述区域的数字！"_s, ui::Icon::Information,
                            ui::Buttons::Ok, u"提示"_s);
             return;

@@ -93,7 +93,7 @@ TEST_F(GearollProgram, TheZoomBoxTakesOneTo400AndShowsTheZoomOtherwise)
     toolbar::Tool &zoom = main().ABar->tool(u"Zoom"_s);
     const float before = window.QG->ZoomFactor();
     const QString range = u"该数字必须在 1 到 400 之间，请输入属于上述区域的数字！"_s;
-    for (const QString &typed : {u"0"_s, u"401"_s}) {
+    for (const QString &typed : {u"0"_s, u"401"_s, u"1e300"_s}) {
         m_ui.clearBoxes();
         zoom.setText(typed);
         main().OnZoomChange(zoom);
