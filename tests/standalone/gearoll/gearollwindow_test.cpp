@@ -236,6 +236,46 @@ TEST_F(GearollProgram, ADocumentWithoutPagesReopensOnTheBareTemplateWithItsZoomA
     EXPECT_FALSE(m_ui.isBusy());
 }
 
+TEST_F(GearollProgram, ACommandLinePathInQuotesOpensTheFileAndNoUntitledDocument)
+{
+    ASSERT_TRUE(start());
+    m_picker.answerFile(path(u"with blank.QJX"_s));
+    click(u"Save"_s);
+    const QString saved = active()->Caption();
+    standaloneshell::endForms();
+    bidshell::OpenDocumentSet.Clear();
+    ASSERT_TRUE(standaloneshell::Main(gearoll::descriptor(), m_dir.path(), u"\""_s + saved + u"\""_s));
+    ASSERT_EQ(windows().size(), 1);
+    EXPECT_EQ(windows()[0]->Caption(), saved);
+    EXPECT_TRUE(main().CanBeUnloaded);
+    EXPECT_TRUE(main().ABar->isEnabled());
+}
+
+TEST_F(GearollProgram, ACommandLinePathThatNamesNoFileEndsInTheOpenBoxAndNoWindow)
+{
+    placeBaset();
+    ASSERT_TRUE(standaloneshell::Main(gearoll::descriptor(), m_dir.path(), path(u"none.QJX"_s)));
+    EXPECT_TRUE(windows().isEmpty());
+    ASSERT_EQ(m_ui.boxes().size(), 1);
+    EXPECT_TRUE(m_ui.boxes()[0].title.endsWith(u"( FileOpen )"_s));
+    EXPECT_TRUE(m_ui.boxes()[0].text.startsWith(u"53 : "_s));
+    // The main window offers New, Open and Exit.
+    EXPECT_EQ(main().ABar->currentMenu()->name(), u"mnuMain"_s);
+}
+
+TEST_F(GearollProgram, ClosingTheProgramAsksEachChangedDocumentFirst)
+{
+    ASSERT_TRUE(start());
+    active()->IsDirty = true;
+    m_ui.answer(ui::Answer::Cancel);
+    main().close();
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_EQ(windows().size(), 1);
+    m_ui.answer(ui::Answer::No);
+    main().close();
+    EXPECT_FALSE(main().isVisible());
+}
+
 TEST_F(GearollProgram, AddSoleToModelInAHeaderRowAddsNothing)
 {
     ASSERT_TRUE(start());
