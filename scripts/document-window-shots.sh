@@ -5,5 +5,5 @@ set -e
 cd "$(dirname "$0")/.."
 cmake --build build-test -j 4 --target BidDocumentWindowTests
 ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" \
-    build-test/tests/bid/document/BidDocumentWindowTests --gtest_filter='DocumentWindowShots.*'
+    build-test/tests/bid/document/BidDocumentWindowTests --gtest_filter='DocumentWindowShots*'
 ls build-test/test-output/documentwindow-*.png

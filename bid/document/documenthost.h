@@ -22,6 +22,7 @@ public:
     // Twips from the main window's client area.
     virtual void setBandPosition(const QString &bandName, int left, int top) = 0;
     virtual void setToolText(const QString &toolName, const QString &text) = 0;
+    virtual void setToolEnabled(const QString &toolName, bool enabled) = 0;
     // Shows the band as a popup menu at the pointer.
     virtual void popupBand(const QString &bandName) = 0;
 

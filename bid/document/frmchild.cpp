@@ -1,6 +1,7 @@
 #include "bid/document/frmchild.h"
 
 #include "bid/document/documenthost.h"
+#include "bid/document/treecommands.h"
 #include "bid/document/zoompercent.h"
 
 #include "charts/barchart/hengdao.h"
@@ -85,6 +86,12 @@ frmChild::frmChild(DocumentHost &host, QWidget *parent)
     Tr1 = new widgets::TreeView(Frame[1]);
     Tr0->setTree(m_document->Tr0);
     Tr1->setTree(m_document->Tr1);
+    for (widgets::TreeView *tree : {Tr0, Tr1})
+        connect(tree, &widgets::TreeView::NodeClick, this, &frmChild::NodeClick);
+    connect(Tr0, &widgets::TreeView::GotFocus, this, [this] { IsTr1 = false; });
+    connect(Tr1, &widgets::TreeView::GotFocus, this, [this] { IsTr1 = true; });
+    connect(Tr0, &widgets::TreeView::MouseUp, this, &frmChild::Tr0_MouseUp);
+    connect(Tr1, &widgets::TreeView::MouseUp, this, &frmChild::Tr1_MouseUp);
 
     QG = new lattix::QGrid2(this);
     QG->UserControl_InitProperties();
@@ -467,22 +474,22 @@ void frmChild::CheckCmd()
 
 void frmChild::cmdAdd_Click()
 {
-    notBuiltYet();
+    AddNodePage(*this);
 }
 
 void frmChild::cmdInsert_Click()
 {
-    notBuiltYet();
+    InsertNodePage(*this);
 }
 
 void frmChild::cmdDelete_Click()
 {
-    notBuiltYet();
+    DeleteNodePage(*this);
 }
 
 void frmChild::cmdModel_Click()
 {
-    notBuiltYet();
+    ShowModelForNode(*this);
 }
 
 // ---- the grid's events
@@ -513,7 +520,7 @@ void frmChild::QG_CellTextChange(vb::Long iRow, vb::Long iCol, const QString &sT
         StoreTeShuCell(iRow, iCol, sText);
         break;
     case kind::TiaoJia:
-        StoreTiaoJiaCell(iRow, iCol, sText);
+        StoreXiShuCell(iRow, iCol, sText);
         break;
     case kind::JiQi:
         StoreJiQiCell(iRow, iCol, sText);
@@ -559,64 +566,6 @@ void frmChild::QG_MouseUp(qint16, qint16, float, float)
     }
     if (!band.isEmpty())
         m_host.popupBand(band);
-}
-
-// The write-backs of the paged kinds store nothing while no page is shown (the grid's TableID 0 or below).
-void frmChild::StoreRenYuanCell(vb::Long, vb::Long, const QString &)
-{
-    if (QG->TableID > 0)
-        notBuiltYet();
-}
-
-void frmChild::StoreJiXieCell(vb::Long, vb::Long, const QString &)
-{
-    if (QG->TableID > 0)
-        notBuiltYet();
-}
-
-void frmChild::StoreYiQiCell(vb::Long, vb::Long, const QString &)
-{
-    if (QG->TableID > 0)
-        notBuiltYet();
-}
-
-void frmChild::StoreYongKuanCell(vb::Long, vb::Long, const QString &)
-{
-    if (QG->TableID > 0)
-        notBuiltYet();
-}
-
-void frmChild::StoreYongDiCell(vb::Long, vb::Long, const QString &)
-{
-    if (QG->TableID > 0)
-        notBuiltYet();
-}
-
-void frmChild::StoreFenBaoCell(vb::Long, vb::Long, const QString &)
-{
-    if (QG->TableID > 0)
-        notBuiltYet();
-}
-
-void frmChild::StoreTeShuCell(vb::Long, vb::Long, const QString &)
-{
-    if (QG->TableID > 0)
-        notBuiltYet();
-}
-
-void frmChild::StoreTiaoJiaCell(vb::Long, vb::Long, const QString &)
-{
-    notBuiltYet();
-}
-
-void frmChild::StoreJiQiCell(vb::Long, vb::Long, const QString &)
-{
-    notBuiltYet();
-}
-
-void frmChild::StoreZhouQiCell(vb::Long, vb::Long, const QString &)
-{
-    notBuiltYet();
 }
 
 } // namespace biddocument

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bid/document/biddocument.h"
+#include "bid/document/pagecontext.h"
 #include "bid/document/panelayout.h"
 
 #include "platform/automation/interface.h"
@@ -17,6 +18,7 @@ class XPButton;
 } // namespace framix
 namespace widgets {
 class SplitterBar;
+class TreeNode;
 class TreeView;
 } // namespace widgets
 namespace lattix {
@@ -195,6 +197,36 @@ public:
     void SwitchPageKind(vb::Long kind);
     void HidePageKind(vb::Long kind);
 
+    // ---- The person, machinery and instrument pages (the bidpages routines on QG and Tr0) and the trees.
+    // A delete that leaves the group node selected shows the kind's empty page, as a click on that node does.
+    Q_INVOKABLE void ShowRenYuan(vb::Long ID);
+    Q_INVOKABLE void AddMan();
+    Q_INVOKABLE void InsertMan();
+    Q_INVOKABLE void DeleteMan();
+    void AddManWithRen(bidmodel::RenYuan &R);
+    Q_INVOKABLE void ShowMachinePage(vb::Long ID);
+    void ShowMachinePageDir(bidmodel::MachinePage &Page);
+    Q_INVOKABLE void AddMachinePage();
+    std::shared_ptr<bidmodel::MachinePage> AddMachinePageDir(bool AfterSelected = false);
+    Q_INVOKABLE void InsertMachinePage();
+    Q_INVOKABLE void DeleteMachinePage();
+    Q_INVOKABLE void ShowYiQiPage(vb::Long ID);
+    void ShowYiQiPageDir(bidmodel::YiQiPage &Page);
+    Q_INVOKABLE void AddYiQiPage();
+    std::shared_ptr<bidmodel::YiQiPage> AddYiQiPageDir(bool AfterSelected = false);
+    Q_INVOKABLE void InsertYiQiPage();
+    Q_INVOKABLE void DeleteYiQiPage();
+    // One click handler for both trees: shows the node's page, loading and switching to its kind first when
+    // another kind is shown; refused while a page is still being shown. Failures pass to the caller (the
+    // tree's event edge shows them), with IsShowingNode cleared.
+    void NodeClick(widgets::TreeNode *Node);
+    // The tree the page commands act on: Tr1 when it had the focus last, else Tr0.
+    widgets::TreeView &currentTree() const { return IsTr1 ? *Tr1 : *Tr0; }
+    // The kind's empty page: its template and settings, no page of it shown (TableID and CurID -1), the
+    // page buttons as that allows.
+    void showEmptyPage(vb::Long kind);
+
+
     // The window's events, as the main window and Qt raise them.
     void Form_Load();
     // The window became the active document: the band of the shown kind with its zoom, the other bands hidden.
@@ -203,6 +235,44 @@ public:
     void Form_QueryUnload(qint16 &Cancel, qint16 UnloadMode);
     void Form_Unload();
     void Form_Resize();
+
+    // ---- Pages of the fund-use, land-use and subcontractor kinds, the one-page kinds, settings for all kinds
+    // (fundpages.cpp, onepagekinds.cpp, allpagesettings.cpp)
+    // The page of that ID into the grid (TableID and CurID set to it); -1, a kind's root, sets TableID -1 and
+    // writes nothing. An ID the kind lacks fails (91) and changes nothing.
+    Q_INVOKABLE void ShowYongKuanPage(vb::Long ID);
+    Q_INVOKABLE void ShowYongDiPage(vb::Long ID);
+    Q_INVOKABLE void ShowFenBaoPage(vb::Long ID);
+    Q_INVOKABLE void ShowTeShuFenBaoPage(vb::Long ID);
+    // A given page into the grid, its node in Tr1 selected (no node click) and CurID set; a page without a node
+    // fails (35601) and changes nothing.
+    void ShowYongKuanPageDir(bidmodel::YongKuanPage &Page);
+    void ShowYongDiPageDir(bidmodel::YongDiPage &Page);
+    void ShowFenBaoPageDir(bidmodel::FenBaoPage &Page);
+    void ShowTeShuFenBaoPageDir(bidmodel::FenBaoPage &Page);
+    // On Tr1's selected node, nothing while Tr1 is hidden: Add puts a new page after the selected page node of
+    // the kind, or last under the kind's root; Insert puts one before the selected page node; Delete removes it
+    // and shows the page the tree then selects, or the kind's empty template. Each shows what it leaves
+    // selected, marks the bid changed and sets the page buttons.
+    Q_INVOKABLE void AddYongKuanPage();
+    Q_INVOKABLE void InsertYongKuanPage();
+    Q_INVOKABLE void DeleteYongKuanPage();
+    Q_INVOKABLE void AddYongDiPage();
+    Q_INVOKABLE void InsertYongDiPage();
+    Q_INVOKABLE void DeleteYongDiPage();
+    Q_INVOKABLE void AddFenBaoPage();
+    Q_INVOKABLE void InsertFenBaoPage();
+    Q_INVOKABLE void DeleteFenBaoPage();
+    Q_INVOKABLE void AddTeShuFenBaoPage();
+    Q_INVOKABLE void InsertTeShuFenBaoPage();
+    Q_INVOKABLE void DeleteTeShuFenBaoPage();
+    // The one-page kinds' records into the grid; TableID stays as the kind's template set it.
+    Q_INVOKABLE void ShowXiShu();
+    Q_INVOKABLE void ShowJiQi();
+    Q_INVOKABLE void ShowZhouQi();
+    // The page-settings dialog opened on the personnel kind's settings; OK gives them to all fourteen kinds,
+    // repaints a grid page and marks the bid changed. Cancel changes nothing.
+    Q_INVOKABLE void SetAllBackProperty();
 
     // The controls, as the window's code and the main window reach them.
     std::array<framix::OrvanXPFrame *, 2> Frame{};
@@ -246,7 +316,7 @@ private:
     void QG_CellTextChange(vb::Long iRow, vb::Long iCol, const QString &sText);
     void QG_MouseUp(qint16 Button, qint16 Shift, float X, float Y);
 
-    // The write-backs of the grid kinds, one per kind.
+    // The write-backs of the grid kinds, one per kind (cellwriteback.cpp).
     void StoreRenYuanCell(vb::Long iRow, vb::Long iCol, const QString &sText);
     void StoreJiXieCell(vb::Long iRow, vb::Long iCol, const QString &sText);
     void StoreYiQiCell(vb::Long iRow, vb::Long iCol, const QString &sText);
@@ -254,7 +324,7 @@ private:
     void StoreYongDiCell(vb::Long iRow, vb::Long iCol, const QString &sText);
     void StoreFenBaoCell(vb::Long iRow, vb::Long iCol, const QString &sText);
     void StoreTeShuCell(vb::Long iRow, vb::Long iCol, const QString &sText);
-    void StoreTiaoJiaCell(vb::Long iRow, vb::Long iCol, const QString &sText);
+    void StoreXiShuCell(vb::Long iRow, vb::Long iCol, const QString &sText);
     void StoreJiQiCell(vb::Long iRow, vb::Long iCol, const QString &sText);
     void StoreZhouQiCell(vb::Long iRow, vb::Long iCol, const QString &sText);
 
@@ -277,6 +347,14 @@ private:
     QObject *tr0Object() const;
     QObject *tr1Object() const;
     QObject *qgObject() const;
+
+    // The trees' events and the page routines' view of the window.
+    void Tr0_MouseUp(int Button, int Shift, float X, float Y);
+    void Tr1_MouseUp(int Button, int Shift, float X, float Y);
+    void treeMouseUp(const widgets::TreeView &tree, vb::Long firstKind, vb::Long lastKind, int Button);
+    void showKindPage(vb::Long pageKind, vb::Long ID);
+    void showPageOfKind(vb::Long pageKind, vb::Long ID);
+    bidpages::PageContext tr0Context();
 
     DocumentHost &m_host;
     std::unique_ptr<BidDocument> m_document;

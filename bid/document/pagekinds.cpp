@@ -2,6 +2,7 @@
 // each with its toolbar band; a grid kind's template and page settings loaded into the grid.
 #include "bid/document/documenthost.h"
 #include "bid/document/frmchild.h"
+#include "bid/document/pagesettingfields.h"
 #include "bid/document/zoompercent.h"
 
 #include "bid/model/tablekind.h"
@@ -92,15 +93,7 @@ void frmChild::LoadQG(vb::Long kind)
         if (!back)
             throw vb::RuntimeError(vb::ErrorNumber::ObjectNotSet);
         ZoomFactor = back->ZoomFactor;
-        TitleFontBold = back->TitleFontBold;
-        TitleFontSize = back->TitleFontSize;
-        SubTitleFontBold = back->SubTitleFontBold;
-        SubTitleFontSize = back->SubTitleFontSize;
-        MainFontBold = back->MainFontBold;
-        MainFontSize = back->MainFontSize;
-        OffsetL = back->OffsetL;
-        OffsetT = back->OffsetT;
-        HeTongDuan = back->HeTongDuan;
+        copyPageSettings(*back, *this);
         RefreshPage();
         // The kind keeps the zoom the grid took, so a capped zoom is not refused again at every load.
         back->ZoomFactor = ZoomFactor;

@@ -4,6 +4,7 @@
 
 #include "bid/document/frmchild.h"
 
+#include "bid/document/pagesettingfields.h"
 #include "bid/model/tablekind.h"
 #include "bid/preview/pagepropertydialog.h"
 #include "grid/model/cells.h"
@@ -31,62 +32,18 @@ template <typename Items> void setFontOf(const Items &items, bool bold, vb::Sing
     }
 }
 
-// The shown kind's settings, as the window keeps them in its fields.
-bidmodel::PageBack settingsOf(const frmChild &window)
-{
-    bidmodel::PageBack settings;
-    settings.TitleFontBold = window.TitleFontBold;
-    settings.TitleFontSize = window.TitleFontSize;
-    settings.SubTitleFontBold = window.SubTitleFontBold;
-    settings.SubTitleFontSize = window.SubTitleFontSize;
-    settings.MainFontBold = window.MainFontBold;
-    settings.MainFontSize = window.MainFontSize;
-    settings.OffsetL = window.OffsetL;
-    settings.OffsetT = window.OffsetT;
-    settings.HeTongDuan = window.HeTongDuan;
-    return settings;
-}
-
-// The nine values from one set of settings to another (the window's, a kind's PageBack).
-template <typename Target> void takeSettings(const bidmodel::PageBack &settings, Target &target)
-{
-    target.TitleFontBold = settings.TitleFontBold;
-    target.TitleFontSize = settings.TitleFontSize;
-    target.SubTitleFontBold = settings.SubTitleFontBold;
-    target.SubTitleFontSize = settings.SubTitleFontSize;
-    target.MainFontBold = settings.MainFontBold;
-    target.MainFontSize = settings.MainFontSize;
-    target.OffsetL = settings.OffsetL;
-    target.OffsetT = settings.OffsetT;
-    target.HeTongDuan = settings.HeTongDuan;
-}
-
 } // namespace
 
 bool editPageSettings(QWidget *parent, bidmodel::PageBack &settings)
 {
     bidpreview::PagePropertyDialog form(bidpreview::PagePropertyDialog::Form::ManProperty, parent);
-    form.TitleFontBold = settings.TitleFontBold;
-    form.TitleFontSize = settings.TitleFontSize;
-    form.SubTitleFontBold = settings.SubTitleFontBold;
-    form.SubTitleFontSize = settings.SubTitleFontSize;
-    form.MainFontBold = settings.MainFontBold;
-    form.MainFontSize = settings.MainFontSize;
-    form.OffsetL = settings.OffsetL;
+    copyPageSettings(settings, form);
     form.OffsetT = bidpreview::topOffsetToDialog(settings.OffsetT);
-    form.HeTongDuan = settings.HeTongDuan;
     form.exec();
     if (!form.OK)
         return false;
-    settings.TitleFontBold = form.TitleFontBold;
-    settings.TitleFontSize = form.TitleFontSize;
-    settings.SubTitleFontBold = form.SubTitleFontBold;
-    settings.SubTitleFontSize = form.SubTitleFontSize;
-    settings.MainFontBold = form.MainFontBold;
-    settings.MainFontSize = form.MainFontSize;
-    settings.OffsetL = form.OffsetL;
+    copyPageSettings(form, settings);
     settings.OffsetT = bidpreview::topOffsetFromDialog(form.OffsetT);
-    settings.HeTongDuan = form.HeTongDuan;
     return true;
 }
 
@@ -117,7 +74,8 @@ void applyPageSettings(lattix::QGrid2 &QG, const bidmodel::PageBack &settings)
 
 void frmChild::SetBackProperty()
 {
-    bidmodel::PageBack settings = settingsOf(*this);
+    bidmodel::PageBack settings;
+    copyPageSettings(*this, settings);
     if (!editPageSettings(this, settings))
         return;
 
@@ -129,9 +87,9 @@ void frmChild::SetBackProperty()
         if (!back)
             throw vb::RuntimeError(vb::ErrorNumber::ObjectNotSet);
     }
-    takeSettings(settings, *this);
+    copyPageSettings(settings, *this);
     if (back)
-        takeSettings(settings, *back);
+        copyPageSettings(settings, *back);
     setIsDirty(true);
     RefreshPage();
 }
@@ -145,7 +103,9 @@ void frmChild::RefreshPage()
         // The grid may have capped a zoom too large for its page: the window holds the zoom the page shows.
         ZoomFactor = QG->ZoomFactor();
     }
-    applyPageSettings(*QG, settingsOf(*this));
+    bidmodel::PageBack settings;
+    copyPageSettings(*this, settings);
+    applyPageSettings(*QG, settings);
 }
 
 } // namespace biddocument

@@ -78,4 +78,110 @@ QString *textField(cYiQi &row, QStringView name)
     return lookUp(row, name, fields);
 }
 
+QString *textField(YongKuanPage &page, QStringView name)
+{
+    static const std::pair<QStringView, QString YongKuanPage::*> fields[] = {
+        {u"TouBiaoJia", &YongKuanPage::TouBiaoJia},
+        {u"Tips", &YongKuanPage::Tips},
+    };
+    return lookUp(page, name, fields);
+}
+
+QString *textField(YongKuan &row, QStringView name)
+{
+    static const std::pair<QStringView, QString YongKuan::*> fields[] = {
+        {u"ShiJian", &YongKuan::ShiJian},
+        {u"FenQiJinE", &YongKuan::FenQiJinE},
+        {u"FenQiBaiFenBi", &YongKuan::FenQiBaiFenBi},
+        {u"LeiJiJinE", &YongKuan::LeiJiJinE},
+        {u"LeiJiBaiFenBi", &YongKuan::LeiJiBaiFenBi},
+    };
+    return lookUp(row, name, fields);
+}
+
+QString *textField(YongDi &row, QStringView name)
+{
+    static const std::pair<QStringView, QString YongDi::*> fields[] = {
+        {u"YongTu", &YongDi::YongTu},
+        {u"MianJiCaiDi", &YongDi::MianJiCaiDi},
+        {u"MianJiShuiTian", &YongDi::MianJiShuiTian},
+        {u"MianJiHanDi", &YongDi::MianJiHanDi},
+        {u"MianJiGuoYuan", &YongDi::MianJiGuoYuan},
+        {u"ShiJian", &YongDi::ShiJian},
+        {u"ZhuangHao", &YongDi::ZhuangHao},
+        {u"ZuoCe", &YongDi::ZuoCe},
+        {u"YouCe", &YongDi::YouCe},
+    };
+    return lookUp(row, name, fields);
+}
+
+QString *textField(FenBaoPage &page, QStringView name)
+{
+    static const std::pair<QStringView, QString FenBaoPage::*> fields[] = {
+        {u"Title", &FenBaoPage::Title},
+        {u"Address", &FenBaoPage::Address},
+        {u"Name", &FenBaoPage::Name},
+        {u"LicenceNumber", &FenBaoPage::LicenceNumber},
+        {u"QuanlityNumber", &FenBaoPage::QuanlityNumber},
+        {u"Tips", &FenBaoPage::Tips},
+    };
+    return lookUp(page, name, fields);
+}
+
+QString *textField(FenBao &row, QStringView name)
+{
+    static const std::pair<QStringView, QString FenBao::*> fields[] = {
+        {u"NeiRong", &FenBao::NeiRong},
+        {u"JiaZhi", &FenBao::JiaZhi},
+    };
+    return lookUp(row, name, fields);
+}
+
+QString *textField(XiShu &weights, QStringView name)
+{
+    static const std::pair<QStringView, QString XiShu::*> fields[] = {
+        {u"GuDing", &XiShu::GuDing},
+        {u"RenGong", &XiShu::RenGong},
+        {u"GangCai", &XiShu::GangCai},
+        {u"ShuiNi", &XiShu::ShuiNi},
+        {u"LiQing", &XiShu::LiQing},
+        {u"JiXie", &XiShu::JiXie},
+        {u"RanLiao", &XiShu::RanLiao},
+        {u"HeJi", &XiShu::HeJi},
+    };
+    return lookUp(weights, name, fields);
+}
+
+QString *textField(JiQi &index, QStringView name)
+{
+    static const std::pair<QStringView, QString JiQi::*> fields[] = {
+        {u"LaiYuan", &JiQi::LaiYuan},
+        {u"RiQi", &JiQi::RiQi},
+        {u"GuDing", &JiQi::GuDing},
+        {u"RenGong", &JiQi::RenGong},
+        {u"GangCai", &JiQi::GangCai},
+        {u"ShuiNi", &JiQi::ShuiNi},
+        {u"LiQing", &JiQi::LiQing},
+        {u"JiXie", &JiQi::JiXie},
+        {u"RanLiao", &JiQi::RanLiao},
+        {u"HeJi", &JiQi::HeJi},
+    };
+    return lookUp(index, name, fields);
+}
+
+QString *textField(ZhouQi &row, QStringView name)
+{
+    static const std::pair<QStringView, QString ZhouQi::*> fields[] = {
+        {u"XuHao", &ZhouQi::XuHao},
+        {u"XiangMu", &ZhouQi::XiangMu},
+        {u"DanWei", &ZhouQi::DanWei},
+        {u"ShuLiang", &ZhouQi::ShuLiang},
+        {u"GuiMo", &ZhouQi::GuiMo},
+        {u"ShengChanLv", &ZhouQi::ShengChanLv},
+        {u"ShiJian", &ZhouQi::ShiJian},
+        {u"Total", &ZhouQi::Total},
+    };
+    return lookUp(row, name, fields);
+}
+
 } // namespace bidmodel

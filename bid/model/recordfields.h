@@ -1,8 +1,14 @@
 #pragma once
 
+#include "bid/model/fenbaopage.h"
+#include "bid/model/jiqi.h"
 #include "bid/model/machinepage.h"
 #include "bid/model/renyuan.h"
+#include "bid/model/xishu.h"
 #include "bid/model/yiqipage.h"
+#include "bid/model/yongdipage.h"
+#include "bid/model/yongkuanpage.h"
+#include "bid/model/zhouqipage.h"
 
 #include <QString>
 
@@ -15,6 +21,14 @@ QString *textField(RenYuan &person, QStringView name); // the person's own twelv
 QString *textField(JingLi &line, QStringView name);
 QString *textField(cJiXie &row, QStringView name);
 QString *textField(cYiQi &row, QStringView name);
+QString *textField(YongKuanPage &page, QStringView name); // the page's own texts, not its rows
+QString *textField(YongKuan &row, QStringView name);
+QString *textField(YongDi &row, QStringView name);
+QString *textField(FenBaoPage &page, QStringView name); // the page's own texts, not its rows
+QString *textField(FenBao &row, QStringView name);
+QString *textField(XiShu &weights, QStringView name);
+QString *textField(JiQi &index, QStringView name);
+QString *textField(ZhouQi &row, QStringView name);
 
 // The named text, empty where the record has none of that name.
 template <typename Record>

@@ -40,6 +40,11 @@ void DocumentWindowHost::setToolText(const QString &toolName, const QString &tex
     m_main.ABar->tool(toolName).setText(text);
 }
 
+void DocumentWindowHost::setToolEnabled(const QString &toolName, bool enabled)
+{
+    m_main.ABar->tool(toolName).setEnabled(enabled);
+}
+
 void DocumentWindowHost::popupBand(const QString &bandName)
 {
     m_main.ABar->band(bandName).popupMenu();

@@ -21,6 +21,7 @@ public:
     void setBandVisible(const QString &bandName, bool visible) override;
     void setBandPosition(const QString &bandName, int left, int top) override;
     void setToolText(const QString &toolName, const QString &text) override;
+    void setToolEnabled(const QString &toolName, bool enabled) override;
     void popupBand(const QString &bandName) override;
     void setCanBeUnloaded(bool value) override;
     // Not built yet: run-time error 438.

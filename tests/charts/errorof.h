@@ -1,20 +1,9 @@
 #pragma once
 
-#include "platform/vb/error.h"
-
-#include <functional>
+#include "tests/support/errorof.h"
 
 namespace chartstest {
 
-// The number of the run-time error an action raises; 0 when it raises none.
-inline int errorOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const vb::RuntimeError &error) {
-        return error.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 } // namespace chartstest

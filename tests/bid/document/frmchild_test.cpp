@@ -232,14 +232,14 @@ TEST_F(DocumentWindow, AnEditMarksTheBidChangedOnlyOnAPage)
     Q_EMIT child->QG->CellTextChange(6, 1, u"x"_s);
     EXPECT_TRUE(child->IsDirty());
 
-    // The write-back of a shown page is not built yet: it raises 438 and the bid is not marked changed.
-    child->setIsDirty(false);
-    for (vb::Long kind = 2; kind <= 13; ++kind) {
-        if (kind == 11 || kind == 12)
-            continue;
+    // Marked changed after every commit on a positive TableID, whatever the kind and whether anything was
+    // stored: page 5 is in no collection of an empty bid.
+    for (vb::Long kind = 0; kind <= 14; ++kind) {
+        child->setIsDirty(false);
         child->CurClass = kind;
-        EXPECT_EQ(errorOf([&] { Q_EMIT child->QG->CellTextChange(3, 3, u"5"_s); }), 438) << kind;
-        EXPECT_FALSE(child->IsDirty()) << kind;
+        child->QG->TableID = 5;
+        Q_EMIT child->QG->CellTextChange(3, 3, u"5"_s);
+        EXPECT_TRUE(child->IsDirty()) << kind;
     }
 }
 
@@ -301,12 +301,6 @@ TEST_F(DocumentWindow, PageButtonsByKindAndID)
             }
         }
     }
-}
-
-TEST_F(DocumentWindow, PageButtonsAreNotBuiltYet)
-{
-    for (framix::XPButton *button : {child->cmdAdd, child->cmdDelete, child->cmdInsert, child->cmdModel})
-        EXPECT_EQ(errorOf([&] { Q_EMIT button->Click(); }), 438) << button->objectName().toStdString();
 }
 
 // ---- layout

@@ -30,6 +30,7 @@ public:
         bandPosition[bandName] = {left, top};
     }
     void setToolText(const QString &toolName, const QString &text) override { toolText[toolName] = text; }
+    void setToolEnabled(const QString &toolName, bool enabled) override { toolEnabled[toolName] = enabled; }
     void popupBand(const QString &bandName) override { popups << bandName; }
     void setCanBeUnloaded(bool value) override
     {
@@ -58,6 +59,7 @@ public:
     std::map<QString, bool> bandVisible;
     std::map<QString, std::pair<int, int>> bandPosition;
     std::map<QString, QString> toolText;
+    std::map<QString, bool> toolEnabled;
     QStringList calls;
     QStringList popups;
     bool canBeUnloaded = true;

@@ -1,0 +1,133 @@
+#include "bid/document/equipmentpages.h"
+
+#include "bid/document/pagefill.h"
+#include "bid/document/pagedkind.h"
+#include "bid/files/pagenodes.h"
+
+#include "grid/view/qgrid2.h"
+
+namespace bidpages {
+
+namespace {
+
+// What differs between the machinery and the instrument pages beyond the collection: the kind, from which
+// the node's key, text and icons (bidfiles::pageNodeLook) and the cells (pageCells) follow.
+template <typename PagesType, typename PageType, bidmodel::PageClass pageKind>
+struct EquipmentKind
+{
+    using Pages = PagesType;
+    using Page = PageType;
+    static constexpr bidmodel::PageClass kind = pageKind;
+
+    static std::shared_ptr<Page> create(Pages &pages, vb::Long ID) { return pages.Add(ID); }
+    static QString nodeText(const Page &page)
+    {
+        return bidfiles::pageNodeLook(kind)->textStem + QString::number(page.ID);
+    }
+    static void show(const PageContext &c, const Pages &pages, vb::Long ID) { showPage(c.QG, pages, ID, c.CurID); }
+
+    static void showPage(lattix::QGrid2 &QG, const Pages &pages, vb::Long ID, vb::Long &CurID)
+    {
+        const auto page = pages.Item(ID);
+        if (ID > 0 && !page)
+            return;
+        QG.TableID = ID;
+        if (!page)
+            return;
+        QG.ShowFocusRect(false);
+        writeCells(QG, pageCells(*page));
+        CurID = ID;
+    }
+
+    static void showPageDir(const PageContext &c, const Page &page)
+    {
+        c.QG.ShowFocusRect(false);
+        c.QG.TableID = page.ID;
+        writeCells(c.QG, pageCells(page));
+        const QString key = bidmodel::PageKindKey(kind) + QString::number(page.ID);
+        const auto node = c.Tr.Nodes().Item(key);
+        if (!node)
+            throw vb::RuntimeError(widgets::ErrorNumber::ElementNotFound);
+        c.Tr.setSelectedItem(node.get());
+        c.CurID = page.ID;
+    }
+
+    static std::shared_ptr<Page> addPageDir(const PageContext &c, Pages &pages, vb::Long &counter,
+                                            bool AfterSelected)
+    {
+        const auto made = pagedkind::make<EquipmentKind>(
+            c.Tr, pages, counter, AfterSelected ? Placement::AfterSelected : Placement::Last, &create);
+        c.Tr.setSelectedItem(made.node.get());
+        c.CurID = made.page->ID;
+        return made.page;
+    }
+};
+
+using MachineryKind = EquipmentKind<bidmodel::MachinePages, bidmodel::MachinePage, bidmodel::PageClasses::JiXie>;
+using InstrumentKind = EquipmentKind<bidmodel::YiQiPages, bidmodel::YiQiPage, bidmodel::PageClasses::YiQi>;
+
+} // namespace
+
+void ShowPage(lattix::QGrid2 &QG, const bidmodel::MachinePages &pages, vb::Long ID, vb::Long &CurID)
+{
+    MachineryKind::showPage(QG, pages, ID, CurID);
+}
+
+void ShowPage(lattix::QGrid2 &QG, const bidmodel::YiQiPages &pages, vb::Long ID, vb::Long &CurID)
+{
+    InstrumentKind::showPage(QG, pages, ID, CurID);
+}
+
+void ShowPageDir(const PageContext &c, const bidmodel::MachinePage &page)
+{
+    MachineryKind::showPageDir(c, page);
+}
+
+void ShowPageDir(const PageContext &c, const bidmodel::YiQiPage &page)
+{
+    InstrumentKind::showPageDir(c, page);
+}
+
+void AddPage(const PageContext &c, bidmodel::MachinePages &pages, vb::Long &counter)
+{
+    pagedkind::addShown<MachineryKind>(c, pages, counter, Placement::AfterSelected);
+}
+
+void AddPage(const PageContext &c, bidmodel::YiQiPages &pages, vb::Long &counter)
+{
+    pagedkind::addShown<InstrumentKind>(c, pages, counter, Placement::AfterSelected);
+}
+
+std::shared_ptr<bidmodel::MachinePage> AddPageDir(const PageContext &c, bidmodel::MachinePages &pages,
+                                                  vb::Long &counter, bool AfterSelected)
+{
+    return MachineryKind::addPageDir(c, pages, counter, AfterSelected);
+}
+
+std::shared_ptr<bidmodel::YiQiPage> AddPageDir(const PageContext &c, bidmodel::YiQiPages &pages, vb::Long &counter,
+                                               bool AfterSelected)
+{
+    return InstrumentKind::addPageDir(c, pages, counter, AfterSelected);
+}
+
+void InsertPage(const PageContext &c, bidmodel::MachinePages &pages, vb::Long &counter)
+{
+    pagedkind::addShown<MachineryKind>(c, pages, counter, Placement::BeforeSelected);
+}
+
+void InsertPage(const PageContext &c, bidmodel::YiQiPages &pages, vb::Long &counter)
+{
+    pagedkind::addShown<InstrumentKind>(c, pages, counter, Placement::BeforeSelected);
+}
+
+AfterDelete DeletePage(const PageContext &c, bidmodel::MachinePages &pages)
+{
+    return pagedkind::deleteSelected<MachineryKind>(c, pages);
+}
+
+AfterDelete DeletePage(const PageContext &c, bidmodel::YiQiPages &pages)
+{
+    return pagedkind::deleteSelected<InstrumentKind>(c, pages);
+}
+
+} // namespace bidpages

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/vb/numeric.h"
+
+namespace lattix {
+class QGrid2;
+}
+namespace widgets {
+class Tree;
+}
+
+namespace bidpages {
+
+// What the page routines of a paged kind work on: the objects of the window that shows the pages (the main
+// program's document window, or a one-kind program's), never the window itself.
+struct PageContext
+{
+    lattix::QGrid2 &QG;
+    widgets::Tree &Tr; // the tree holding the kind's group node
+    // False while that tree is hidden (its frame rolled up): the add, insert and delete routines of the page
+    // commands then do nothing.
+    bool treeShown = true;
+    vb::Long &CurID; // the page shown last
+    bool &IsDirty;
+};
+
+// What the grid is left showing after a page node was deleted.
+enum class AfterDelete {
+    Nothing,       // nothing was deleted
+    PageShown,     // the page of the node the tree selected next
+    EmptyTemplate, // the tree selected the group node, or the group is empty: the caller shows the kind's
+                   // empty page, as a click on the group node does
+};
+
+} // namespace bidpages

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "bid/document/pagecontext.h"
+#include "bid/document/pagenodeedits.h"
+
+#include "platform/vb/error.h"
+#include "platform/widgets/tree.h"
+
+#include <memory>
+
+// The add, insert and delete of a paged kind, written once for persons, machinery and instrument pages. A
+// kind's Traits give what differs:
+//   Pages, Page            the collection and its item
+//   kind                   the page kind (bidmodel::PageClasses)
+//   create(pages, ID)      the new item, as the page commands make it
+//   nodeText(item)         its node's text
+//   show(context, pages, ID)
+namespace bidpages::pagedkind {
+
+template <typename Traits>
+struct Made
+{
+    std::shared_ptr<typename Traits::Page> page;
+    widgets::TreeNode::Pointer node;
+};
+
+// The item with the next ID and its node; the counter takes the ID once both stand.
+template <typename Traits, typename Create>
+Made<Traits> make(widgets::Tree &tree, typename Traits::Pages &pages, vb::Long &counter, Placement placement,
+                  Create create)
+{
+    const vb::Long ID = vb::toLong(qint64(counter) + 1);
+    checkPageFree(tree, Traits::kind, ID, pages.Item(ID) != nullptr);
+    Made<Traits> made{create(pages, ID), {}};
+    try {
+        made.node = addPageNode(tree, Traits::kind, ID, Traits::nodeText(*made.page), placement);
+    } catch (...) {
+        pages.Remove(ID);
+        throw;
+    }
+    counter = ID;
+    return made;
+}
+
+// The page commands' add (after the selected page) and insert (before it): the new page shown, its node
+// selected and scrolled into view, the bid changed.
+template <typename Traits>
+void addShown(const PageContext &c, typename Traits::Pages &pages, vb::Long &counter, Placement placement)
+{
+    if (!c.treeShown)
+        return;
+    if (placement == Placement::BeforeSelected) {
+        const auto selected = c.Tr.SelectedItem();
+        if (!selected || selected == c.Tr.Nodes().Item(bidmodel::PageKindKey(Traits::kind)))
+            return;
+    }
+    const Made<Traits> made = make<Traits>(c.Tr, pages, counter, placement, &Traits::create);
+    Traits::show(c, pages, made.page->ID);
+    c.Tr.setSelectedItem(made.node.get());
+    made.node->EnsureVisible();
+    c.IsDirty = true;
+}
+
+// Deletes the selected page node and its page; the grid then shows the page of the node the tree selects.
+template <typename Traits>
+AfterDelete deleteSelected(const PageContext &c, typename Traits::Pages &pages)
+{
+    if (!c.treeShown)
+        return AfterDelete::Nothing;
+    const auto group = c.Tr.Nodes().Item(bidmodel::PageKindKey(Traits::kind));
+    const auto selected = c.Tr.SelectedItem();
+    if (!selected || selected == group)
+        return AfterDelete::Nothing;
+    // A node without its page fails here, before the tree changes.
+    pages.Remove(selected->Tag().toLong());
+    c.Tr.Nodes().Remove(selected->Key());
+    const auto next = c.Tr.SelectedItem();
+    AfterDelete result = AfterDelete::EmptyTemplate;
+    if (next && next != group && group && group->Children() > 0) {
+        Traits::show(c, pages, next->Tag().toLong());
+        result = AfterDelete::PageShown;
+    }
+    c.IsDirty = true;
+    return result;
+}
+
+} // namespace bidpages::pagedkind
