@@ -1,5 +1,7 @@
 #include "standalone/gearoll/machinerykind.h"
 
+#include "bid/document/equipmentpages.h"
+#include "bid/document/pagecells.h"
 #include "bid/files/sections.h"
 
 #include "platform/vb/error.h"
@@ -43,18 +45,17 @@ QString MachineryKind::nodeText(vb::Long ID) const
     return u"机械页"_s + QString::number(ID);
 }
 
-void MachineryKind::showPage(lattix::QGrid2 &, vb::Long ID)
+void MachineryKind::showPage(lattix::QGrid2 &grid, vb::Long ID)
 {
     if (!MachinePages.Item(ID))
         return;
-    notLandedYet(u"ShowMachinePage"_s);
+    vb::Long shown = 0;
+    bidpages::ShowPage(grid, MachinePages, ID, shown);
 }
 
-void MachineryKind::storeCell(vb::Long ID, vb::Long, vb::Long, const QString &)
+void MachineryKind::storeCell(vb::Long ID, vb::Long iRow, vb::Long iCol, const QString &sText)
 {
-    if (!MachinePages.Item(ID))
-        return;
-    notLandedYet(u"StoreJiXieCell"_s);
+    biddocument::storePagedCell(pagemaps::PageKind::Machinery, MachinePages, ID, iRow, iCol, sText);
 }
 
 bool MachineryKind::AddRowToModel(vb::Long ID, vb::Long iRow)

@@ -396,13 +396,13 @@ void frmChild::AddAllToModel()
 void frmChild::MoveNodeUp()
 {
     // The tree's order is what the file keeps: a move is a change to save.
-    if (mainroutines::MoveNodeUp(*m_tree, m_tree->SelectedItem().get()))
+    if (mainroutines::MoveNodeUp(*m_tree, m_tree->SelectedItem()))
         IsDirty = true;
 }
 
 void frmChild::MoveNodeDown()
 {
-    if (mainroutines::MoveNodeDown(*m_tree, m_tree->SelectedItem().get()))
+    if (mainroutines::MoveNodeDown(*m_tree, m_tree->SelectedItem()))
         IsDirty = true;
 }
 

@@ -3,6 +3,7 @@
 #include "standalone/shell/frmchild.h"
 
 #include "bid/document/pagesettings.h"
+#include "bid/document/treemoves.h"
 
 #include "platform/vb/error.h"
 
@@ -35,14 +36,14 @@ void RefreshPage(frmChild &window)
     biddocument::applyPageSettings(*window.QG, window.PageSettings);
 }
 
-bool MoveNodeUp(widgets::Tree &, widgets::TreeNode *)
+bool MoveNodeUp(widgets::Tree &tree, const std::shared_ptr<widgets::TreeNode> &node)
 {
-    notLandedYet(u"MoveNodeUp"_s);
+    return bidpages::MoveNodeUp(tree, node);
 }
 
-bool MoveNodeDown(widgets::Tree &, widgets::TreeNode *)
+bool MoveNodeDown(widgets::Tree &tree, const std::shared_ptr<widgets::TreeNode> &node)
 {
-    notLandedYet(u"MoveNodeDown"_s);
+    return bidpages::MoveNodeDown(tree, node);
 }
 
 } // namespace mainroutines

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 // The main program's routines the shell's window calls, bound in this one place. Where the main program's
 // routine is not there yet, its stand-in raises run-time error 438 (a member the object lacks), so nothing
 // reports a success it did not have.
@@ -23,8 +25,8 @@ void SetBackProperty(frmChild &window);
 void RefreshPage(frmChild &window);
 // The selected page node one place up or down among its siblings, keeping key, text, tag and pictures; the
 // main program's refusals when it cannot move. True when it moved.
-bool MoveNodeUp(widgets::Tree &tree, widgets::TreeNode *node);
-bool MoveNodeDown(widgets::Tree &tree, widgets::TreeNode *node);
+bool MoveNodeUp(widgets::Tree &tree, const std::shared_ptr<widgets::TreeNode> &node);
+bool MoveNodeDown(widgets::Tree &tree, const std::shared_ptr<widgets::TreeNode> &node);
 
 } // namespace mainroutines
 
