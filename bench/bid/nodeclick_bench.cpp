@@ -1,13 +1,14 @@
 // A click on a page-tree node between two filled persons, and between two filled machinery pages: the show
 // routine fills the whole page over the other one in the grid (the kind stays, so nothing is loaded). The
 // target is under 16 ms a click on this machine class.
-#include "bid/document/documenthost.h"
 #include "bid/document/frmchild.h"
 #include "bid/files/newbid.h"
 #include "controls/frame/orvanxpframe.h"
 #include "grid/view/qgrid2.h"
 
 #include "platform/widgets/tree.h"
+
+#include "tests/bid/document/recordinghost.h"
 
 #include <QApplication>
 
@@ -16,25 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A main window that answers every request and keeps nothing; the templates come from the build's Baset.
-class QuietHost : public biddocument::DocumentHost
-{
-public:
-    void registerChildMenu(QWidget &, const QString &) override {}
-    void setBandVisible(const QString &, bool) override {}
-    void setBandPosition(const QString &, int, int) override {}
-    void setToolText(const QString &, const QString &) override {}
-    void setToolEnabled(const QString &, bool) override {}
-    void popupBand(const QString &) override {}
-    void setCanBeUnloaded(bool) override {}
-    bool FileSaveProc(const QString &, biddocument::frmChild &) override { return true; }
-    void forgetOpenDocument(const QString &) override {}
-    void UpdateBars() override {}
-    void setBandShown(const QString &, bool) override {}
-    void recalcLayout() override {}
-    QString basePath(const QString &fileName) override { return QStringLiteral(QUENDA_BASET_DIR "/") + fileName; }
-};
 
 // Every mapped text of a person or a machinery row filled, distinct between the two pages.
 void fillPerson(bidmodel::RenYuan &person, int n)
@@ -66,6 +48,7 @@ struct Window
 {
     Window()
     {
+        host.basetFolder = QStringLiteral(QUENDA_BASET_DIR);
         child.Form_Load();
         bidfiles::fillNewBid(child.document());
         for (QWidget *widget : std::initializer_list<QWidget *>{child.Frame[0], child.Frame[1], child.QG})
@@ -79,9 +62,10 @@ struct Window
         const auto node = child.document().Tr0.Nodes().Item(key);
         child.document().Tr0.setSelectedItem(node.get());
         child.NodeClick(node.get());
+        host.calls.clear();
     }
 
-    QuietHost host;
+    RecordingHost host;
     biddocument::frmChild child{host};
 };
 

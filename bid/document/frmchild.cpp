@@ -49,12 +49,6 @@ void place(QWidget &widget, const TwipsRect &rect)
     widget.setGeometry(widgets::screenRectFromTwips(rect.left, rect.top, rect.width, rect.height));
 }
 
-// A routine whose work is not built yet: run-time error 438, as a call of a member the window lacks.
-[[noreturn]] void notBuiltYet()
-{
-    throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound);
-}
-
 framix::XPButton *pageButton(QWidget *strip, const QString &name, const QString &caption)
 {
     auto *button = new framix::XPButton(strip);

@@ -17,6 +17,7 @@
 #include "platform/ui/scriptedservice.h"
 #include "platform/widgets/splitterbar.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -202,6 +203,26 @@ TEST_F(ZoomBoxes, ATypedZoomArrivesThroughTheBoxOnTheToolbar)
     Q_EMIT combo->lineEdit()->editingFinished();
     EXPECT_FLOAT_EQ(window->QG->ZoomFactor(), 1.2f);
     EXPECT_FLOAT_EQ(backOf(u"RenYuan"_s).ZoomFactor, 1.2f);
+}
+
+// The window writes the zoom into the box when it loads a kind; that text must not come back as a typed zoom.
+TEST_F(ZoomBoxes, TheProgramsOwnTextInABoxIsNoTypedZoom)
+{
+    openWindow(kind::RenYuan);
+    window->QG->setZoomFactor(0.5f);
+    backOf(u"JiXie"_s).ZoomFactor = 0.894f;
+    window->CurClass = kind::JiXie;
+    window->LoadQG(kind::JiXie);
+    QApplication::processEvents();
+    auto *combo = main.ABar->band(u"barQG"_s).toolBar()->findChild<QComboBox *>(u"QGZoom"_s);
+    ASSERT_TRUE(combo);
+    EXPECT_EQ(combo->currentText(), u"89"_s);
+    EXPECT_EQ(window->QG->ZoomFactor(), 0.894f) << "not 0.89 read back from the box";
+    EXPECT_EQ(backOf(u"JiXie"_s).ZoomFactor, 0.894f);
+    window->QG->setZoomFactor(0.5f);
+    main.ABar->tool(u"QGZoom"_s).setText(u"120"_s);
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(window->QG->ZoomFactor(), 0.5f);
 }
 
 TEST_F(ZoomBoxes, ActualSizeOnTheWeightPageSetsItsSettingsTo1AndTheBoxTo100)
