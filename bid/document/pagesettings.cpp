@@ -1,5 +1,7 @@
 // The page settings of the grid kind shown: the page-property dialog's round trip and the settings pushed into
 // the grid.
+#include "bid/document/pagesettings.h"
+
 #include "bid/document/frmchild.h"
 
 #include "bid/document/pagesettingfields.h"
@@ -32,13 +34,49 @@ template <typename Items> void setFontOf(const Items &items, bool bold, vb::Sing
 
 } // namespace
 
-void frmChild::SetBackProperty()
+bool editPageSettings(QWidget *parent, bidmodel::PageBack &settings)
 {
-    bidpreview::PagePropertyDialog form(bidpreview::PagePropertyDialog::Form::ManProperty, this);
-    copyPageSettings(*this, form);
-    form.OffsetT = bidpreview::topOffsetToDialog(OffsetT);
+    bidpreview::PagePropertyDialog form(bidpreview::PagePropertyDialog::Form::ManProperty, parent);
+    copyPageSettings(settings, form);
+    form.OffsetT = bidpreview::topOffsetToDialog(settings.OffsetT);
     form.exec();
     if (!form.OK)
+        return false;
+    copyPageSettings(form, settings);
+    settings.OffsetT = bidpreview::topOffsetFromDialog(form.OffsetT);
+    return true;
+}
+
+void applyPageSettings(lattix::QGrid2 &QG, const bidmodel::PageBack &settings)
+{
+    QG.PaintMe = false;
+    const auto paintOn = qScopeGuard([&QG] { QG.PaintMe = true; });
+    QG.TitleFont()->setBold(settings.TitleFontBold);
+    QG.TitleFont()->setSize(settings.TitleFontSize);
+    QG.SubTitleFont()->setBold(settings.SubTitleFontBold);
+    QG.SubTitleFont()->setSize(settings.SubTitleFontSize);
+    QG.Font()->setBold(settings.MainFontBold);
+    QG.Font()->setSize(settings.MainFontSize);
+    QG.setOffsetL(settings.OffsetL);
+    QG.setOffsetT(settings.OffsetT);
+    setFontOf(QG.Cells, settings.MainFontBold, settings.MainFontSize);
+    setFontOf(QG.SubCells, settings.SubTitleFontBold, settings.SubTitleFontSize);
+    setFontOf(QG.SubRanges, settings.SubTitleFontBold, settings.SubTitleFontSize);
+    setFontOf(QG.MergedRanges, settings.MainFontBold, settings.MainFontSize);
+    QG.ShowFocusRect(false);
+    // Set on the cell itself: where a template merges it into a range, the range's own text shows.
+    if (QG.SubCells) {
+        if (const auto contractCell = QG.SubCells->Item(2))
+            contractCell->setText(u"第"_s + settings.HeTongDuan + u"合同段"_s);
+    }
+    QG.ForceRefresh();
+}
+
+void frmChild::SetBackProperty()
+{
+    bidmodel::PageBack settings;
+    copyPageSettings(*this, settings);
+    if (!editPageSettings(this, settings))
         return;
 
     // A grid kind's settings go back into its PageBack; a bid without that entry is refused before anything
@@ -49,40 +87,25 @@ void frmChild::SetBackProperty()
         if (!back)
             throw vb::RuntimeError(vb::ErrorNumber::ObjectNotSet);
     }
-    copyPageSettings(form, *this);
-    OffsetT = bidpreview::topOffsetFromDialog(form.OffsetT);
+    copyPageSettings(settings, *this);
     if (back)
-        copyPageSettings(*this, *back);
+        copyPageSettings(settings, *back);
     setIsDirty(true);
     RefreshPage();
 }
 
 void frmChild::RefreshPage()
 {
-    QG->PaintMe = false;
-    const auto paintOn = qScopeGuard([this] { QG->PaintMe = true; });
-    QG->setZoomFactor(ZoomFactor);
-    // The grid may have capped a zoom too large for its page: the window holds the zoom the page shows.
-    ZoomFactor = QG->ZoomFactor();
-    QG->TitleFont()->setBold(TitleFontBold);
-    QG->TitleFont()->setSize(TitleFontSize);
-    QG->SubTitleFont()->setBold(SubTitleFontBold);
-    QG->SubTitleFont()->setSize(SubTitleFontSize);
-    QG->Font()->setBold(MainFontBold);
-    QG->Font()->setSize(MainFontSize);
-    QG->setOffsetL(OffsetL);
-    QG->setOffsetT(OffsetT);
-    setFontOf(QG->Cells, MainFontBold, MainFontSize);
-    setFontOf(QG->SubCells, SubTitleFontBold, SubTitleFontSize);
-    setFontOf(QG->SubRanges, SubTitleFontBold, SubTitleFontSize);
-    setFontOf(QG->MergedRanges, MainFontBold, MainFontSize);
-    QG->ShowFocusRect(false);
-    // Set on the cell itself: where a template merges it into a range, the range's own text shows.
-    if (QG->SubCells) {
-        if (const auto contractCell = QG->SubCells->Item(2))
-            contractCell->setText(u"第"_s + HeTongDuan + u"合同段"_s);
+    {
+        QG->PaintMe = false;
+        const auto paintOn = qScopeGuard([this] { QG->PaintMe = true; });
+        QG->setZoomFactor(ZoomFactor);
+        // The grid may have capped a zoom too large for its page: the window holds the zoom the page shows.
+        ZoomFactor = QG->ZoomFactor();
     }
-    QG->ForceRefresh();
+    bidmodel::PageBack settings;
+    copyPageSettings(*this, settings);
+    applyPageSettings(*QG, settings);
 }
 
 } // namespace biddocument

@@ -74,17 +74,23 @@ bool Main(const QString &programFolder)
         if (!CheckBaseFile(basePath(name)))
             return false;
     }
+    frmSplash &about = putUpSplash();
+    IniFilePath = QDir(programFolder).filePath(u"Ini000.ini"_s);
+    mainForm().show();
+    // Kept above the main window also where no window manager keeps it there.
+    about.raise();
+    return true;
+}
+
+frmSplash &putUpSplash()
+{
     frmSplash &about = splashForm();
     centreOnScreen(about);
     about.setWindowFlag(Qt::WindowStaysOnTopHint);
     about.show();
     about.CanUnloadAbout = false;
     ui::service().processEvents();
-    IniFilePath = QDir(programFolder).filePath(u"Ini000.ini"_s);
-    mainForm().show();
-    // Kept above the main window also where no window manager keeps it there.
-    about.raise();
-    return true;
+    return about;
 }
 
 } // namespace bidshell

@@ -22,5 +22,8 @@ void endForms();
 bool Main();
 // The same for a program in programFolder.
 bool Main(const QString &programFolder);
+// Start-up's splash window, shared with the standalone programs: centred on the screen, above the other
+// windows, clicks on it ignored (CanUnloadAbout False), painted once.
+frmSplash &putUpSplash();
 
 } // namespace bidshell

@@ -1,0 +1,419 @@
+#include "standalone/shell/frmchild.h"
+
+#include "standalone/shell/childlayout.h"
+#include "standalone/shell/fileprocedures.h"
+#include "standalone/shell/frmmain.h"
+#include "standalone/shell/mainroutines.h"
+#include "standalone/shell/programdescriptor.h"
+
+#include "controls/frame/orvanxpframe.h"
+#include "controls/frame/xpbutton.h"
+#include "grid/view/qgrid2.h"
+
+#include "platform/gdi/types.h"
+#include "platform/toolbar/band.h"
+#include "platform/toolbar/commandbars.h"
+#include "platform/ui/eventedge.h"
+#include "platform/ui/service.h"
+#include "platform/vb/error.h"
+#include "platform/widgets/splitterbar.h"
+#include "platform/widgets/treeview.h"
+#include "platform/widgets/twipsgeometry.h"
+
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+#include <QScopedValueRollback>
+
+using namespace Qt::StringLiterals;
+
+namespace standaloneshell {
+
+namespace {
+
+constexpr int twipsPerPixel = gdi::screenTwipsPerPixel;
+const vb::Long paneColour = vb::rgb(99, 150, 198);
+
+void setBackground(QWidget &widget, vb::Long rgb)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF));
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+void place(QWidget &widget, const TwipsRect &rect)
+{
+    widget.setGeometry(widgets::screenRectFromTwips(rect.left, rect.top, rect.width, rect.height));
+}
+
+framix::XPButton *stripButton(QWidget *strip, const QString &name, const QString &caption)
+{
+    auto *button = new framix::XPButton(strip);
+    button->setObjectName(name);
+    button->UserControl_InitProperties();
+    gdi::Font font = button->Font();
+    font.name = u"宋体"_s;
+    font.size = 9;
+    button->setFont(font);
+    button->setCaption(caption);
+    return button;
+}
+
+vb::Long tagOf(const widgets::TreeNode &node)
+{
+    return node.Tag().isEmpty() ? 0 : node.Tag().toLong();
+}
+
+} // namespace
+
+frmChild::frmChild(frmMain &main, std::unique_ptr<PagedKind> kind, std::unique_ptr<widgets::Tree> tree,
+                   QWidget *parent)
+    : QWidget(parent), m_main(main), m_kind(std::move(kind)), m_tree(std::move(tree)),
+      m_paneWidth(childTwips::designPaneWidth)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    const ProgramDescriptor &program = m_main.program();
+    PageSettings.Key = program.rootKey;
+
+    Frame = new framix::OrvanXPFrame(this);
+    Frame->UserControl_InitProperties();
+    Frame->setTitle(program.frameTitle);
+    Frame->hide();
+    connect(Frame, &framix::OrvanXPFrame::DownClick, this, [this] { Frame_DownClick(); });
+    connect(Frame, &framix::OrvanXPFrame::UpClick, this, [this] { Frame_UpClick(); });
+    connect(Frame, &framix::OrvanXPFrame::Resize, this, [this] { Frame_Resize(); });
+    Tr2 = new widgets::TreeView(Frame);
+    Tr2->setTree(*m_tree);
+    connect(Tr2, &widgets::TreeView::NodeClick, this, [this](widgets::TreeNode *node) {
+        if (node)
+            Tr2_NodeClick(*node);
+    });
+    connect(Tr2, &widgets::TreeView::MouseUp, this, [this](int button, int, float, float) { Tr2_MouseUp(button); });
+
+    Frame1 = new QWidget(this);
+    Frame1->hide();
+    cmdModel = stripButton(Frame1, u"cmdModel"_s, u"从模板…"_s);
+    cmdAdd = stripButton(Frame1, u"cmdAdd"_s, u"增页"_s);
+    cmdDelete = stripButton(Frame1, u"cmdDelete"_s, u"删除"_s);
+    connect(cmdModel, &framix::XPButton::Click, this, [this] { cmdModel_Click(); });
+    connect(cmdAdd, &framix::XPButton::Click, this, [this] { AddPage(); });
+    connect(cmdDelete, &framix::XPButton::Click, this, [this] { DeletePage(); });
+
+    VBar = new widgets::SplitterBar(Qt::Vertical, this);
+    VBar->hide();
+    connect(VBar, &widgets::SplitterBar::Moved, this, [this] { VBar_Moved(); });
+
+    QG = new lattix::QGrid2(this);
+    QG->UserControl_InitProperties();
+    QG->hide();
+    connect(QG, &lattix::QGrid2::CellTextChange, this,
+            [this](qint32 iRow, qint32 iCol, const QString &sText) { QG_CellTextChange(iRow, iCol, sText); });
+    connect(QG, &lattix::QGrid2::Changed, this, [this] { IsDirty = true; });
+    connect(QG, &lattix::QGrid2::MouseUp, this, [this](qint16 button, qint16, float, float) { QG_MouseUp(button); });
+}
+
+frmChild::~frmChild()
+{
+    // The view goes before the tree it shows.
+    delete Tr2;
+    Tr2 = nullptr;
+}
+
+// ---- creation, layout, closing
+
+void frmChild::Form_Load()
+{
+    m_main.ABar->registerChildMenu(this, u"mnuChild"_s);
+    m_main.ABar->tool(u"Zoom"_s).setText(u"90"_s);
+    VBar->setBarColor(paneColour);
+    setBackground(*Frame1, paneColour);
+    setBackground(*this, paneColour);
+}
+
+void frmChild::resizeEvent(QResizeEvent *)
+{
+    ui::atEventEdge(u"frmChild Form_Resize"_s, [this] { Form_Resize(); });
+}
+
+void frmChild::Form_Resize()
+{
+    const auto *subWindow = qobject_cast<const QMdiSubWindow *>(parentWidget());
+    if (isMinimized() || (subWindow && subWindow->isMinimized()))
+        return;
+    applyLayout();
+}
+
+void frmChild::applyLayout()
+{
+    const ChildRects rects = childLayout(width() * twipsPerPixel, height() * twipsPerPixel, m_paneWidth);
+    place(*Frame, rects.frame);
+    place(*Frame1, rects.strip);
+    place(*cmdModel, rects.buttons[ModelButton]);
+    place(*cmdAdd, rects.buttons[AddButton]);
+    place(*cmdDelete, rects.buttons[DeleteButton]);
+    VBar->Move(rects.vBar.left, rects.vBar.top, rects.vBar.width, rects.vBar.height);
+    place(*QG, rects.grid);
+}
+
+void frmChild::VBar_Moved()
+{
+    const ui::BusyPointer busy;
+    m_paneWidth = paneWidthAfterDrag(VBar->Left());
+    applyLayout();
+}
+
+void frmChild::Frame_DownClick()
+{
+    Tr2->setVisible(true);
+}
+
+void frmChild::Frame_UpClick()
+{
+    Tr2->setVisible(false);
+}
+
+void frmChild::Frame_Resize()
+{
+    Frame->AttachConrol(Tr2);
+}
+
+void frmChild::closeEvent(QCloseEvent *event)
+{
+    bool closing = true;
+    ui::atEventEdge(u"frmChild Form_QueryUnload"_s, [&] {
+        qint16 cancel = 0;
+        Form_QueryUnload(cancel);
+        closing = cancel == 0;
+    });
+    if (!closing) {
+        event->ignore();
+        return;
+    }
+    ui::atEventEdge(u"frmChild Form_Unload"_s, [this] { Form_Unload(); });
+    event->accept();
+}
+
+void frmChild::Form_QueryUnload(qint16 &Cancel)
+{
+    if (!CanUnlaodMe) {
+        Cancel = 1;
+        return;
+    }
+    m_main.CanBeUnloaded = false;
+    if (IsDirty) {
+        const QString text = u"文件："_s + u"\r\n\r\n"_s + Caption() + u"\r\n\r\n"_s + u"的内容已经被修改，是否保存？"_s;
+        const ui::Answer answer =
+            ui::messageBox(text, ui::Icon::Information, ui::Buttons::YesNoCancel, u"文件修改存盘…"_s);
+        // The window closes only once the document is written: a cancelled dialog or a failed save keeps it
+        // open with its pages, so nothing typed is lost without the user choosing so.
+        if (answer == ui::Answer::Yes && !FileSaveProc(m_main, Caption(), *this))
+            Cancel = 1;
+        else if (answer == ui::Answer::Cancel)
+            Cancel = 1;
+    }
+    m_main.CanBeUnloaded = true;
+}
+
+void frmChild::Form_Unload()
+{
+    hide();
+    forgetOpenDocument(Caption());
+    UpdateStandardBar(m_main);
+}
+
+// ---- the page tree
+
+QString frmChild::pageKey(vb::Long ID) const
+{
+    return m_main.program().rootKey + QString::number(ID);
+}
+
+bool frmChild::isPageNode(const widgets::TreeNode &node) const
+{
+    const QString &root = m_main.program().rootKey;
+    return node.Key().startsWith(root) && node.Key() != root;
+}
+
+void frmChild::Tr2_NodeClick(widgets::TreeNode &Node)
+{
+    // The page on show decides, not the node clicked last: pages shown by adding, deleting or the library
+    // window change what the grid shows without a click.
+    if (isPageNode(Node) && QG->TableID != 0 && tagOf(Node) == QG->TableID)
+        return;
+    if (HateClick) {
+        ui::messageBox(u"上一页尚未显示完毕，请稍候！"_s, ui::Icon::Information, ui::Buttons::Ok, u"消息"_s);
+        return;
+    }
+    const QScopedValueRollback busy(HateClick, true);
+    if (isPageNode(Node))
+        ShowPage(tagOf(Node));
+}
+
+void frmChild::Tr2_MouseUp(int Button)
+{
+    if (Button == 2)
+        m_main.ABar->band(u"Popup"_s).popupMenu();
+}
+
+void frmChild::QG_MouseUp(qint16 Button)
+{
+    if (Button == 2)
+        m_main.ABar->band(u"Popup1"_s).popupMenu();
+}
+
+void frmChild::cmdModel_Click()
+{
+    showLibraryWindow(m_main);
+}
+
+// ---- pages
+
+void frmChild::ShowPage(vb::Long ID)
+{
+    m_kind->showPage(*QG, ID);
+    if (m_kind->hasPage(ID))
+        CurPageID = ID;
+}
+
+vb::Long frmChild::addPageNode(const QString &after)
+{
+    const ProgramDescriptor &program = m_main.program();
+    const vb::Long n = m_kind->PageCounter + 1;
+    const QString key = pageKey(n);
+    // The ID and the key are checked free before anything changes: no page without a node.
+    if (m_kind->hasPage(n) || m_tree->Nodes().Item(key))
+        throw vb::RuntimeError(vb::ErrorNumber::DuplicateKey, u"页 %1 已经存在"_s.arg(n), {});
+    const auto node = after.isEmpty()
+                          ? m_tree->Nodes().Add(program.rootKey, widgets::Relationship::Child, key,
+                                                m_kind->nodeText(n), 1, 2)
+                          : m_tree->Nodes().Add(after, widgets::Relationship::Next, key, m_kind->nodeText(n), 1, 2);
+    m_kind->addPage(n);
+    m_kind->PageCounter = n;
+    node->setTag(vb::Variant(n));
+    return n;
+}
+
+void frmChild::AddPage()
+{
+    if (Tr2->isHidden())
+        return;
+    const auto selected = m_tree->SelectedItem();
+    const bool underRoot = !selected || !isPageNode(*selected);
+    const vb::Long n = addPageNode(underRoot ? QString() : selected->Key());
+    ShowPage(n);
+    const auto node = m_tree->Nodes().Item(pageKey(n));
+    m_tree->setSelectedItem(node.get());
+    node->EnsureVisible();
+    if (!underRoot)
+        IsDirty = true;
+    CurPageID = n;
+}
+
+vb::Long frmChild::AddPageDir(bool AddToNext)
+{
+    const auto selected = m_tree->SelectedItem();
+    const vb::Long n = addPageNode(AddToNext && selected ? selected->Key() : QString());
+    m_tree->setSelectedItem(m_tree->Nodes().Item(pageKey(n)).get());
+    CurPageID = n;
+    return n;
+}
+
+void frmChild::DeletePage()
+{
+    if (Tr2->isHidden())
+        return;
+    const auto selected = m_tree->SelectedItem();
+    if (!selected || !isPageNode(*selected))
+        return;
+    const vb::Long ID = tagOf(*selected);
+    m_tree->Nodes().Remove(selected->Key());
+    if (m_kind->hasPage(ID))
+        m_kind->removePage(ID);
+    const auto next = m_tree->SelectedItem();
+    const auto root = m_tree->Nodes().Item(m_main.program().rootKey);
+    if (next && isPageNode(*next) && root && root->Children() > 0)
+        ShowPage(tagOf(*next));
+    else
+        loadTemplate();
+    IsDirty = true;
+}
+
+void frmChild::DeleteAllPages()
+{
+    const ProgramDescriptor &program = m_main.program();
+    m_kind->PageCounter = 0;
+    m_kind->clearPages();
+    m_tree->Nodes().Clear();
+    m_tree->Nodes().Add(program.rootKey, program.rootText, 1, 1);
+    IsDirty = true;
+    loadTemplate();
+}
+
+void frmChild::showControls()
+{
+    for (QWidget *control : std::initializer_list<QWidget *>{QG, Frame, Frame1, VBar})
+        control->setVisible(true);
+}
+
+void frmChild::loadTemplate()
+{
+    // The template brings its own zoom and table ID: the document keeps its zoom, and no page is on show.
+    const vb::Single zoom = QG->ZoomFactor();
+    QString path = templatePath(m_main.program());
+    QG->LoadData(path);
+    QG->TableID = 0;
+    QG->PaintMe = false;
+    QG->setZoomFactor(zoom);
+    QG->PaintMe = true;
+    RefreshPage();
+}
+
+void frmChild::SetBackProperty()
+{
+    mainroutines::SetBackProperty(*this);
+}
+
+void frmChild::RefreshPage()
+{
+    mainroutines::RefreshPage(*this);
+}
+
+bool frmChild::AddRowToModel(vb::Long iRow)
+{
+    return m_kind->AddRowToModel(QG->TableID, iRow);
+}
+
+void frmChild::AddPageToModel(vb::Long ID)
+{
+    m_kind->AddPageToModel(ID);
+}
+
+void frmChild::AddAllToModel()
+{
+    m_kind->AddAllToModel();
+}
+
+void frmChild::MoveNodeUp()
+{
+    // The tree's order is what the file keeps: a move is a change to save.
+    if (mainroutines::MoveNodeUp(*m_tree, m_tree->SelectedItem()))
+        IsDirty = true;
+}
+
+void frmChild::MoveNodeDown()
+{
+    if (mainroutines::MoveNodeDown(*m_tree, m_tree->SelectedItem()))
+        IsDirty = true;
+}
+
+// ---- the grid
+
+void frmChild::QG_CellTextChange(vb::Long iRow, vb::Long iCol, const QString &sText)
+{
+    const vb::Long ID = QG->TableID;
+    if (ID == 0 || !m_kind->hasPage(ID))
+        return;
+    m_kind->storeCell(ID, iRow, iCol, sText);
+}
+
+} // namespace standaloneshell

@@ -1,0 +1,216 @@
+#include "standalone/shell/frmmain.h"
+
+#include "standalone/shell/fileprocedures.h"
+#include "standalone/shell/frmchild.h"
+#include "standalone/shell/programdescriptor.h"
+#include "standalone/shell/toolcommands.h"
+
+#include "bid/document/zoompercent.h"
+#include "bid/shell/formplacement.h"
+#include "bid/shell/frmsplash.h"
+#include "bid/shell/inifile.h"
+#include "bid/shell/recentfiles.h"
+#include "bid/shell/startup.h"
+#include "grid/view/qgrid2.h"
+
+#include "platform/gdi/types.h"
+#include "platform/toolbar/band.h"
+#include "platform/toolbar/commandbars.h"
+#include "platform/toolbar/tool.h"
+#include "platform/ui/eventedge.h"
+#include "platform/ui/service.h"
+#include "platform/vb/numbertext.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <cmath>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace standaloneshell {
+
+namespace {
+
+constexpr int designWidthTwips = 8460;
+constexpr int designHeightTwips = 6000;
+constexpr int recentKeys = 6;
+
+} // namespace
+
+frmMain::frmMain(const ProgramDescriptor &program, QWidget *parent)
+    : QMainWindow(parent), m_program(program), m_documents(new QMdiArea(this))
+{
+    setObjectName(u"frmMain"_s);
+    setWindowTitle(program.name);
+    setCentralWidget(m_documents);
+    resize(designWidthTwips / gdi::screenTwipsPerPixel, designHeightTwips / gdi::screenTwipsPerPixel);
+    ABar = new toolbar::CommandBars(*this, program.bands);
+    connect(ABar, &toolbar::CommandBars::toolClicked, this, [this](toolbar::Tool *tool) { OnToolCommand(*tool); });
+    connect(ABar, &toolbar::CommandBars::comboSelChanged, this, [this](toolbar::Tool *tool) { OnZoomChange(*tool); });
+    connect(ABar, &toolbar::CommandBars::textChanged, this, [this](toolbar::Tool *tool) { OnZoomChange(*tool); });
+    connect(ABar, &toolbar::CommandBars::bandOpened, this, [this](toolbar::Band *band) { OnBandShow(*band); });
+    // A document window closed or another one activated: the standard toolbar follows.
+    connect(m_documents, &QMdiArea::subWindowActivated, this,
+            [this] { ui::atEventEdge(u"frmMain UpdateStandardBar"_s, [this] { UpdateStandardBar(*this); }); });
+}
+
+frmMain::~frmMain()
+{
+    // The document windows go with the MDI area after this body, when the bands are gone: their activation
+    // changes must not reach them.
+    m_documents->blockSignals(true);
+}
+
+frmChild *frmMain::activeChild() const
+{
+    const QMdiSubWindow *subWindow = m_documents->activeSubWindow();
+    auto *window = subWindow ? qobject_cast<frmChild *>(subWindow->widget()) : nullptr;
+    return window && window->isVisible() ? window : nullptr;
+}
+
+bool HasActiveChild(const frmMain &main)
+{
+    try {
+        return main.activeChild() != nullptr;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+// ---- load and unload
+
+bool frmMain::MDIForm_Load(const QString &commandLine)
+{
+    CanBeUnloaded = false;
+    ABar->setEnabled(false);
+    try {
+        bidshell::LoadFormPlacement(*this);
+        for (int n = recentKeys; n >= 1; --n) {
+            const QString path = bidshell::GetRecentFile(u"RecentFile"_s + QString::number(n));
+            if (!path.isEmpty() && !bidshell::RecentFileList.Item(path))
+                bidshell::RecentFileList.Add(path);
+        }
+        // The toolbar changes file "AbarChanges.chn" belongs to the component this one replaces: not read.
+        FillZoomLists();
+        RefreshRecentMenu(*this);
+        if (!commandLine.isEmpty()) {
+            show();
+            QString path = commandLine;
+            FileOpenProc(*this, path);
+            bidshell::frmSplash &splash = bidshell::splashForm();
+            splash.hide();
+            splash.CanUnloadAbout = true;
+            ABar->setEnabled(true);
+        } else {
+            FileNewProc(*this);
+            CanBeUnloaded = true;
+            ABar->setEnabled(true);
+        }
+        CanBeUnloaded = true;
+        return true;
+    } catch (const std::exception &error) {
+        bidshell::frmSplash &splash = bidshell::splashForm();
+        splash.hide();
+        splash.CanUnloadAbout = true;
+        CanBeUnloaded = true;
+        ABar->setEnabled(true);
+        ui::showCommandError(u"MDIForm_Load"_s, error, objectName());
+        return false;
+    }
+}
+
+void frmMain::MDIForm_QueryUnload(qint16 &Cancel)
+{
+    if (!CanBeUnloaded)
+        Cancel = 1;
+}
+
+void frmMain::MDIForm_Unload()
+{
+    bidshell::SaveFormPlacement(*this);
+    int position = 1;
+    for (const auto &entry : bidshell::RecentFileList)
+        bidshell::SaveRecentFile(u"RecentFile"_s + QString::number(position++), entry->FileName);
+    bidshell::RecentFileList.Clear();
+    bidshell::OpenDocumentSet.Clear();
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    qint16 cancel = 0;
+    MDIForm_QueryUnload(cancel);
+    if (cancel != 0) {
+        event->ignore();
+        return;
+    }
+    // Every document window asks about its changes first; one that stays open keeps the program running.
+    for (QMdiSubWindow *subWindow : m_documents->subWindowList()) {
+        if (!subWindow->close()) {
+            event->ignore();
+            return;
+        }
+    }
+    ui::atEventEdge(u"frmMain MDIForm_Unload"_s, [this] { MDIForm_Unload(); });
+    event->accept();
+}
+
+// ---- the component's events
+
+void frmMain::OnToolCommand(toolbar::Tool &tool)
+{
+    const QString &name = tool.name();
+    for (const QList<ToolCommand> *table : {&sharedToolCommands(), &m_program.commands}) {
+        for (const ToolCommand &command : *table) {
+            if (command.name == name) {
+                command.run(*this, tool);
+                return;
+            }
+        }
+    }
+}
+
+void frmMain::OnZoomChange(toolbar::Tool &tool)
+{
+    if (tool.name() != u"Zoom"_s)
+        return;
+    frmChild *window = activeChild();
+    if (!window)
+        return;
+    const QString text = tool.text();
+    if (vb::isNumeric(text)) {
+        const double typed = *vb::numericValue(text);
+        // Beyond a Single's range the number cannot be one to 400 either.
+        const bool single = std::fabs(typed) <= double(std::numeric_limits<vb::Single>::max());
+        const vb::Single x = single ? vb::Single(typed) : 0;
+        if (!single || x < 1 || x > 400) {
+            ui::messageBox(u"该数字必须在 1 到 400 之间，请输入属于上述区域的数字！"_s, ui::Icon::Information,
+                           ui::Buttons::Ok, u"提示"_s);
+            return;
+        }
+        window->QG->setZoomFactor(x / 100);
+    }
+    ABar->tool(u"Zoom"_s).setText(vb::singleText(vb::Single(window->QG->ZoomFactor() * 100)));
+}
+
+void frmMain::OnBandShow(toolbar::Band &band)
+{
+    if (band.name() == u"barStandard"_s && !HasActiveChild(*this))
+        band.setVisible(false);
+}
+
+void frmMain::FillZoomLists()
+{
+    toolbar::Tool &zoom = ABar->tool(u"Zoom"_s);
+    for (int percent = 25; percent <= 300; percent += 25)
+        zoom.addItem(QString::number(percent));
+}
+
+void frmMain::showZoom(float zoomFactor)
+{
+    ABar->tool(u"Zoom"_s).setText(biddocument::zoomPercentText(zoomFactor));
+}
+
+} // namespace standaloneshell

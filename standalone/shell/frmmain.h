@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/widgets/commondialog.h"
+
+#include <QMainWindow>
+
+class QMdiArea;
+
+namespace toolbar {
+class Band;
+class CommandBars;
+class Tool;
+} // namespace toolbar
+
+namespace standaloneshell {
+
+struct ProgramDescriptor;
+class frmChild;
+
+// A standalone program's main window: its document windows in an MDI area, every command a tool of ABar,
+// whose bands are the program's table, and the common dialog DLG of the open and save dialogs.
+class frmMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit frmMain(const ProgramDescriptor &program, QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    const ProgramDescriptor &program() const { return m_program; }
+
+    // The menu and toolbar component; owned by the window.
+    toolbar::CommandBars *ABar = nullptr;
+    widgets::CommonDialog DLG;
+    // While False a request to close the window is refused.
+    bool CanBeUnloaded = true;
+
+    QMdiArea &documents() const { return *m_documents; }
+    // The active document window when there is one and it is visible.
+    frmChild *activeChild() const;
+
+    // Restores the placement and the recent list, fills the zoom box and the recent tools, then opens
+    // commandLine (one pair of double quotes dropped) or a new document. A failure shows the "( MDIForm_Load )"
+    // box and gives False: the program then ends.
+    bool MDIForm_Load(const QString &commandLine);
+    // Cancel: set to refuse the close.
+    void MDIForm_QueryUnload(qint16 &Cancel);
+    // Keeps the placement and the recent list in the ini file and lets the lists go.
+    void MDIForm_Unload();
+
+    // ABar's events.
+    void OnToolCommand(toolbar::Tool &tool);
+    void OnZoomChange(toolbar::Tool &tool);
+    void OnBandShow(toolbar::Band &band);
+    void FillZoomLists();
+
+    // The tool "Zoom" shows the zoom of a grid as a whole percentage.
+    void showZoom(float zoomFactor);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    const ProgramDescriptor &m_program;
+    QMdiArea *m_documents = nullptr;
+};
+
+// Whether the main window has an active, visible document window; any failure while asking counts as none.
+bool HasActiveChild(const frmMain &main);
+
+} // namespace standaloneshell

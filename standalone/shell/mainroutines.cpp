@@ -1,0 +1,56 @@
+#include "standalone/shell/mainroutines.h"
+
+#include "standalone/shell/frmchild.h"
+
+#include "bid/document/pagesettings.h"
+#include "bid/document/treemoves.h"
+
+#include "platform/vb/error.h"
+
+using namespace Qt::StringLiterals;
+
+namespace standaloneshell {
+
+namespace {
+
+// A routine of the main program or of the library and printing windows that has not been bound here yet.
+[[noreturn]] void notLandedYet(const QString &routine)
+{
+    throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound, routine);
+}
+
+} // namespace
+
+namespace mainroutines {
+
+void SetBackProperty(frmChild &window)
+{
+    if (!biddocument::editPageSettings(&window, window.PageSettings))
+        return;
+    window.IsDirty = true;
+    window.RefreshPage();
+}
+
+void RefreshPage(frmChild &window)
+{
+    biddocument::applyPageSettings(*window.QG, window.PageSettings);
+}
+
+bool MoveNodeUp(widgets::Tree &tree, const std::shared_ptr<widgets::TreeNode> &node)
+{
+    return bidpages::MoveNodeUp(tree, node);
+}
+
+bool MoveNodeDown(widgets::Tree &tree, const std::shared_ptr<widgets::TreeNode> &node)
+{
+    return bidpages::MoveNodeDown(tree, node);
+}
+
+} // namespace mainroutines
+
+void showLibraryWindow(frmMain &)
+{
+    notLandedYet(u"frmJiXieModel"_s);
+}
+
+} // namespace standaloneshell

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/binfile/stream.h"
+#include "platform/vb/numeric.h"
+
+#include <QString>
+
+namespace lattix {
+class QGrid2;
+}
+
+// What differs between the paged-table programs' documents, behind one interface: the kind's pages and their
+// counter, one kind adapter per document. The shell's document window, file procedures and commands work on
+// it and never on a kind's collection; each program's folder holds its adapter, which uses the main program's
+// routines for showing a page and storing a committed cell.
+namespace standaloneshell {
+
+class PagedKind
+{
+public:
+    virtual ~PagedKind() = default;
+
+    // The last page ID issued; a new page gets one more. Only deleting every page sets it back to 0.
+    vb::Long PageCounter = 0;
+
+    // The pages, in collection order (creation order, or file order after an open).
+    virtual vb::Long pageTotal() const = 0;
+    virtual bool hasPage(vb::Long ID) const = 0;
+    // The highest ID a page holds; 0 without pages.
+    virtual vb::Long highestPageID() const = 0;
+    // A new empty page under ID; an ID already held fails (457) and changes nothing.
+    virtual void addPage(vb::Long ID) = 0;
+    virtual void removePage(vb::Long ID) = 0;
+    virtual void clearPages() = 0;
+
+    // The text of a page's node ("机械页" and the ID).
+    virtual QString nodeText(vb::Long ID) const = 0;
+
+    // Fills the grid with the page: its TableID and every value cell of the kind's map. An ID no page has
+    // changes nothing.
+    virtual void showPage(lattix::QGrid2 &grid, vb::Long ID) = 0;
+    // A committed main-body cell of the page ID: the value goes into the field the row and column map to; any
+    // other cell, or an ID no page has, stores nothing.
+    virtual void storeCell(vb::Long ID, vb::Long iRow, vb::Long iCol, const QString &sText) = 0;
+
+    // The library exchange: the non-empty rows handed to the program's library. Grid row iRow of page ID; the
+    // whole page; every page in collection order. AddRowToModel is True when a row went.
+    virtual bool AddRowToModel(vb::Long ID, vb::Long iRow) = 0;
+    virtual void AddPageToModel(vb::Long ID) = 0;
+    virtual void AddAllToModel() = 0;
+
+    // The kind's section of the single-table file. The reader reads into this adapter, a fresh one, all of the
+    // section or nothing; counts are bounded and a damaged section is a binfile::FormatError.
+    virtual void writeSection(binfile::Stream &stream) const = 0;
+    virtual void readSection(binfile::Stream &stream) = 0;
+};
+
+} // namespace standaloneshell

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/toolbar/layout.h"
+#include "platform/vb/numeric.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace toolbar {
+class Tool;
+}
+
+// One standalone program's own values: everything the shell needs to be that program. The shell is never
+// copied; a program is a descriptor, a kind adapter (pagedkind.h) and a main() of a few lines.
+namespace standaloneshell {
+
+class PagedKind;
+class frmMain;
+
+// A command row: a tool name and what a click on it runs.
+struct ToolCommand
+{
+    QString name;
+    std::function<void(frmMain &main, toolbar::Tool &tool)> run;
+};
+
+struct ProgramDescriptor
+{
+    QString name;          // "Gearoll": the main window's caption and the program's name in boxes
+    QString iniFileName;   // "Ini333.ini", beside the program
+    QStringList requiredBaseFiles; // in the order start-up checks them, in Baset beside the program
+    QString templateFile;  // the page template in Baset ("Mach.111")
+
+    // The single-table file.
+    vb::Long fileKind = 0;  // the kind number at byte 168
+    QString fileFilter;     // "Gearoll文件(*.QJX)|*.QJX"
+    QString defaultExt;     // "QJX"
+
+    // The document window.
+    QString frameTitle;     // the tree pane's title
+    QString rootKey;        // the root node's key; a page node's key is it followed by the page ID
+    QString rootText;
+    // The page nodes' pictures (page, selected page) by their index in the bid's page-tree icons.
+    int pageImage = 0;
+    int selectedPageImage = 0;
+
+    // A new document's page settings: sizes in points, offsets in twips; not bold, no contract section.
+    vb::Single titleFontSize = 16;
+    vb::Single subTitleFontSize = 12;
+    vb::Single mainFontSize = 10;
+    vb::Single offsetT = 0;
+    vb::Single offsetL = 0;
+
+    // Every band and tool of the main window.
+    QList<toolbar::BandLayout> bands;
+    // The program's own command rows, looked up after the shell's.
+    QList<ToolCommand> commands;
+
+    // A fresh kind adapter: no pages, counter 0.
+    std::function<std::unique_ptr<PagedKind>()> newKind;
+};
+
+} // namespace standaloneshell

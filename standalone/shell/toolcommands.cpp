@@ -1,0 +1,119 @@
+#include "standalone/shell/toolcommands.h"
+
+#include "standalone/shell/fileprocedures.h"
+#include "standalone/shell/frmchild.h"
+#include "standalone/shell/frmmain.h"
+
+#include "bid/shell/frmsplash.h"
+#include "bid/shell/startup.h"
+#include "grid/view/qgrid2.h"
+
+#include "platform/toolbar/tool.h"
+#include "platform/ui/service.h"
+#include "platform/vb/error.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace standaloneshell {
+
+namespace {
+
+// A command that works on the active document window; nothing while none is active.
+ToolCommand onWindow(const QString &name, void (*action)(frmMain &, frmChild &))
+{
+    return {name, [action](frmMain &main, toolbar::Tool &) {
+                if (frmChild *window = main.activeChild())
+                    action(main, *window);
+            }};
+}
+
+// The printing and preview windows and the library window belong to the program's library, preview and
+// printing work; until they are bound the commands are members the program lacks.
+ToolCommand notBuiltYet(const QString &name)
+{
+    return {name, [name](frmMain &, toolbar::Tool &) {
+                throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound, name);
+            }};
+}
+
+void openHelp()
+{
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(u"Help.chm"_s);
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        ui::messageBox(u"无法打开帮助文件："_s + path, ui::Icon::Information);
+}
+
+QList<ToolCommand> makeCommands()
+{
+    QList<ToolCommand> commands{
+        {u"New"_s, [](frmMain &main, toolbar::Tool &) { FileNewProc(main); }},
+        {u"Open"_s,
+         [](frmMain &main, toolbar::Tool &) {
+             QString path;
+             FileOpenProc(main, path);
+         }},
+        onWindow(u"Save"_s, [](frmMain &main, frmChild &window) { FileSaveProc(main, window.Caption(), window); }),
+        onWindow(u"SaveAs"_s, [](frmMain &main, frmChild &window) { FileSaveAsProc(main, window); }),
+        onWindow(u"Refresh"_s, [](frmMain &, frmChild &window) { window.QG->ForceRefresh(); }),
+        notBuiltYet(u"Preview"_s),
+        notBuiltYet(u"Print"_s),
+        notBuiltYet(u"PrintDir"_s),
+        notBuiltYet(u"PrintAll"_s),
+        {u"TileH"_s, [](frmMain &main, toolbar::Tool &) { tileDocuments(main.documents(), Qt::Horizontal); }},
+        {u"TileV"_s, [](frmMain &main, toolbar::Tool &) { tileDocuments(main.documents(), Qt::Vertical); }},
+        {u"TileCascade"_s, [](frmMain &main, toolbar::Tool &) { main.documents().cascadeSubWindows(); }},
+        {u"HelpAbout"_s, [](frmMain &, toolbar::Tool &) { bidshell::splashForm().exec(); }},
+        {u"HelpContent"_s, [](frmMain &, toolbar::Tool &) { openHelp(); }},
+        onWindow(u"Delete"_s, [](frmMain &, frmChild &window) { window.DeletePage(); }),
+        onWindow(u"SetBackProperty"_s, [](frmMain &, frmChild &window) { window.SetBackProperty(); }),
+        {u"Exit"_s, [](frmMain &main, toolbar::Tool &) { main.close(); }},
+        onWindow(u"Up"_s, [](frmMain &, frmChild &window) { window.MoveNodeUp(); }),
+        onWindow(u"Down"_s, [](frmMain &, frmChild &window) { window.MoveNodeDown(); }),
+    };
+    for (int i = 1; i <= 6; ++i)
+        commands.append({u"Recent"_s + QString::number(i),
+                         [](frmMain &main, toolbar::Tool &tool) { OpenRecentFile(main, tool); }});
+    return commands;
+}
+
+} // namespace
+
+const QList<ToolCommand> &sharedToolCommands()
+{
+    static const QList<ToolCommand> commands = makeCommands();
+    return commands;
+}
+
+void tileDocuments(QMdiArea &area, Qt::Orientation orientation)
+{
+    QList<QMdiSubWindow *> windows;
+    for (QMdiSubWindow *window : area.subWindowList()) {
+        if (window->isVisible() && !window->isMinimized())
+            windows.append(window);
+    }
+    if (windows.isEmpty())
+        return;
+    const QRect room = area.viewport()->rect();
+    const int count = int(windows.size());
+    for (int i = 0; i < count; ++i) {
+        QMdiSubWindow *window = windows[i];
+        if (window->isMaximized())
+            window->showNormal();
+        if (orientation == Qt::Horizontal) {
+            const int top = room.height() * i / count;
+            window->setGeometry(0, top, room.width(), room.height() * (i + 1) / count - top);
+        } else {
+            const int left = room.width() * i / count;
+            window->setGeometry(left, 0, room.width() * (i + 1) / count - left, room.height());
+        }
+    }
+}
+
+} // namespace standaloneshell

@@ -1,0 +1,55 @@
+// Gearoll's main window with a document of two filled pages, left as a picture to look at
+// (build-test/test-output/gearoll-two-pages.png). scripts/gearoll-shots.sh runs it on a real X server.
+#include "gearollfixture.h"
+
+#include "standalone/gearoll/machinerykind.h"
+
+#include "grid/view/qgrid2.h"
+#include "tests/support/testpaths.h"
+
+#include "platform/widgets/tree.h"
+
+#include <QApplication>
+#include <QPixmap>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using GearollShots = GearollProgram;
+
+TEST_F(GearollShots, TwoFilledPages)
+{
+    ASSERT_TRUE(start());
+    main().resize(1240, 760);
+    main().move(10, 10);
+    standaloneshell::frmChild &window = *active();
+    window.PageSettings.HeTongDuan = u"二"_s;
+    window.AddPage();
+    window.AddPage();
+    auto &pages = static_cast<gearoll::MachineryKind &>(window.kind()).MachinePages;
+    const QStringList machines{u"挖掘机"_s, u"装载机"_s, u"压路机"_s, u"平地机"_s, u"自卸汽车"_s};
+    for (int page = 1; page <= 2; ++page) {
+        for (int i = 0; i < machines.size(); ++i) {
+            bidmodel::cJiXie &row = *pages.Item(page)->cJiXies.Item(i + 1);
+            row.MC = machines[i];
+            row.XingHao = u"WY-%1"_s.arg(60 + 10 * i + page);
+            row.GongLv = u"%1kW"_s.arg(100 + 20 * i);
+            row.ChangPai = u"徐工 2019"_s;
+            row.ShuLiang = QString::number(page + i);
+            row.YongYou = QString::number(page + i);
+            row.XinGou = u"0"_s;
+            row.ZuLin = u"0"_s;
+            row.XinJiuChengDu = u"85"_s;
+            row.JinChangShiJian = u"2026年%1月"_s.arg(3 + i);
+        }
+    }
+    window.RefreshPage();
+    window.tree().setSelectedItem(window.tree().Nodes().Item(u"JiXie2"_s).get());
+    window.ShowPage(2);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_TRUE(main().grab().save(testpaths::outputFile(u"gearoll-two-pages.png"_s)));
+}
+
+} // namespace
