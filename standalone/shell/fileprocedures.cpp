@@ -9,6 +9,7 @@
 #include "bid/document/zoompercent.h"
 #include "bid/files/fileframe.h"
 #include "bid/shell/basepaths.h"
+#include "bid/shell/filecommands.h"
 #include "bid/shell/frmsplash.h"
 #include "bid/shell/recentfiles.h"
 #include "bid/shell/startup.h"
@@ -22,7 +23,6 @@
 #include "platform/vb/error.h"
 #include "platform/widgets/tree.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -135,13 +135,6 @@ void showWindow(frmChild &window)
 QString templatePath(const ProgramDescriptor &program)
 {
     return bidshell::basePath(program.templateFile);
-}
-
-QString documentPath(const QString &path)
-{
-    const QFileInfo file(path);
-    const QString canonical = file.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(file.absoluteFilePath()) : canonical;
 }
 
 frmChild *newDocumentWindow(frmMain &main, std::unique_ptr<PagedKind> kind, std::unique_ptr<widgets::Tree> tree)
@@ -324,7 +317,7 @@ void FileOpenProc(frmMain &main, QString &path)
         }
         if (path.size() >= 2 && path.startsWith(u'"') && path.endsWith(u'"'))
             path = path.mid(1, path.size() - 2);
-        path = documentPath(path);
+        path = bidshell::canonicalPath(path);
         if (refuseOpenElsewhere(path, nullptr))
             return;
         if (FileOpen(main, path))
@@ -349,7 +342,7 @@ QString GetSaveFileName(frmMain &main)
         dialog.CancelError = true;
         dialog.ShowSave();
         ui::service().processEvents();
-        return documentPath(dialog.FileName);
+        return bidshell::canonicalPath(dialog.FileName);
     } catch (const vb::RuntimeError &error) {
         if (error.number() != vb::ErrorNumber::DialogCancelled)
             ui::showCommandError(u"GetSaveFileName"_s, error);
@@ -374,7 +367,7 @@ bool FileSave(frmMain &main, const QString &path, frmChild &window)
         return false;
     }
     // Named as the lists keep it, now that the file exists.
-    window.setCaption(documentPath(path));
+    window.setCaption(bidshell::canonicalPath(path));
     window.IsDirty = false;
     return true;
 }

@@ -55,8 +55,6 @@ void OpenRecentFile(frmMain &main, toolbar::Tool &tool);
 
 // Takes path out of OpenDocumentSet when it holds it.
 void forgetOpenDocument(const QString &path);
-// The path as the lists and captions keep it: canonical when the file exists, else absolute and clean.
-QString documentPath(const QString &path);
 // The program's page template in Baset beside it.
 QString templatePath(const ProgramDescriptor &program);
 

@@ -6,6 +6,7 @@
 #include "standalone/shell/toolcommands.h"
 
 #include "bid/preview/pagepropertydialog.h"
+#include "bid/shell/filecommands.h"
 #include "controls/frame/orvanxpframe.h"
 #include "grid/model/cells.h"
 #include "tests/support/dialogscript.h"
@@ -298,7 +299,7 @@ TEST_F(GearollProgram, ANewDocumentSavedAtOnceIs295BytesAndJoinsBothLists)
     EXPECT_EQ(dialog.defaultExt, u"QJX"_s);
     EXPECT_EQ(dialog.fileName, QString());
     EXPECT_EQ(dialog.flags, 2054);
-    const QString saved = standaloneshell::documentPath(path(u"new.QJX"_s));
+    const QString saved = bidshell::canonicalPath(path(u"new.QJX"_s));
     EXPECT_EQ(QFileInfo(saved).size(), 295);
     EXPECT_EQ(window.Caption(), saved);
     EXPECT_FALSE(window.IsDirty);
@@ -329,8 +330,8 @@ TEST_F(GearollProgram, SaveAsDropsTheOldPathAndRefusesAFileOpenElsewhere)
     standaloneshell::frmChild &second = *windows().last();
     m_picker.answerFile(path(u"b.QJX"_s));
     ASSERT_TRUE(standaloneshell::FileSaveProc(main(), second.Caption(), second));
-    const QString a = standaloneshell::documentPath(path(u"a.QJX"_s));
-    const QString b = standaloneshell::documentPath(path(u"b.QJX"_s));
+    const QString a = bidshell::canonicalPath(path(u"a.QJX"_s));
+    const QString b = bidshell::canonicalPath(path(u"b.QJX"_s));
 
     // Onto the file the other window holds: refused, nothing written.
     const QByteArray before = [&] {
@@ -348,7 +349,7 @@ TEST_F(GearollProgram, SaveAsDropsTheOldPathAndRefusesAFileOpenElsewhere)
     // Under a new name: the old one may be opened again.
     m_picker.answerFile(path(u"c.QJX"_s));
     EXPECT_TRUE(standaloneshell::FileSaveAsProc(main(), second));
-    const QString c = standaloneshell::documentPath(path(u"c.QJX"_s));
+    const QString c = bidshell::canonicalPath(path(u"c.QJX"_s));
     EXPECT_EQ(second.Caption(), c);
     EXPECT_FALSE(bidshell::OpenDocumentSet.Item(b));
     EXPECT_TRUE(bidshell::OpenDocumentSet.Item(c));
@@ -443,7 +444,7 @@ TEST_F(GearollProgram, ClosingAChangedWindowClosesOnlyWhenTheSaveSucceeded)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(windows().isEmpty());
     EXPECT_TRUE(QFile::exists(path(u"closing.QJX"_s)));
-    EXPECT_FALSE(bidshell::OpenDocumentSet.Item(standaloneshell::documentPath(path(u"closing.QJX"_s))));
+    EXPECT_FALSE(bidshell::OpenDocumentSet.Item(bidshell::canonicalPath(path(u"closing.QJX"_s))));
     // No document window: the standard toolbar goes, and does not come back while none is open.
     EXPECT_FALSE(main().ABar->band(u"barStandard"_s).isVisible());
     main().ABar->band(u"barStandard"_s).setVisible(true);
