@@ -1,6 +1,7 @@
 // Damaged sections, for every reader: a section cut short at any byte, a count that no file of its size can
 // hold and a variant type code that no stored value has are refused with the byte position where reading
 // went wrong, and the model read into is left exactly as it was.
+#include "bid/files/biddata.h"
 #include "bid/files/records.h"
 #include "bid/files/sections.h"
 #include "bid/files/treesections.h"
@@ -38,9 +39,9 @@ std::shared_ptr<widgets::ImageList> pageImages()
 }
 
 // What the sections are written from: every kind with texts, numbers and tags of both widths in it.
-struct Source
+struct Source : BidData
 {
-    Source()
+    Source() : BidData(pageImages())
     {
         for (PageClass kind = PageClasses::First; kind <= PageClasses::Last; ++kind)
             PageBacks.Add(PageKindKey(kind));
@@ -72,31 +73,19 @@ struct Source
         ZhouQiPage.ID = 5;
         ZhouQiPage.ZhouQis.Item(9)->Tag = vb::Long(tagMark);
 
-        tree.setImageList(pageImages());
-        auto group = tree.Nodes().Add(u"JiXie"_s, u"表3"_s, vb::Integer(12), vb::Integer(12));
+        auto group = Tr0.Nodes().Add(u"JiXie"_s, u"表3"_s, vb::Integer(12), vb::Integer(12));
         group->setTag(vb::Integer(-1));
         group->setExpanded(true);
-        tree.Nodes().Add(u"JiXie"_s, widgets::Relationship::Child, u"JiXie1"_s, u"机械页1"_s, vb::Integer(16),
+        Tr0.Nodes().Add(u"JiXie"_s, widgets::Relationship::Child, u"JiXie1"_s, u"机械页1"_s, vb::Integer(16),
                          vb::Integer(17))->setTag(vb::Long(tagMark));
-        tree.Nodes().Add(u"TiaoJia"_s, u"表9"_s, vb::Integer(5), vb::Integer(5))->setTag(vb::Integer(-1));
+        Tr0.Nodes().Add(u"TiaoJia"_s, u"表9"_s, vb::Integer(5), vb::Integer(5))->setTag(vb::Integer(-1));
     }
-    bidmodel::PageBacks PageBacks;
-    bidmodel::RenYuans RenYuans;
-    bidmodel::MachinePages MachinePages;
-    bidmodel::YiQiPages YiQiPages;
-    bidmodel::YongKuanPages YongKuanPages;
-    bidmodel::YongDiPages YongDiPages;
-    bidmodel::FenBaoPages FenBaoPages;
-    XiShu ZhaoBiaoXiShu;
-    bidmodel::JiQi JiQi;
-    bidmodel::ZhouQiPage ZhouQiPage;
-    widgets::Tree tree;
 };
 
 // What the readers read into: a document that already holds something of its own in every section.
-struct Target
+struct Target : BidData
 {
-    Target()
+    Target() : BidData(pageImages())
     {
         PageBacks.Add(u"JiGou"_s)->ZoomFactor = 0.5f;
         RenYuans.Add(1, u"原有"_s, true, {}, {}, {});
@@ -108,20 +97,8 @@ struct Target
         ZhaoBiaoXiShu.RenGong = u"原有"_s;
         JiQi.RiQi = u"原有"_s;
         ZhouQiPage.ZhouQis.Item(1)->Total = u"原有"_s;
-        tree.setImageList(pageImages());
-        tree.Nodes().Add(u"Old"_s, u"旧"_s, vb::Integer(1), vb::Integer(2));
+        Tr0.Nodes().Add(u"Old"_s, u"旧"_s, vb::Integer(1), vb::Integer(2));
     }
-    bidmodel::PageBacks PageBacks;
-    bidmodel::RenYuans RenYuans;
-    bidmodel::MachinePages MachinePages;
-    bidmodel::YiQiPages YiQiPages;
-    bidmodel::YongKuanPages YongKuanPages;
-    bidmodel::YongDiPages YongDiPages;
-    bidmodel::FenBaoPages FenBaoPages;
-    XiShu ZhaoBiaoXiShu;
-    bidmodel::JiQi JiQi;
-    bidmodel::ZhouQiPage ZhouQiPage;
-    widgets::Tree tree;
 };
 
 // One section kind: its writer from the source, its reader into the target and the target as its own writer
@@ -181,9 +158,9 @@ const SectionKind kinds[] = {
      [](Stream &s, Target &t) { readZhouQiPage(s, t.ZhouQiPage); },
      [](Stream &s, const Target &t) { writeZhouQiPage(s, t.ZhouQiPage); }},
     {"TreeNodes", true, true,
-     [](Stream &s, const Source &b) { writeTreeNodes(s, b.tree); },
-     [](Stream &s, Target &t) { readTreeNodes(s, t.tree); },
-     [](Stream &s, const Target &t) { writeTreeNodes(s, t.tree); }},
+     [](Stream &s, const Source &b) { writeTreeNodes(s, b.Tr0); },
+     [](Stream &s, Target &t) { readTreeNodes(s, t.Tr0); },
+     [](Stream &s, const Target &t) { writeTreeNodes(s, t.Tr0); }},
 };
 // clang-format on
 
