@@ -119,6 +119,7 @@ void RecordEditor::closeEvent(QCloseEvent *event)
     cmdOK_Click();
 }
 
+// Esc is not a way out of the form: only OK, or the close box of the last record, ends the edit.
 void RecordEditor::reject() {}
 
 void RecordEditor::resizeEvent(QResizeEvent *event)
