@@ -22,7 +22,7 @@ using standaloneshell::ToolCommand;
 ToolCommand onWindow(const QString &name, void (*action)(frmChild &))
 {
     return {name, [action](frmMain &main, toolbar::Tool &) {
-                if (frmChild *window = main.activeChild())
+                if (frmChild *window = main.activeWindow<frmChild>())
                     action(*window);
             }};
 }

@@ -15,7 +15,7 @@ class Tool;
 namespace standaloneshell {
 
 struct ProgramDescriptor;
-class frmChild;
+class DocumentWindow;
 
 // A standalone program's main window: its document windows in an MDI area, every command a tool of ABar,
 // whose bands are the program's table, and the common dialog DLG of the open and save dialogs.
@@ -37,7 +37,9 @@ public:
 
     QMdiArea &documents() const { return *m_documents; }
     // The active document window when there is one and it is visible.
-    frmChild *activeChild() const;
+    DocumentWindow *activeChild() const;
+    // The active document window when it is one of the kind Window.
+    template <class Window> Window *activeWindow() const { return qobject_cast<Window *>(activeChild()); }
 
     // Restores the placement and the recent list, fills the zoom box and the recent tools, then opens
     // commandLine (one pair of double quotes dropped) or a new document. A failure shows the "( MDIForm_Load )"
@@ -54,7 +56,7 @@ public:
     void OnBandShow(toolbar::Band &band);
     void FillZoomLists();
 
-    // The tool "Zoom" shows the zoom of a grid as a whole percentage.
+    // The tool "Zoom" shows a zoom as a whole percentage.
     void showZoom(float zoomFactor);
 
 protected:

@@ -1,6 +1,6 @@
 #include "standalone/shell/mainroutines.h"
 
-#include "standalone/shell/frmchild.h"
+#include "standalone/shell/gridwindow.h"
 
 #include "bid/document/pagesettings.h"
 #include "bid/document/treemoves.h"
@@ -23,7 +23,7 @@ namespace {
 
 namespace mainroutines {
 
-void SetBackProperty(frmChild &window)
+void SetBackProperty(GridWindow &window)
 {
     if (!biddocument::editPageSettings(&window, window.PageSettings))
         return;
@@ -31,7 +31,7 @@ void SetBackProperty(frmChild &window)
     window.RefreshPage();
 }
 
-void RefreshPage(frmChild &window)
+void RefreshPage(GridWindow &window)
 {
     biddocument::applyPageSettings(*window.QG, window.PageSettings);
 }

@@ -12,17 +12,17 @@ class TreeNode;
 
 namespace standaloneshell {
 
-class frmChild;
+class GridWindow;
 class frmMain;
 
 namespace mainroutines {
 
 // The page-settings dialog round trip on the window's settings (the top offset shown less its 793.8-twip
 // base); accepted settings mark the document changed and are applied with RefreshPage.
-void SetBackProperty(frmChild &window);
+void SetBackProperty(GridWindow &window);
 // Applies the window's page settings to its grid: fonts of the bands, cells and ranges, offsets, the contract
 // section in the second sub-title cell.
-void RefreshPage(frmChild &window);
+void RefreshPage(GridWindow &window);
 // The selected page node one place up or down among its siblings, keeping key, text, tag and pictures; the
 // main program's refusals when it cannot move. True when it moved.
 bool MoveNodeUp(widgets::Tree &tree, const std::shared_ptr<widgets::TreeNode> &node);
