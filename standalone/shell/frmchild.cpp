@@ -7,6 +7,8 @@
 #include "standalone/shell/mainroutines.h"
 #include "standalone/shell/programdescriptor.h"
 
+#include "bid/document/windowparts.h"
+
 #include "controls/frame/orvanxpframe.h"
 #include "controls/frame/xpbutton.h"
 #include "grid/view/qgrid2.h"
@@ -19,7 +21,6 @@
 #include "platform/vb/error.h"
 #include "platform/widgets/splitterbar.h"
 #include "platform/widgets/treeview.h"
-#include "platform/widgets/twipsgeometry.h"
 
 #include <QMdiSubWindow>
 #include <QScopedValueRollback>
@@ -28,34 +29,22 @@ using namespace Qt::StringLiterals;
 
 namespace standaloneshell {
 
+using biddocument::place;
+using biddocument::setBackground;
+
 namespace {
 
 constexpr int twipsPerPixel = gdi::screenTwipsPerPixel;
 const vb::Long paneColour = vb::rgb(99, 150, 198);
 
-void setBackground(QWidget &widget, vb::Long rgb)
-{
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF));
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
-}
-
-void place(QWidget &widget, const TwipsRect &rect)
-{
-    widget.setGeometry(widgets::screenRectFromTwips(rect.left, rect.top, rect.width, rect.height));
-}
-
+// A strip button in the programs' own face: 宋体, 9 points.
 framix::XPButton *stripButton(QWidget *strip, const QString &name, const QString &caption)
 {
-    auto *button = new framix::XPButton(strip);
-    button->setObjectName(name);
-    button->UserControl_InitProperties();
+    framix::XPButton *button = biddocument::stripButton(strip, name, caption);
     gdi::Font font = button->Font();
     font.name = u"宋体"_s;
     font.size = 9;
     button->setFont(font);
-    button->setCaption(caption);
     return button;
 }
 
