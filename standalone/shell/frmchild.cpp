@@ -6,6 +6,7 @@
 #include "standalone/shell/frmmain.h"
 #include "standalone/shell/mainroutines.h"
 #include "standalone/shell/programdescriptor.h"
+#include "standalone/shell/programlibrary.h"
 
 #include "bid/document/windowparts.h"
 
@@ -56,9 +57,9 @@ vb::Long tagOf(const widgets::TreeNode &node)
 } // namespace
 
 frmChild::frmChild(frmMain &main, QWidget *parent)
-    : GridWindow(main, parent), m_kind(main.program().newKind()), m_tree(newPageTree(main.program())),
-      m_paneWidth(childTwips::designPaneWidth)
+    : GridWindow(main, parent), m_tree(newPageTree(main.program())), m_paneWidth(childTwips::designPaneWidth)
 {
+    takeKind(main.program().newKind());
     const ProgramDescriptor &program = m_main.program();
     PageSettings.Key = program.rootKey;
 
@@ -197,7 +198,7 @@ void frmChild::Tr2_MouseUp(int Button)
 
 void frmChild::cmdModel_Click()
 {
-    showLibraryWindow(m_main);
+    showLibraryWindow(m_main, true);
 }
 
 // ---- pages

@@ -3,6 +3,8 @@
 #include "standalone/shell/gridwindow.h"
 #include "standalone/shell/pagedkind.h"
 
+#include "bid/libraries/librarydocument.h"
+
 #include "platform/vb/numeric.h"
 
 #include <memory>
@@ -23,8 +25,9 @@ namespace standaloneshell {
 // collapsible frame with a strip of three buttons under it; a splitter; the grid on the right, which shows one
 // page at a time. The pages and their counter are the kind adapter's (pagedkind.h); the page tree is the
 // window's, one root node and one node per page, keyed by the program's root key and the page ID.
-// The page counter is the kind's, not the page settings'.
-class frmChild : public GridWindow
+// The page counter is the kind's, not the page settings'. The window is the library window's document
+// (LibraryDocument) for the kinds whose library holds rows; its other members refuse.
+class frmChild : public GridWindow, public bidlibraries::LibraryDocument
 {
     Q_OBJECT
 
@@ -64,6 +67,29 @@ public:
     bool AddRowToModel(vb::Long iRow);
     void AddPageToModel(vb::Long ID);
     void AddAllToModel();
+
+    // The library window's document.
+    vb::Long CurClass() const override;
+    void setIsDirty(bool dirty) override { IsDirty = dirty; }
+    vb::Long CurrentRow() const override;
+    // Shows the page and selects its node, as a click on the node does; the kind is the document's own.
+    void ShowPage(vb::Long Kind, vb::Long ID) override;
+    // Persons are not a paged kind of these programs: the member is missing (438).
+    void AddManWithRen(bidmodel::RenYuan &R) override;
+    // The page shown when it is a machinery page, else -1.
+    vb::Long CurMachinePageID() const override;
+    std::shared_ptr<bidmodel::MachinePage> MachinePages(vb::Long ID) const override;
+    std::shared_ptr<bidmodel::MachinePage> AddMachinePageDir(bool AddToNext) override;
+    void ShowMachinePageDir(bidmodel::MachinePage &Page) override;
+    // Refuses ("请选定机械表中的一行！", 警告) a grid row with no machinery row behind it.
+    void RefreshRowWithmJ(vb::Long Row, bidmodel::cJiXie &J) override;
+    using LibraryDocument::RefreshRowWithmJ;
+    vb::Long CurYiQiPageID() const override { return -1; }
+    std::shared_ptr<bidmodel::YiQiPage> YiQiPages(vb::Long) const override { return nullptr; }
+    // Instruments are not this kind's: the members are missing (438).
+    std::shared_ptr<bidmodel::YiQiPage> AddYiQiPageDir(bool AddToNext) override;
+    void ShowYiQiPageDir(bidmodel::YiQiPage &Page) override;
+
     // "Up" and "Down": the selected page node one place up or down among its siblings.
     void MoveNodeUp();
     void MoveNodeDown();
@@ -107,6 +133,10 @@ private:
     // root when after is empty.
     vb::Long addPageNode(const QString &after);
     QString pageKey(vb::Long ID) const;
+    // The kind's page selected in the tree and shown.
+    void showAndSelect(vb::Long ID);
+    // The kind taken over, its library the program's.
+    void takeKind(std::unique_ptr<PagedKind> kind);
     bool isPageNode(const widgets::TreeNode &node) const;
 
     std::unique_ptr<PagedKind> m_kind;

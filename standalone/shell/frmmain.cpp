@@ -2,6 +2,9 @@
 
 #include "standalone/shell/fileprocedures.h"
 #include "standalone/shell/documentwindow.h"
+#include "standalone/shell/programlibrary.h"
+
+#include "bid/libraries/librarydocument.h"
 #include "standalone/shell/programdescriptor.h"
 #include "standalone/shell/toolcommands.h"
 
@@ -87,6 +90,12 @@ bool frmMain::MDIForm_Load(const QString &commandLine)
     CanBeUnloaded = false;
     ABar->setEnabled(false);
     try {
+        if (m_program.newLibraryWindow && !m_library) {
+            m_library = m_program.newLibraryWindow(this).release();
+            // The transfers go into the active document window when it takes library rows.
+            m_library->setDocumentSource(
+                [this] { return dynamic_cast<bidlibraries::LibraryDocument *>(activeChild()); });
+        }
         bidshell::LoadFormPlacement(*this);
         for (int n = recentKeys; n >= 1; --n) {
             const QString path = bidshell::GetRecentFile(u"RecentFile"_s + QString::number(n));
@@ -136,6 +145,10 @@ void frmMain::MDIForm_Unload()
         bidshell::SaveRecentFile(u"RecentFile"_s + QString::number(position++), entry->FileName);
     bidshell::RecentFileList.Clear();
     bidshell::OpenDocumentSet.Clear();
+    if (m_library) {
+        m_library->WillSaveModel = true;
+        m_library->close();
+    }
 }
 
 void frmMain::closeEvent(QCloseEvent *event)

@@ -6,6 +6,10 @@
 
 class QMdiArea;
 
+namespace bidlibraries {
+class LibraryWindow;
+}
+
 namespace toolbar {
 class Band;
 class CommandBars;
@@ -38,16 +42,20 @@ public:
     QMdiArea &documents() const { return *m_documents; }
     // The active document window when there is one and it is visible.
     DocumentWindow *activeChild() const;
+    // The program's library window, hidden until shown; none for a program without one.
+    bidlibraries::LibraryWindow *libraryWindow() const { return m_library; }
     // The active document window when it is one of the kind Window.
     template <class Window> Window *activeWindow() const { return qobject_cast<Window *>(activeChild()); }
 
-    // Restores the placement and the recent list, fills the zoom box and the recent tools, then opens
+    // Makes the program's library window (hidden, its library read), restores the placement and the recent
+    // list, fills the zoom box and the recent tools, then opens
     // commandLine (one pair of double quotes dropped) or a new document. A failure shows the "( MDIForm_Load )"
     // box and gives False: the program then ends.
     bool MDIForm_Load(const QString &commandLine);
     // Cancel: set to refuse the close.
     void MDIForm_QueryUnload(qint16 &Cancel);
-    // Keeps the placement and the recent list in the ini file and lets the lists go.
+    // Keeps the placement and the recent list in the ini file and lets the lists go; the library window then
+    // writes a changed library and goes.
     void MDIForm_Unload();
 
     // ABar's events.
@@ -65,6 +73,7 @@ protected:
 private:
     const ProgramDescriptor &m_program;
     QMdiArea *m_documents = nullptr;
+    bidlibraries::LibraryWindow *m_library = nullptr; // a child of the window
 };
 
 // Whether the main window has an active, visible document window; any failure while asking counts as none.

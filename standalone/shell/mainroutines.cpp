@@ -5,21 +5,7 @@
 #include "bid/document/pagesettings.h"
 #include "bid/document/treemoves.h"
 
-#include "platform/vb/error.h"
-
-using namespace Qt::StringLiterals;
-
 namespace standaloneshell {
-
-namespace {
-
-// A routine of the main program or of the library and printing windows that has not been bound here yet.
-[[noreturn]] void notLandedYet(const QString &routine)
-{
-    throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound, routine);
-}
-
-} // namespace
 
 namespace mainroutines {
 
@@ -47,10 +33,5 @@ bool MoveNodeDown(widgets::Tree &tree, const std::shared_ptr<widgets::TreeNode> 
 }
 
 } // namespace mainroutines
-
-void showLibraryWindow(frmMain &)
-{
-    notLandedYet(u"frmJiXieModel"_s);
-}
 
 } // namespace standaloneshell

@@ -2,9 +2,7 @@
 
 #include <memory>
 
-// The main program's routines the shell's window calls, bound in this one place. Where the main program's
-// routine is not there yet, its stand-in raises run-time error 438 (a member the object lacks), so nothing
-// reports a success it did not have.
+// The main program's routines the shell's window calls, bound in this one place.
 namespace widgets {
 class Tree;
 class TreeNode;
@@ -13,7 +11,6 @@ class TreeNode;
 namespace standaloneshell {
 
 class GridWindow;
-class frmMain;
 
 namespace mainroutines {
 
@@ -29,8 +26,5 @@ bool MoveNodeUp(widgets::Tree &tree, const std::shared_ptr<widgets::TreeNode> &n
 bool MoveNodeDown(widgets::Tree &tree, const std::shared_ptr<widgets::TreeNode> &node);
 
 } // namespace mainroutines
-
-// The program's library window, shown modelessly with its add buttons ("从模板…").
-void showLibraryWindow(frmMain &main);
 
 } // namespace standaloneshell

@@ -30,7 +30,7 @@ bool frmChild::openDocument(const QString &path)
     // Read whole into fresh objects first: a refused file leaves the window as it was made.
     DocumentContent content = readDocumentFile(path, program);
     const bidfiles::SoleFileHeader &header = content.header;
-    m_kind = std::move(content.kind);
+    takeKind(std::move(content.kind));
     Tr2->setTree(*content.tree);
     m_tree = std::move(content.tree);
     header.applyTo(PageSettings);

@@ -6,10 +6,14 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
 
+namespace bidlibraries {
+class LibraryWindow;
+}
 namespace toolbar {
 class Tool;
 }
@@ -68,6 +72,9 @@ struct ProgramDescriptor
     // The program's kind of document window: makes an empty, hidden one (documentwindow.h), parented by the
     // file procedures. Unset, the paged window (frmChild) with a fresh kind adapter.
     std::function<DocumentWindow *(frmMain &main)> newWindow;
+    // The program's library window (programlibrary.h), made hidden when the main window loads, its parent the
+    // main window; unset for a program without a library.
+    std::function<std::unique_ptr<bidlibraries::LibraryWindow>(QWidget *parent)> newLibraryWindow;
     // The bands shown exactly while a document window is active.
     QStringList documentBands{QStringLiteral("barStandard")};
 };

@@ -3,6 +3,7 @@
 #include "standalone/shell/fileprocedures.h"
 #include "standalone/shell/frmchild.h"
 #include "standalone/shell/frmmain.h"
+#include "standalone/shell/printcommands.h"
 
 #include "bid/shell/frmsplash.h"
 #include "bid/shell/startup.h"
@@ -10,7 +11,6 @@
 
 #include "platform/toolbar/tool.h"
 #include "platform/ui/service.h"
-#include "platform/vb/error.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -31,15 +31,6 @@ template <class Window> ToolCommand onWindow(const QString &name, void (*action)
     return {name, [action](frmMain &main, toolbar::Tool &) {
                 if (Window *window = main.activeWindow<Window>())
                     action(main, *window);
-            }};
-}
-
-// The printing and preview windows and the library window belong to the program's library, preview and
-// printing work; until they are bound the commands are members the program lacks.
-ToolCommand notBuiltYet(const QString &name)
-{
-    return {name, [name](frmMain &, toolbar::Tool &) {
-                throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound, name);
             }};
 }
 
@@ -65,10 +56,10 @@ QList<ToolCommand> makeCommands()
         onWindow<DocumentWindow>(u"SaveAs"_s,
                                  [](frmMain &main, DocumentWindow &window) { FileSaveAsProc(main, window); }),
         onWindow<GridWindow>(u"Refresh"_s, [](frmMain &, GridWindow &window) { window.QG->ForceRefresh(); }),
-        notBuiltYet(u"Preview"_s),
-        notBuiltYet(u"Print"_s),
-        notBuiltYet(u"PrintDir"_s),
-        notBuiltYet(u"PrintAll"_s),
+        onWindow<GridWindow>(u"Preview"_s, PreviewPage),
+        onWindow<GridWindow>(u"Print"_s, PrintPage),
+        onWindow<GridWindow>(u"PrintDir"_s, PrintPage),
+        onWindow<frmChild>(u"PrintAll"_s, PrintAllPages),
         {u"TileH"_s, [](frmMain &main, toolbar::Tool &) { tileDocuments(main.documents(), Qt::Horizontal); }},
         {u"TileV"_s, [](frmMain &main, toolbar::Tool &) { tileDocuments(main.documents(), Qt::Vertical); }},
         {u"TileCascade"_s, [](frmMain &main, toolbar::Tool &) { main.documents().cascadeSubWindows(); }},
