@@ -4,6 +4,7 @@
 #include "bid/shell/filecommands.h"
 #include "bid/shell/frmsplash.h"
 #include "bid/shell/pagecommands.h"
+#include "bid/shell/soletablefiles.h"
 #include "bid/shell/startup.h"
 #include "bid/shell/zoomboxes.h"
 
@@ -56,7 +57,7 @@ const QList<ToolCommand> &ToolCommands()
         {u"DeleteGroup"_s, [](frmMain &main, toolbar::Tool &) { DeleteGroupPages(main); }},
         {u"Up"_s, [](frmMain &main, toolbar::Tool &) { UpCommand(main); }},
         {u"Down"_s, [](frmMain &main, toolbar::Tool &) { DownCommand(main); }},
-    } + zoomCommands();
+    } + zoomCommands() + soleTableCommands();
     return commands;
 }
 
