@@ -5,6 +5,7 @@
 #include "bid/shell/frmmain.h"
 #include "bid/shell/frmsplash.h"
 #include "bid/shell/inifile.h"
+#include "bid/shell/libraryforms.h"
 #include "platform/gdi/types.h"
 #include "platform/ui/service.h"
 #include "platform/vb/numeric.h"
@@ -58,6 +59,7 @@ frmMain &mainForm()
 
 void endForms()
 {
+    UnloadLibraryWindows();
     delete mainWindow.data();
     delete splash.data();
 }
@@ -76,6 +78,7 @@ bool Main(const QString &programFolder)
     }
     frmSplash &about = putUpSplash();
     IniFilePath = QDir(programFolder).filePath(u"Ini000.ini"_s);
+    LoadLibraryWindows(mainForm());
     mainForm().show();
     // Kept above the main window also where no window manager keeps it there.
     about.raise();

@@ -3,6 +3,7 @@
 #include "bid/shell/commandlock.h"
 #include "bid/shell/filecommands.h"
 #include "bid/shell/frmsplash.h"
+#include "bid/shell/librarycommands.h"
 #include "bid/shell/pagecommands.h"
 #include "bid/shell/startup.h"
 #include "bid/shell/zoomboxes.h"
@@ -56,7 +57,7 @@ const QList<ToolCommand> &ToolCommands()
         {u"DeleteGroup"_s, [](frmMain &main, toolbar::Tool &) { DeleteGroupPages(main); }},
         {u"Up"_s, [](frmMain &main, toolbar::Tool &) { UpCommand(main); }},
         {u"Down"_s, [](frmMain &main, toolbar::Tool &) { DownCommand(main); }},
-    } + zoomCommands();
+    } + zoomCommands() + libraryCommands();
     return commands;
 }
 
