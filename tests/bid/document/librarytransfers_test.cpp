@@ -274,6 +274,15 @@ TEST_F(TransfersWindow, ARowRefillWritesTheEntryIntoTheRecordAndItsGridRow)
         expectBox(u"当前行无效！"_s, u"添加机械"_s);
     }
 
+    // A cell under a password keeps its text with the grid's refusal; the row's other cells are written.
+    child->QG->Cell(5, 1)->setAlreadyEncrypt(true);
+    service.clearBoxes();
+    child->RefreshJiXieRowWithmJ(5, entry);
+    ASSERT_EQ(service.boxes().size(), 1);
+    EXPECT_EQ(service.boxes().front().text, u"单元格已加密，拒绝操作！"_s);
+    EXPECT_EQ(cell(5, 1), QString());
+    EXPECT_EQ(cell(5, 2), u"ABG423"_s);
+
     click(u"YiQi1"_s);
     const QString serial = cell(2, 1);
     bidmodel::cYiQi instrument;
