@@ -77,8 +77,8 @@ bool Main(const QString &programFolder)
             return false;
     }
     frmSplash &about = putUpSplash();
-    IniFilePath = QDir(programFolder).filePath(u"Ini000.ini"_s);
     LoadLibraryWindows(mainForm());
+    IniFilePath = QDir(programFolder).filePath(u"Ini000.ini"_s);
     mainForm().show();
     // Kept above the main window also where no window manager keeps it there.
     about.raise();

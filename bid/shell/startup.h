@@ -9,7 +9,7 @@ class frmMain;
 class frmSplash;
 
 // The one splash and About window and the one main window, made on first use as forms are; endForms() ends
-// them with the program, and the library windows too (libraryforms.h).
+// them with the program, and the library windows too, which Main makes hidden (libraryforms.h).
 frmSplash &splashForm();
 frmMain &mainForm();
 void endForms();
@@ -17,8 +17,8 @@ void endForms();
 // Builds the base paths beside the program and checks the required files in order: at the first one missing
 // it shows the fatal message and returns False, with no window shown and nothing written. Otherwise it puts
 // the splash window up, centred on the screen and above the other windows, with clicks on it ignored
-// (CanUnloadAbout False), lets it paint, sets IniFilePath to "Ini000.ini" beside the program, makes the
-// personnel and machinery library windows hidden and shows the main window; True. The main window's loading takes the splash down.
+// (CanUnloadAbout False), lets it paint, sets IniFilePath to "Ini000.ini" beside the program and shows the
+// main window; True. The main window's loading takes the splash down.
 bool Main();
 // The same for a program in programFolder.
 bool Main(const QString &programFolder);
