@@ -4,6 +4,7 @@
 #include "bid/shell/commandlock.h"
 #include "bid/shell/filecommands.h"
 #include "bid/shell/frmmain.h"
+#include "bid/shell/libraryforms.h"
 #include "bid/shell/recentfiles.h"
 
 #include "bid/document/frmchild.h"
@@ -114,6 +115,17 @@ void DocumentWindowHost::recalcLayout()
 QString DocumentWindowHost::basePath(const QString &fileName)
 {
     return bidshell::basePath(fileName);
+}
+
+bidlibraries::LibraryWindows &DocumentWindowHost::libraryWindows()
+{
+    return LibraryForms(m_main);
+}
+
+void DocumentWindowHost::underCommandLock(const std::function<void()> &work)
+{
+    const CommandLock lock(m_main);
+    work();
 }
 
 biddocument::frmChild *newDocumentWindow(frmMain &main)

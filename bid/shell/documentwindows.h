@@ -36,6 +36,9 @@ public:
     void setBandShown(const QString &bandName, bool shown) override;
     void recalcLayout() override;
     QString basePath(const QString &fileName) override;
+    // The program's library windows (libraryforms.h) and the command lock (commandlock.h).
+    bidlibraries::LibraryWindows &libraryWindows() override;
+    void underCommandLock(const std::function<void()> &work) override;
 
 private:
     frmMain &m_main;

@@ -5,6 +5,7 @@
 #include "bid/shell/frmmain.h"
 #include "bid/shell/frmsplash.h"
 #include "bid/shell/inifile.h"
+#include "bid/shell/libraryforms.h"
 #include "platform/gdi/types.h"
 #include "platform/ui/service.h"
 #include "platform/vb/numeric.h"
@@ -58,6 +59,7 @@ frmMain &mainForm()
 
 void endForms()
 {
+    UnloadLibraryWindows();
     delete mainWindow.data();
     delete splash.data();
 }
@@ -75,6 +77,7 @@ bool Main(const QString &programFolder)
             return false;
     }
     frmSplash &about = putUpSplash();
+    LoadLibraryWindows(mainForm());
     IniFilePath = QDir(programFolder).filePath(u"Ini000.ini"_s);
     mainForm().show();
     // Kept above the main window also where no window manager keeps it there.

@@ -9,7 +9,7 @@ class frmMain;
 class frmSplash;
 
 // The one splash and About window and the one main window, made on first use as forms are; endForms() ends
-// them with the program.
+// them with the program, and the library windows too, which Main makes hidden (libraryforms.h).
 frmSplash &splashForm();
 frmMain &mainForm();
 void endForms();

@@ -3,6 +3,7 @@
 #include "bid/shell/commandlock.h"
 #include "bid/shell/filecommands.h"
 #include "bid/shell/frmsplash.h"
+#include "bid/shell/librarycommands.h"
 #include "bid/shell/pagecommands.h"
 #include "bid/shell/soletablefiles.h"
 #include "bid/shell/startup.h"
@@ -57,7 +58,7 @@ const QList<ToolCommand> &ToolCommands()
         {u"DeleteGroup"_s, [](frmMain &main, toolbar::Tool &) { DeleteGroupPages(main); }},
         {u"Up"_s, [](frmMain &main, toolbar::Tool &) { UpCommand(main); }},
         {u"Down"_s, [](frmMain &main, toolbar::Tool &) { DownCommand(main); }},
-    } + zoomCommands() + soleTableCommands();
+    } + zoomCommands() + soleTableCommands() + libraryCommands();
     return commands;
 }
 

@@ -6,6 +6,9 @@
 #include "bid/shell/frmmain.h"
 #include "bid/shell/frmsplash.h"
 #include "bid/shell/inifile.h"
+#include "bid/shell/libraryforms.h"
+#include "bid/libraries/libraryfile.h"
+#include "bid/libraries/librarywindows.h"
 #include "platform/toolbar/commandbars.h"
 #include "platform/toolbar/tool.h"
 #include "platform/ui/scriptedservice.h"
@@ -73,6 +76,29 @@ TEST_F(ProgramFolder, EveryRequiredFileThereAndNoLibraryTheMainWindowShowsUnderT
     EXPECT_EQ(bidshell::basePath(u"Staff.000"_s), QDir(m_dir.path()).filePath(u"Baset/Staff.000"_s));
     splash.Form_Click(); // start-up is not over
     EXPECT_TRUE(splash.isVisible());
+}
+
+TEST_F(ProgramFolder, StartUpReadsThePersonnelAndMachineryLibrariesIntoHiddenWindows)
+{
+    fill({});
+    bidmodel::RenYuans persons;
+    persons.Add(1, u"王五"_s, true, {}, {}, {});
+    bidlibraries::saveLibrary(m_dir.filePath(u"Baset/Staff.000"_s), persons, 1);
+    bidmodel::cJiXies machinery;
+    machinery.Add(1, 1, u"推土机"_s);
+    bidlibraries::saveLibrary(m_dir.filePath(u"Baset/Mach.000"_s), machinery, 1);
+    ASSERT_TRUE(bidshell::Main(m_dir.path()));
+    // Read at start-up, not when first used.
+    QFile::remove(m_dir.filePath(u"Baset/Staff.000"_s));
+    QFile::remove(m_dir.filePath(u"Baset/Mach.000"_s));
+    bidlibraries::LibraryWindows &libraries = bidshell::LibraryForms(bidshell::mainForm());
+    EXPECT_EQ(libraries.RenYuanModel().RenYuans().Item(1)->Name, u"王五"_s);
+    EXPECT_EQ(libraries.JiXieModel().cJiXies().Count(), 1);
+    EXPECT_FALSE(libraries.RenYuanModel().isVisible());
+    EXPECT_FALSE(libraries.JiXieModel().isVisible());
+    EXPECT_FALSE(libraries.hasYiQiModel());
+    bidshell::endForms();
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(u"Baset/Mach.000"_s))) << "an unchanged library is not written";
 }
 
 TEST_F(ProgramFolder, AnyRequiredFileMissingGivesOneFatalBoxNoWindowAndNothingWritten)
