@@ -4,17 +4,11 @@
 
 #include <QList>
 
-class QMdiArea;
-
 namespace standaloneshell {
 
 // The commands every paged-table program shares, by tool name; a program's own rows (its descriptor's) are
 // looked up after these. Names compare exactly, with case; the first matching row runs. The document commands
 // act on the active document window and do nothing while none is active.
 const QList<ToolCommand> &sharedToolCommands();
-
-// "TileH": the document windows stacked, each the area's full width; "TileV": side by side, each its full
-// height. Minimised windows stay as they are.
-void tileDocuments(QMdiArea &area, Qt::Orientation orientation);
 
 } // namespace standaloneshell
