@@ -11,7 +11,6 @@
 
 #include "platform/toolbar/commandbars.h"
 #include "platform/ui/eventedge.h"
-#include "platform/vb/error.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -59,7 +58,7 @@ void DocumentWindowHost::setToolChecked(const QString &toolName, bool checked)
 
 void DocumentWindowHost::ExitProgram()
 {
-    throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound);
+    m_main.close();
 }
 
 void DocumentWindowHost::setCanBeUnloaded(bool value)

@@ -66,10 +66,10 @@ void endForms()
 
 bool Main()
 {
-    return Main(QCoreApplication::applicationDirPath());
+    return Main(QCoreApplication::applicationDirPath(), QCoreApplication::arguments().mid(1).join(u' '));
 }
 
-bool Main(const QString &programFolder)
+bool Main(const QString &programFolder, const QString &commandLine)
 {
     setBasePaths(programFolder);
     for (const QString &name : pagemaps::requiredBaseFiles()) {
@@ -79,9 +79,11 @@ bool Main(const QString &programFolder)
     frmSplash &about = putUpSplash();
     LoadLibraryWindows(mainForm());
     IniFilePath = QDir(programFolder).filePath(u"Ini000.ini"_s);
-    mainForm().show();
-    // Kept above the main window also where no window manager keeps it there.
+    frmMain &main = mainForm();
+    // Kept above the main window also where no window manager keeps it there, until the load takes it down.
     about.raise();
+    main.MDIForm_Load(commandLine);
+    main.show();
     return true;
 }
 

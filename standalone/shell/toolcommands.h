@@ -4,8 +4,6 @@
 
 #include <QList>
 
-class QMdiArea;
-
 namespace standaloneshell {
 
 // The commands every standalone program shares, by tool name; a program's own rows (its descriptor's) are
@@ -13,9 +11,5 @@ namespace standaloneshell {
 // matching row runs. The document commands act on the active document window when it is of their kind (any,
 // one with a grid, a paged one) and do nothing otherwise.
 const QList<ToolCommand> &sharedToolCommands();
-
-// "TileH": the document windows stacked, each the area's full width; "TileV": side by side, each its full
-// height. Minimised windows stay as they are.
-void tileDocuments(QMdiArea &area, Qt::Orientation orientation);
 
 } // namespace standaloneshell
