@@ -28,6 +28,7 @@ namespace bidpreview {
 namespace {
 
 constexpr double screenPixelsPerMm = gdi::screenDpi / 25.4;
+constexpr double twipsPerMm = gdi::twipsPerInch / 25.4;
 constexpr int barHeightTwips = 480;
 constexpr int scrollBarTwips = 255;
 constexpr int scrollVTopTwips = 465;

@@ -30,8 +30,6 @@ template <class Window> ToolCommand onWindow(const QString &name, void (*action)
             }};
 }
 
-}
-
 QList<ToolCommand> makeCommands()
 {
     QList<ToolCommand> commands{
