@@ -74,7 +74,8 @@ public:
     // The close request: Cancel set while CanBeUnloaded is False; no message.
     void MDIForm_QueryUnload(qint16 &Cancel, qint16 UnloadMode);
     // The unload event: the placement and the recent files written (keys past the list's count keep what they
-    // hold), both path lists emptied, and the program's event loop ended.
+    // hold), both path lists emptied, the library windows let go (a changed library written), and the program's
+    // event loop ended.
     void MDIForm_Unload(qint16 &Cancel);
 
     // ---- The workbook export (gridexport.cpp)

@@ -5,6 +5,7 @@
 #include "bid/shell/frmmain.h"
 #include "bid/shell/frmsplash.h"
 #include "bid/shell/inifile.h"
+#include "bid/shell/libraryforms.h"
 #include "bid/shell/recentfiles.h"
 #include "bid/shell/startup.h"
 
@@ -88,6 +89,7 @@ void frmMain::MDIForm_Unload(qint16 & /*Cancel*/)
         SaveRecentFile(recentKey(position), RecentFileList.Item(position)->FileName);
     RecentFileList.Clear();
     OpenDocumentSet.Clear();
+    UnloadLibraryWindows();
     QCoreApplication::quit();
 }
 

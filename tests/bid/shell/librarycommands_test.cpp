@@ -5,6 +5,7 @@
 #include "bid/shell/basepaths.h"
 #include "bid/shell/documentwindows.h"
 #include "bid/shell/frmmain.h"
+#include "bid/shell/inifile.h"
 #include "bid/shell/libraryforms.h"
 #include "tests/bid/shell/activebid.h"
 
@@ -215,7 +216,10 @@ TEST_F(LibraryCommands, EntriesCopiedFromABidAreWrittenAtTheEnd)
     EXPECT_EQ(texts, (QStringList{u"已将全部人员添加到人员库！"_s, u"机械添加完成！"_s, u"仪器添加完成！"_s}));
     expectReleased();
 
-    UnloadLibraryWindows();
+    // The main window's unload, as the program's end runs it.
+    IniFilePath = m_program.filePath(u"Ini000.ini"_s);
+    qint16 cancel = 0;
+    main.MDIForm_Unload(cancel);
     bidmodel::RenYuans persons;
     bidmodel::cJiXies machinery;
     bidmodel::cYiQis instruments;
