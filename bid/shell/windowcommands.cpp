@@ -29,9 +29,11 @@ const QList<ToolCommand> &windowCommands()
         {u"HelpContent"_s, [](frmMain &, toolbar::Tool &) { openHelp(); }},
         {u"HideList"_s,
          [](frmMain &main, toolbar::Tool &tool) {
-             tool.setChecked(!tool.isChecked());
-             if (auto *window = qobject_cast<biddocument::frmChild *>(activeDocumentWindow(main)))
+             // Without a document window there is no pane, and the mark stays in step with the panes.
+             if (auto *window = qobject_cast<biddocument::frmChild *>(activeDocumentWindow(main))) {
+                 tool.setChecked(!tool.isChecked());
                  window->HideFrame();
+             }
          }},
         {u"FileExit"_s, [](frmMain &main, toolbar::Tool &) { main.close(); }},
     };

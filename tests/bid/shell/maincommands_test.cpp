@@ -106,13 +106,14 @@ TEST_F(MainCommands, DocumentCommandsWithoutADocumentWindowDoNothing)
                                 u"PrintGroup"_s, u"FileExport"_s, u"SetQG"_s, u"BackPropertyQG"_s,
                                 u"RefreshQG"_s, u"SetXL"_s, u"CopyXL"_s, u"PasteGL"_s, u"DeleteZT"_s,
                                 u"ObjPropertyXL"_s, u"RefreshGL"_s, u"LuJi"_s, u"Spline"_s, u"HengDao"_s,
-                                u"TileH"_s, u"TileV"_s, u"Casacade"_s}) {
+                                u"HideList"_s, u"TileH"_s, u"TileV"_s, u"Casacade"_s}) {
         SCOPED_TRACE(name.toStdString());
         click(name);
     }
     EXPECT_TRUE(service.boxes().isEmpty());
     EXPECT_TRUE(main.isVisible());
     EXPECT_TRUE(main.ABar->isEnabled());
+    EXPECT_FALSE(main.ABar->tool(u"HideList"_s).isChecked());
 }
 
 TEST_F(MainCommands, CopyDecidesThePasteToolEachTime)
