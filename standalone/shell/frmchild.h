@@ -63,6 +63,9 @@ public:
     QString Caption() const { return windowTitle(); }
     void setCaption(const QString &caption) { setWindowTitle(caption); }
 
+    // The key of page ID's node: the program's root key and the ID.
+    QString pageKey(vb::Long ID) const;
+
     // The page methods. ShowPage fills the grid with page ID (an ID no page has shows nothing) and makes it the
     // current page.
     void ShowPage(vb::Long ID);
@@ -71,6 +74,9 @@ public:
     // A page for the library window to fill: after the selected node when AddToNext and a node is selected,
     // else last under the root; selected, not shown, the document not marked. Returns its ID.
     vb::Long AddPageDir(bool AddToNext = false);
+    // A page before the selected page node, shown, selected and marked; nothing while the tree is hidden or no
+    // page node is selected.
+    void InsertPage();
     // "删除": the selected page and its node; the page the tree selects next is shown, or the empty template.
     void DeletePage();
     // Every page and node but the root; the counter back to 0; the empty template.
@@ -128,10 +134,11 @@ private:
     void cmdModel_Click();
     void Tr2_MouseUp(int Button);
     void QG_MouseUp(qint16 Button);
-    // A new page under the counter's next ID, its node placed after the node keyed after, or last under the
-    // root when after is empty.
-    vb::Long addPageNode(const QString &after);
-    QString pageKey(vb::Long ID) const;
+    // A new page under the counter's next ID, its node placed after the node keyed relative (before it with
+    // before), or last under the root when relative is empty.
+    vb::Long addPageNode(const QString &relative, bool before = false);
+    // A page just added shown, its node selected and scrolled into view.
+    void showAddedPage(vb::Long ID);
     bool isPageNode(const widgets::TreeNode &node) const;
 
     frmMain &m_main;

@@ -47,6 +47,8 @@ struct ProgramDescriptor
     // The page nodes' pictures (page, selected page) by their index in the bid's page-tree icons.
     int pageImage = 0;
     int selectedPageImage = 0;
+    // The library button "从模板…" under the tree, in the programs with a library.
+    bool libraryButton = true;
 
     // A new document's page settings: sizes in points, offsets in twips; not bold, no contract section.
     vb::Single titleFontSize = 16;
