@@ -156,6 +156,11 @@ TEST(FundaraFile, TheHeaderHoldsTheFundUseOffsets)
     EXPECT_EQ(bytes.mid(167, 4).toHex(), hex("e88f0d00").toHex()); // 888808
     EXPECT_EQ(bytes.mid(221, 4).toHex(), hex("668ea644").toHex()); // OffsetL 1332.45
     EXPECT_EQ(bytes.mid(225, 4).toHex(), hex("00c00d45").toHex()); // OffsetT 2268
+    // The section of no pages is the count alone: the main program's reader ends one byte past it.
+    bidmodel::YongKuanPages pages;
+    pages.Add(7);
+    EXPECT_EQ(bidfiles::LoadYongKuanPages(pages, p.path(u"a.QYK"_s), 237), 242);
+    EXPECT_EQ(pages.Count(), 0);
 }
 
 TEST_P(PageFiles, PagesReopenUnchangedOnTheFirstChildOfTheRootAndTheSectionIsTheMainProgramsOwn)

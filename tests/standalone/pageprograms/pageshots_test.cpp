@@ -46,7 +46,7 @@ using PageShots = PageProgram;
 TEST_P(PageShots, APageTypedSavedAndOpenedAgain)
 {
     const PageProgramCase &c = GetParam();
-    p.main().resize(1240, 760);
+    p.main().resize(1240, 1280); // the whole page at zoom 0.9, down to its foot
     p.main().move(10, 10);
     window().PageSettings.HeTongDuan = u"二"_s;
     window().RefreshPage();

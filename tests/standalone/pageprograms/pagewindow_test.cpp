@@ -100,10 +100,13 @@ TEST_P(PageProgram, AddingAfterInsertingBeforeAndDeletingNeverReuseAnID)
 TEST_P(PageProgram, DeletingTheOnlyPageShowsTheBlankTemplateAndALaterEditIsStoredNowhere)
 {
     const PageProgramCase &c = GetParam();
+    window().PageSettings.HeTongDuan = u"三"_s;
     window().AddPage();
     window().DeletePage();
     EXPECT_EQ(window().kind().pageTotal(), 0);
     EXPECT_EQ(window().QG->TableID, 0);
+    // The template came back with the document's settings applied to it again.
+    EXPECT_EQ(window().QG->SubCells->Item(2)->Text(), u"第三合同段"_s);
     EXPECT_EQ(cellText(c.presetRow, c.presetCol), QString());
     EXPECT_TRUE(window().IsDirty);
     window().QG_CellTextChange(c.presetRow, c.presetCol, u"x"_s);
