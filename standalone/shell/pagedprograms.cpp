@@ -194,7 +194,6 @@ ProgramDescriptor pagedProgramDescriptor(PagedProgram which, std::function<std::
     program.frameTitle = row.frameTitle;
     program.rootKey = bidmodel::PageKindKey(row.kind);
     program.rootText = row.rootText;
-    program.libraryButton = !row.libraryWord.isEmpty();
     const bidfiles::PageNodeLook &look = *bidfiles::pageNodeLook(row.kind);
     program.pageImage = look.image;
     program.selectedPageImage = look.selectedImage;
@@ -206,7 +205,7 @@ ProgramDescriptor pagedProgramDescriptor(PagedProgram which, std::function<std::
     program.offsetL = settings.offsetLTwips;
     program.bands = pagedProgramBands(which);
     program.commands = {{row.deleteAll, [](frmMain &main, toolbar::Tool &) {
-                             if (frmChild *window = main.activeChild())
+                             if (frmChild *window = main.activeWindow<frmChild>())
                                  window->DeleteAllPages();
                          }}};
     program.newKind = std::move(newKind);

@@ -60,7 +60,7 @@ public:
         return standaloneshell::Main(m_program, m_dir.path(), commandLine);
     }
     standaloneshell::frmMain &main() const { return *standaloneshell::mainForm(); }
-    standaloneshell::frmChild *active() const { return main().activeChild(); }
+    standaloneshell::frmChild *active() const { return main().activeWindow<standaloneshell::frmChild>(); }
     QList<standaloneshell::frmChild *> windows() const
     {
         QList<standaloneshell::frmChild *> found;
