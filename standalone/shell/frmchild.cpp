@@ -244,8 +244,10 @@ void frmChild::AddPage()
 
 vb::Long frmChild::AddPageDir(bool AddToNext)
 {
+    // Only a page node has a place after it among the pages: with the root selected the page goes last.
     const auto selected = m_tree->SelectedItem();
-    const vb::Long n = addPageNode(AddToNext && selected ? selected->Key() : QString());
+    const bool afterSelected = AddToNext && selected && isPageNode(*selected);
+    const vb::Long n = addPageNode(afterSelected ? selected->Key() : QString());
     m_tree->setSelectedItem(m_tree->Nodes().Item(pageKey(n)).get());
     CurPageID = n;
     return n;

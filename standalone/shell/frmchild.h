@@ -59,7 +59,7 @@ public:
     void ShowPage(vb::Long ID);
     // "增页": a page after the selected page node, or the last one under the root.
     void AddPage();
-    // A page for the library window to fill: after the selected node when AddToNext and a node is selected,
+    // A page for the library window to fill: after the selected page node when AddToNext and one is selected,
     // else last under the root; selected, not shown, the document not marked. Returns its ID.
     vb::Long AddPageDir(bool AddToNext = false);
     // A page before the selected page node, shown, selected and marked; nothing while the tree is hidden or no

@@ -126,6 +126,13 @@ TEST_F(GearollLibrary, AppendingStartsBelowTheLastFilledRowAndOverflowsAfterTheS
     EXPECT_EQ(pageKeysInTreeOrder(), (QStringList{u"JiXie1"_s, u"JiXie3"_s, u"JiXie2"_s}));
     EXPECT_EQ(rowName(3, 1), u"机械1"_s);
     EXPECT_EQ(active()->QG->TableID, 3);
+
+    // With the root selected the overflow page goes last under it, never beside it.
+    kind().MachinePages.Item(3)->cJiXies.Item(20)->MC = u"末行"_s;
+    active()->tree().setSelectedItem(active()->tree().Nodes().Item(u"JiXie"_s).get());
+    library().click(u"cmdAddToEnd"_s);
+    EXPECT_EQ(pageKeysInTreeOrder(), (QStringList{u"JiXie1"_s, u"JiXie3"_s, u"JiXie2"_s, u"JiXie4"_s}));
+    EXPECT_EQ(active()->tree().Nodes().Item(u"JiXie4"_s)->Parent()->Key(), u"JiXie"_s);
 }
 
 TEST_F(GearollLibrary, PuttingIntoTheSelectedRowNeedsATickedEntryAPageAndAMachineryRow)
