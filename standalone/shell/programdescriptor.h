@@ -19,6 +19,7 @@ class Tool;
 namespace standaloneshell {
 
 class PagedKind;
+class SheetKind;
 class frmMain;
 
 // A command row: a tool name and what a click on it runs.
@@ -62,6 +63,13 @@ struct ProgramDescriptor
 
     // A fresh kind adapter: no pages, counter 0.
     std::function<std::unique_ptr<PagedKind>()> newKind;
+
+    // The single-sheet programs: a fresh sheet adapter (the records with their presets), which makes the
+    // document window one grid without a tree; the zoom box's text when a document window loads; and whether
+    // the zoom box keeps a text that is no number, and the text typed, instead of showing the zoom again.
+    std::function<std::unique_ptr<SheetKind>()> newSheet;
+    QString zoomBoxText = QStringLiteral("90");
+    bool zoomBoxKeepsText = false;
 };
 
 } // namespace standaloneshell
