@@ -2,6 +2,7 @@
 
 #include "standalone/cyclora/periodsheet.h"
 #include "standalone/shell/sheetbands.h"
+#include "standalone/shell/sheetwindow.h"
 
 #include "baset/maps/pagesettings.h"
 #include "bid/files/fileframe.h"
@@ -27,6 +28,7 @@ standaloneshell::ProgramDescriptor makeDescriptor()
     program.offsetL = page.offsetLTwips;
     program.bands = standaloneshell::sheetProgramBands();
     program.newSheet = [] { return std::make_unique<PeriodSheet>(); };
+    program.newWindow = standaloneshell::newSheetWindow;
     program.zoomBoxText = u"75"_s;
     return program;
 }

@@ -2,6 +2,7 @@
 
 #include "standalone/indexa/indexsheet.h"
 #include "standalone/shell/sheetbands.h"
+#include "standalone/shell/sheetwindow.h"
 
 #include "bid/files/fileframe.h"
 
@@ -26,6 +27,7 @@ standaloneshell::ProgramDescriptor makeDescriptor()
     program.offsetL = 1318.0028f;
     program.bands = standaloneshell::sheetProgramBands();
     program.newSheet = [] { return std::make_unique<IndexSheet>(); };
+    program.newWindow = standaloneshell::newSheetWindow;
     // A zoom text that is no number stays in the box as typed.
     program.zoomBoxKeepsText = true;
     return program;

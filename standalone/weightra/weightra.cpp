@@ -1,6 +1,7 @@
 #include "standalone/weightra/weightra.h"
 
 #include "standalone/shell/sheetbands.h"
+#include "standalone/shell/sheetwindow.h"
 #include "standalone/weightra/weightsheet.h"
 
 #include "baset/maps/pagesettings.h"
@@ -27,6 +28,7 @@ standaloneshell::ProgramDescriptor makeDescriptor()
     program.offsetL = page.offsetLTwips;
     program.bands = standaloneshell::sheetProgramBands();
     program.newSheet = [] { return std::make_unique<WeightSheet>(); };
+    program.newWindow = standaloneshell::newSheetWindow;
     return program;
 }
 
