@@ -1,5 +1,6 @@
 #include "bid/files/sections.h"
 
+#include "bid/files/fileframe.h"
 #include "bid/files/records.h"
 #include "bid/files/sectionfile.h"
 #include "bid/model/tablekind.h"
@@ -309,6 +310,24 @@ void importFenBaoPages(Stream &s, bidmodel::FenBaoPages &pages, vb::Long &Counte
 void writeXiShu(Stream &s, const bidmodel::XiShu &weights) { writeRecord(s, weights); }
 
 void readXiShu(Stream &s, bidmodel::XiShu &weights) { weights = readRecord<XiShuRecord>(s); }
+
+void writeXiShuPair(Stream &s, const bidmodel::XiShu &zhaoBiao, const bidmodel::XiShu &touBiao)
+{
+    writeXiShu(s, zhaoBiao);
+    skipSpareByte(s);
+    writeXiShu(s, touBiao);
+}
+
+void readXiShuPair(Stream &s, bidmodel::XiShu &zhaoBiao, bidmodel::XiShu &touBiao)
+{
+    bidmodel::XiShu first;
+    bidmodel::XiShu second;
+    readXiShu(s, first);
+    skipSpareByte(s);
+    readXiShu(s, second);
+    zhaoBiao = first;
+    touBiao = second;
+}
 
 void writeJiQi(Stream &s, const bidmodel::JiQi &index) { writeRecord(s, index); }
 

@@ -74,6 +74,10 @@ void writeFenBaoPages(binfile::Stream &stream, const bidmodel::FenBaoPages &page
 void readFenBaoPages(binfile::Stream &stream, bidmodel::FenBaoPages &pages);
 void writeXiShu(binfile::Stream &stream, const bidmodel::XiShu &weights);
 void readXiShu(binfile::Stream &stream, bidmodel::XiShu &weights);
+// Both sets of weights as a single-table file holds them: the tender's, a spare byte, the bidder's. The reader
+// changes neither set unless both were read.
+void writeXiShuPair(binfile::Stream &stream, const bidmodel::XiShu &zhaoBiao, const bidmodel::XiShu &touBiao);
+void readXiShuPair(binfile::Stream &stream, bidmodel::XiShu &zhaoBiao, bidmodel::XiShu &touBiao);
 void writeJiQi(binfile::Stream &stream, const bidmodel::JiQi &index);
 void readJiQi(binfile::Stream &stream, bidmodel::JiQi &index);
 void writeZhouQiPage(binfile::Stream &stream, const bidmodel::ZhouQiPage &page);

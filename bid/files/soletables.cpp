@@ -170,11 +170,7 @@ void exportOnePageKind(const BidData &bid, bidmodel::PageClass kind, const QStri
     std::function<void(Stream &)> write;
     switch (kind) {
     case k::TiaoJia:
-        write = [&](Stream &s) {
-            writeXiShu(s, bid.ZhaoBiaoXiShu);
-            skipSpareByte(s);
-            writeXiShu(s, bid.TouBiaoXiShu);
-        };
+        write = [&](Stream &s) { writeXiShuPair(s, bid.ZhaoBiaoXiShu, bid.TouBiaoXiShu); };
         break;
     case k::JiQi: write = [&](Stream &s) { writeJiQi(s, bid.JiQi); }; break;
     case k::ZhouQi: write = [&](Stream &s) { writeZhouQiPage(s, bid.ZhouQiPage); }; break;
@@ -193,11 +189,7 @@ void importOnePageKind(BidData &bid, bidmodel::PageClass kind, const QString &pa
     std::function<void()> apply;
     switch (kind) {
     case k::TiaoJia:
-        read = [&](Stream &s) {
-            readXiShu(s, zhaoBiao);
-            skipSpareByte(s);
-            readXiShu(s, touBiao);
-        };
+        read = [&](Stream &s) { readXiShuPair(s, zhaoBiao, touBiao); };
         apply = [&] {
             bid.ZhaoBiaoXiShu = zhaoBiao;
             bid.TouBiaoXiShu = touBiao;

@@ -53,6 +53,19 @@ void writeDocumentFile(const QString &path, const ProgramDescriptor &program, co
     });
 }
 
+void checkDocumentHeader(const bidfiles::SoleFileHeader &header, const QString &path)
+{
+    // The header's sizes stand at bytes 206, 212 and 218, its zoom at 230.
+    try {
+        checkPositive(header.TitleFontSize, largestFontSize, u"标题字号"_s, 206);
+        checkPositive(header.SubTitleFontSize, largestFontSize, u"副标题字号"_s, 212);
+        checkPositive(header.MainFontSize, largestFontSize, u"正文字号"_s, 218);
+        checkPositive(header.ZoomFactor, 4, u"缩放比例"_s, 230);
+    } catch (const binfile::FormatError &error) {
+        throw error.inFile(path);
+    }
+}
+
 DocumentContent readDocumentFile(const QString &path, const ProgramDescriptor &program)
 {
     DocumentContent content;
@@ -66,16 +79,7 @@ DocumentContent readDocumentFile(const QString &path, const ProgramDescriptor &p
         if (!content.tree->Nodes().Item(program.rootKey))
             s.failAt(treeAt, u"找不到根节点“%1”"_s.arg(program.rootKey));
     });
-    // The header's sizes stand at bytes 206, 212 and 218, its zoom at 230.
-    try {
-        const bidfiles::SoleFileHeader &h = content.header;
-        checkPositive(h.TitleFontSize, largestFontSize, u"标题字号"_s, 206);
-        checkPositive(h.SubTitleFontSize, largestFontSize, u"副标题字号"_s, 212);
-        checkPositive(h.MainFontSize, largestFontSize, u"正文字号"_s, 218);
-        checkPositive(h.ZoomFactor, 4, u"缩放比例"_s, 230);
-    } catch (const binfile::FormatError &error) {
-        throw error.inFile(path);
-    }
+    checkDocumentHeader(content.header, path);
     // A counter below a page's ID would give the next page an ID that is taken.
     content.kind->PageCounter = std::max(content.header.PageCount, content.kind->highestPageID());
     return content;

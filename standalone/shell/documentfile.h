@@ -41,4 +41,8 @@ struct DocumentContent
 // repeated page, a tree without the program's root node) with a binfile::FormatError naming the file.
 DocumentContent readDocumentFile(const QString &path, const ProgramDescriptor &program);
 
+// Refuses a header whose font sizes or zoom are no positive number a page can take, with a binfile::FormatError
+// naming the file and the byte.
+void checkDocumentHeader(const bidfiles::SoleFileHeader &header, const QString &path);
+
 } // namespace standaloneshell

@@ -110,7 +110,7 @@ frmChild::~frmChild()
 void frmChild::Form_Load()
 {
     GridWindow::Form_Load();
-    m_main.ABar->tool(u"Zoom"_s).setText(u"90"_s);
+    m_main.ABar->tool(u"Zoom"_s).setText(m_main.program().zoomBoxText);
     VBar->setBarColor(paneColour);
     setBackground(*Frame1, paneColour);
     setBackground(*this, paneColour);

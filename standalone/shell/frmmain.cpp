@@ -205,6 +205,8 @@ void frmMain::OnZoomChange(toolbar::Tool &tool)
         }
         window->setZoomFactor(x / 100);
     }
+    if (m_program.zoomBoxKeepsText)
+        return;
     ABar->tool(u"Zoom"_s).setText(vb::singleText(vb::Single(window->zoomFactor() * 100)));
 }
 

@@ -25,6 +25,7 @@ namespace standaloneshell {
 
 class DocumentWindow;
 class PagedKind;
+class SheetKind;
 class frmMain;
 
 // A command row: a tool name and what a click on it runs.
@@ -77,6 +78,13 @@ struct ProgramDescriptor
     std::function<std::unique_ptr<bidlibraries::LibraryWindow>(QWidget *parent)> newLibraryWindow;
     // The bands shown exactly while a document window is active.
     QStringList documentBands{QStringLiteral("barStandard")};
+
+    // The single-sheet programs: a fresh sheet adapter (the records with their presets), which makes the
+    // document window one grid without a tree; the zoom box's text when a document window loads; and whether
+    // the zoom box keeps a text that is no number, and the text typed, instead of showing the zoom again.
+    std::function<std::unique_ptr<SheetKind>()> newSheet;
+    QString zoomBoxText = QStringLiteral("90");
+    bool zoomBoxKeepsText = false;
 };
 
 } // namespace standaloneshell

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "standalone/shell/programdescriptor.h"
+
+// Weightra, a single-sheet program: the shell with its sheet.
+namespace weightra {
+
+// The program's values: its template, ini file, file kind and dialogs, new-document settings, zoom box and
+// bands.
+const standaloneshell::ProgramDescriptor &descriptor();
+
+} // namespace weightra
