@@ -102,7 +102,7 @@ private:
 };
 
 template <typename Kind>
-class LibraryWindowOf final : public LibraryWindow
+class LibraryWindowOf : public LibraryWindow
 {
 public:
     using Entry = typename Kind::Entry;

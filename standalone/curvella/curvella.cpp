@@ -41,8 +41,12 @@ const standaloneshell::ChartVariant &variant()
 
 const standaloneshell::ProgramDescriptor &descriptor()
 {
-    static const standaloneshell::ProgramDescriptor program =
-        standaloneshell::chartProgram(u"Curvella"_s, u"Ini3000.ini"_s, bidfiles::FileKinds::QuXian, u"QGL"_s, variant());
+    static const standaloneshell::ProgramDescriptor program = [] {
+        standaloneshell::ProgramDescriptor values = standaloneshell::chartProgram(
+            u"Curvella"_s, u"Ini3000.ini"_s, bidfiles::FileKinds::QuXian, u"QGL"_s, variant());
+        values.splashTip = u"正在检查数据文件..."_s;
+        return values;
+    }();
     return program;
 }
 

@@ -44,8 +44,12 @@ const standaloneshell::ChartVariant &variant()
 
 const standaloneshell::ProgramDescriptor &descriptor()
 {
-    static const standaloneshell::ProgramDescriptor program =
-        standaloneshell::chartProgram(u"Inclina"_s, u"Ini2000.ini"_s, bidfiles::FileKinds::XieLv, u"QXL"_s, variant());
+    static const standaloneshell::ProgramDescriptor program = [] {
+        standaloneshell::ProgramDescriptor values = standaloneshell::chartProgram(
+            u"Inclina"_s, u"Ini2000.ini"_s, bidfiles::FileKinds::XieLv, u"QXL"_s, variant());
+        values.splashTip = u"正在检查数据文件..."_s;
+        return values;
+    }();
     return program;
 }
 

@@ -43,8 +43,8 @@ const standaloneshell::ChartVariant &variant()
 
 const standaloneshell::ProgramDescriptor &descriptor()
 {
-    static const standaloneshell::ProgramDescriptor program =
-        standaloneshell::chartProgram(u"Planora"_s, u"Ini5000.ini"_s, bidfiles::FileKinds::ZongTi, u"QZT"_s, variant());
+    static const standaloneshell::ProgramDescriptor program = standaloneshell::chartProgram(
+        u"Planora"_s, u"Ini5000.ini"_s, bidfiles::FileKinds::ZongTi, u"QZT"_s, variant());
     return program;
 }
 

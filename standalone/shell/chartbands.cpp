@@ -45,7 +45,8 @@ biddocument::ChartToolNames chartToolNames(const ChartVariant &variant)
     QStringList drawing;
     for (const DrawingTool &tool : variant.drawingTools)
         drawing.append(tool.name);
-    return {variant.controlName, u"Popup"_s, u"Popup1"_s, {u"Copy"_s, u"Delete"_s, u"SetProperty"_s}, drawing};
+    return {
+        variant.controlName, u"Popup"_s, u"Popup1"_s, {u"Copy"_s, u"Delete"_s, u"SetProperty"_s}, drawing};
 }
 
 QList<BandLayout> chartBands(const ChartVariant &variant)
@@ -59,35 +60,59 @@ QList<BandLayout> chartBands(const ChartVariant &variant)
     const ToolLayout backProperty = tool(u"SetBackProperty"_s, u"表格属性(&T)"_s);
     const ToolLayout paste = tool(u"Paste"_s, u"粘贴(&P)"_s, u"粘贴"_s);
 
-    QList<ToolLayout> childFile{newTool, open, save, tool(u"SaveAs"_s, u"另存为(&A)"_s, u"另存为"_s), sep,
-                                tool(u"Print"_s, u"打印(&P)"_s, u"打印当前文档"_s), preview, sep};
+    QList<ToolLayout> childFile{newTool, open,
+                                save,    tool(u"SaveAs"_s, u"另存为(&A)"_s, u"另存为"_s),
+                                sep,     tool(u"Print"_s, u"打印(&P)"_s, u"打印当前文档"_s),
+                                preview, sep};
     // The recent files: hidden until the recent list gives them a path as caption.
     for (int i = 1; i <= 6; ++i)
         childFile.append({u"Recent"_s + QString::number(i), {}, {}, ToolKind::Button, {}, false});
     childFile << sep << exit;
 
-    QList<ToolLayout> linePopup{tool(u"Copy"_s, u"复制(&C)"_s, u"复制"_s), paste, tool(u"Delete"_s, u"删除(&D)"_s, u"删除"_s),
-                                sep, tool(u"SetProperty"_s, variant.linePropertyCaption)};
-    if (variant.backPropertyOnLinePopup)
-        linePopup.append(backProperty);
+    QList<ToolLayout> linePopup{tool(u"Copy"_s, u"复制(&C)"_s, u"复制"_s), paste,
+                                tool(u"Delete"_s, u"删除(&D)"_s, u"删除"_s), sep,
+                                tool(u"SetProperty"_s, variant.linePropertyCaption)};
+    if (variant.backPropertyOnLinePopup) linePopup.append(backProperty);
 
     return {
-        {u"mnuMain"_s, u"父窗口菜单"_s, BandKind::MenuBar, {opener(u"MainFile"_s, u"文件(&F)"_s, u"MainmnuFile"_s)}},
+        {u"mnuMain"_s,
+         u"父窗口菜单"_s,
+         BandKind::MenuBar,
+         {opener(u"MainFile"_s, u"文件(&F)"_s, u"MainmnuFile"_s)}},
         {u"MainmnuFile"_s, {}, BandKind::Popup, {newTool, open, sep, exit}},
-        {u"mnuChild"_s, u"子窗口菜单"_s, BandKind::MenuBar,
-         {opener(u"mnuFile"_s, u"文件(&F)"_s, u"ChildmnuFile"_s), opener(u"mnuPaintOpener"_s, u"绘图(&P)"_s, u"mnuPaint"_s),
+        {u"mnuChild"_s,
+         u"子窗口菜单"_s,
+         BandKind::MenuBar,
+         {opener(u"mnuFile"_s, u"文件(&F)"_s, u"ChildmnuFile"_s),
+          opener(u"mnuPaintOpener"_s, u"绘图(&P)"_s, u"mnuPaint"_s),
           opener(u"mnuWindowOpener"_s, u"窗口(&W)"_s, u"mnuWindow"_s),
           opener(u"mnuHelpOpener"_s, u"帮助(&H)"_s, u"mnuHelp"_s)}},
         {u"ChildmnuFile"_s, {}, BandKind::Popup, childFile},
-        {u"barStandard"_s, u"标准工具栏"_s, BandKind::Toolbar,
-         {newTool, open, save, sep, tool(u"PrintDir"_s, u"打印(&P)"_s, u"打印当前文档"_s), preview, sep, refresh,
-          backProperty, {u"Zoom"_s, u"缩放(&Z)"_s, u"缩放"_s, ToolKind::Combo, {}, true}}},
+        {u"barStandard"_s,
+         u"标准工具栏"_s,
+         BandKind::Toolbar,
+         {newTool,
+          open,
+          save,
+          sep,
+          tool(u"PrintDir"_s, u"打印(&P)"_s, u"打印当前文档"_s),
+          preview,
+          sep,
+          refresh,
+          backProperty,
+          {u"Zoom"_s, u"缩放(&Z)"_s, u"缩放"_s, ToolKind::Combo, {}, true}}},
         {u"Paint"_s, u"绘图工具栏"_s, BandKind::Toolbar, drawingTools(variant)},
         {u"mnuPaint"_s, u"绘图(&P)"_s, BandKind::Popup, drawingTools(variant)},
-        {u"mnuWindow"_s, u"窗口(&W)"_s, BandKind::Popup,
-         {tool(u"TileH"_s, u"横向平铺(&H)"_s, u"横向平铺"_s), tool(u"TileV"_s, u"纵向平铺(&V)"_s, u"纵向平铺"_s),
-          tool(u"TileCascade"_s, u"层叠(&C)"_s, u"层叠"_s), {u"WindowList"_s, {}, {}, ToolKind::WindowList, {}, true}}},
-        {u"mnuHelp"_s, u"帮助(&H)"_s, BandKind::Popup,
+        {u"mnuWindow"_s,
+         u"窗口(&W)"_s,
+         BandKind::Popup,
+         {tool(u"TileH"_s, u"横向平铺(&H)"_s, u"横向平铺"_s),
+          tool(u"TileV"_s, u"纵向平铺(&V)"_s, u"纵向平铺"_s),
+          tool(u"TileCascade"_s, u"层叠(&C)"_s, u"层叠"_s),
+          {u"WindowList"_s, {}, {}, ToolKind::WindowList, {}, true}}},
+        {u"mnuHelp"_s,
+         u"帮助(&H)"_s,
+         BandKind::Popup,
          {tool(u"HelpAbout"_s, u"关于(&A)"_s, u"关于"_s), tool(u"HelpContent"_s, u"内容(&C)"_s, u"内容"_s)}},
         {u"Popup"_s, u"右键菜单"_s, BandKind::Popup, linePopup},
         {u"Popup1"_s, u"右键菜单"_s, BandKind::Popup, {paste, sep, refresh, backProperty}},

@@ -4,18 +4,15 @@
 
 #include "standalone/shell/chartwindow.h"
 #include "standalone/shell/frmmain.h"
+#include "standalone/shell/printcommands.h"
 
 #include "bid/preview/previewwindow.h"
-#include "bid/preview/printdialog.h"
-#include "bid/preview/printpage.h"
 #include "charts/common/chartcontrol.h"
 
 #include "platform/toolbar/commandbars.h"
 #include "platform/toolbar/tool.h"
 #include "platform/vb/error.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMetaMethod>
 
 using namespace Qt::StringLiterals;
@@ -24,18 +21,10 @@ namespace standaloneshell {
 
 namespace {
 
-ChartWindow *activeChartWindow(const frmMain &main)
-{
-    const QMdiSubWindow *subWindow = main.documents().activeSubWindow();
-    auto *window = subWindow ? qobject_cast<ChartWindow *>(subWindow->widget()) : nullptr;
-    return window && window->isVisible() ? window : nullptr;
-}
-
 ToolCommand onChart(const QString &name, std::function<void(frmMain &, ChartWindow &)> action)
 {
     return {name, [action = std::move(action)](frmMain &main, toolbar::Tool &) {
-                if (ChartWindow *window = activeChartWindow(main))
-                    action(main, *window);
+                if (ChartWindow *window = main.activeWindow<ChartWindow>()) action(main, *window);
             }};
 }
 
@@ -43,9 +32,9 @@ ToolCommand onChart(const QString &name, std::function<void(frmMain &, ChartWind
 QVariant callChart(charts::ChartControl &chart, const char *method)
 {
     const QMetaObject &meta = *chart.metaObject();
-    const int index = meta.indexOfMethod(QMetaObject::normalizedSignature((QByteArray(method) + "()").constData()));
-    if (index < 0)
-        throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound, QString::fromLatin1(method));
+    const int index =
+        meta.indexOfMethod(QMetaObject::normalizedSignature((QByteArray(method) + "()").constData()));
+    if (index < 0) throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound, QString::fromLatin1(method));
     const QMetaMethod member = meta.method(index);
     if (member.returnType() == QMetaType::Bool) {
         bool result = false;
@@ -56,23 +45,10 @@ QVariant callChart(charts::ChartControl &chart, const char *method)
     return {};
 }
 
-// The print dialog, then the one chart page Copies times on the printer chosen there.
-void printChart(frmMain &main, charts::ChartControl &chart)
+// The chart's page as the preview and the printer take it: its paper in millimetres.
+QSizeF paperOf(const charts::ChartControl &chart)
 {
-    bidpreview::frmPrint dialog(bidpreview::systemPrinters(), &main);
-    dialog.NumbersPerPage = 1;
-    dialog.exec();
-    if (!dialog.OK)
-        return;
-    const bidpreview::PreviewedPage page = bidpreview::chartPage(chart);
-    bidpreview::printCopies(page.PrintData, QSizeF(page.PageWidth(), page.PageHeight()), dialog.Copies);
-}
-
-void preview(frmMain &main, charts::ChartControl &chart)
-{
-    const auto window = bidpreview::frmGLPreview(chart, &main);
-    window->PagesCount = 1;
-    window->exec();
+    return QSizeF(chart.PageWidth(), chart.PageHeight());
 }
 
 } // namespace
@@ -81,8 +57,7 @@ void armDrawing(charts::ChartControl &control, const ChartVariant &variant, cons
 {
     const auto armed = std::find_if(variant.drawingTools.cbegin(), variant.drawingTools.cend(),
                                     [&](const DrawingTool &tool) { return tool.name == toolName; });
-    if (armed == variant.drawingTools.cend())
-        return;
+    if (armed == variant.drawingTools.cend()) return;
     control.IsDrawing = true;
     for (const DrawingTool &tool : variant.drawingTools)
         control.setProperty(tool.flag, tool.name == toolName);
@@ -92,10 +67,11 @@ QList<ToolCommand> chartCommands(const ChartVariant &variant)
 {
     QList<ToolCommand> commands;
     for (const DrawingTool &drawing : variant.drawingTools) {
-        commands.append(onChart(drawing.name, [&variant, name = drawing.name](frmMain &main, ChartWindow &window) {
-            main.ABar->tool(name).setChecked(true);
-            armDrawing(*window.chart, variant, name);
-        }));
+        commands.append(
+            onChart(drawing.name, [&variant, name = drawing.name](frmMain &main, ChartWindow &window) {
+                main.ABar->tool(name).setChecked(true);
+                armDrawing(*window.chart, variant, name);
+            }));
     }
     commands << onChart(u"Copy"_s,
                         [](frmMain &main, ChartWindow &window) {
@@ -105,11 +81,17 @@ QList<ToolCommand> chartCommands(const ChartVariant &variant)
              << onChart(u"Delete"_s, [](frmMain &, ChartWindow &window) { window.chart->DeleteLine(); })
              << onChart(u"SetProperty"_s,
                         [](frmMain &, ChartWindow &window) { callChart(*window.chart, "SetLineProperty"); })
-             << onChart(u"SetBackProperty"_s, [](frmMain &, ChartWindow &window) { window.chart->SetBackProperty(); })
+             << onChart(u"SetBackProperty"_s,
+                        [](frmMain &, ChartWindow &window) { window.chart->SetBackProperty(); })
              << onChart(u"Refresh"_s, [](frmMain &, ChartWindow &window) { window.chart->ForceRefresh(); })
-             << onChart(u"Preview"_s, [](frmMain &main, ChartWindow &window) { preview(main, *window.chart); })
-             << onChart(u"Print"_s, [](frmMain &main, ChartWindow &window) { printChart(main, *window.chart); })
-             << onChart(u"PrintDir"_s, [](frmMain &main, ChartWindow &window) { printChart(main, *window.chart); });
+             << onChart(u"Preview"_s, [](frmMain &main, ChartWindow &window) {
+                    runPreview(*bidpreview::frmGLPreview(*window.chart, &main));
+                });
+    for (const QString &print : {u"Print"_s, u"PrintDir"_s}) {
+        commands << onChart(print, [](frmMain &main, ChartWindow &window) {
+            PrintSheet(main, bidpreview::chartPage(*window.chart).PrintData, paperOf(*window.chart));
+        });
+    }
     return commands;
 }
 

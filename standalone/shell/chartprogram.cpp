@@ -1,5 +1,7 @@
 #include "standalone/shell/chartvariant.h"
 
+#include "standalone/shell/chartwindow.h"
+
 #include "platform/automation/propertybag.h"
 
 using namespace Qt::StringLiterals;
@@ -30,6 +32,8 @@ ProgramDescriptor chartProgram(const QString &name, const QString &iniFileName, 
     program.defaultExt = extension;
     program.bands = chartBands(variant);
     program.commands = chartCommands(variant);
+    program.newWindow = [&variant](frmMain &main) { return new ChartWindow(main, variant); };
+    program.documentBands = {u"barStandard"_s, u"Paint"_s};
     return program;
 }
 

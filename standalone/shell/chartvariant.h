@@ -34,7 +34,8 @@ struct DrawingTool
 
 struct ChartVariant
 {
-    QString controlName; // "XL", "GL", "ZT": the control's name on the document window, which labels its events
+    QString
+        controlName; // "XL", "GL", "ZT": the control's name on the document window, which labels its events
     // A new control, on parent, as a control placed on a form is before its settings are read.
     std::function<charts::ChartControl *(QWidget *parent)> newControl;
     // The settings every new document starts with, as the control's design-time property-bag keys (font sizes
@@ -47,8 +48,8 @@ struct ChartVariant
     bool backPropertyOnLinePopup = false;
 };
 
-// The design-time settings the three charts share (zoom 0.75, November to November, title and sub-title rows of 8
-// and 6 mm, the sub-title font at 14.25 points), followed by a program's own.
+// The design-time settings the three charts share (zoom 0.75, November to November, title and sub-title rows
+// of 8 and 6 mm, the sub-title font at 14.25 points), followed by a program's own.
 QList<std::pair<QString, QVariant>> chartDesignSettings(const QList<std::pair<QString, QVariant>> &own);
 
 // The names the chart events act on: the line popup "Popup", the page popup "Popup1", the line tools "Copy",
@@ -63,13 +64,15 @@ QList<toolbar::BandLayout> chartBands(const ChartVariant &variant);
 QList<ToolCommand> chartCommands(const ChartVariant &variant);
 
 // A chart program's values: its name (the main window's caption), ini file, file kind and extension; the open
-// and save dialogs' filter "<name>文件(*.<extension>)|*.<extension>", and the chart table's bands and commands read
-// with the variant, which must outlive them.
+// and save dialogs' filter "<name>文件(*.<extension>)|*.<extension>", the chart table's bands and commands
+// read with the variant, which must outlive them, its document window (chartwindow.h), and "barStandard" and
+// "Paint" shown only with a document.
 ProgramDescriptor chartProgram(const QString &name, const QString &iniFileName, vb::Long fileKind,
                                const QString &extension, const ChartVariant &variant);
 
 // Arms the control to draw one new line of the tool's kind: IsDrawing, then every drawing flag in the
-// variant's order, the tool's True and the others False. A tool that is not one of the variant's arms nothing.
+// variant's order, the tool's True and the others False. A tool that is not one of the variant's arms
+// nothing.
 void armDrawing(charts::ChartControl &control, const ChartVariant &variant, const QString &toolName);
 
 } // namespace standaloneshell

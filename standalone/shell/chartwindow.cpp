@@ -1,7 +1,6 @@
 #include "standalone/shell/chartwindow.h"
 
 #include "standalone/shell/chartvariant.h"
-#include "standalone/shell/fileprocedures.h"
 #include "standalone/shell/frmmain.h"
 
 #include "bid/document/zoompercent.h"
@@ -10,15 +9,11 @@
 #include "charts/common/chartcontrol.h"
 
 #include "platform/automation/propertybag.h"
-#include "platform/binfile/filelock.h"
 #include "platform/toolbar/band.h"
 #include "platform/toolbar/commandbars.h"
 #include "platform/toolbar/tool.h"
 #include "platform/ui/eventedge.h"
-#include "platform/ui/service.h"
-#include "platform/vb/error.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
@@ -59,18 +54,11 @@ void endProgramNow()
     QCoreApplication::exit(1);
 }
 
-// Saving from the close question goes through the shell's save command once it takes any document window.
-bool saveBeforeClose(frmMain &, ChartWindow &)
-{
-    throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound, u"FileSaveProc"_s);
-}
-
 } // namespace
 
 ChartWindow::ChartWindow(frmMain &main, const ChartVariant &variant, QWidget *parent)
-    : QWidget(parent), m_main(main), m_variant(variant), m_toolbar(std::make_unique<BandTools>(main))
+    : DocumentWindow(main, parent), m_variant(variant), m_toolbar(std::make_unique<BandTools>(main))
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     chart = variant.newControl(this);
     chart->setObjectName(variant.controlName);
     chart->hide();
@@ -89,18 +77,38 @@ ChartWindow::~ChartWindow()
     chart = nullptr;
 }
 
-// ---- the file
+// ---- the document
 
-void ChartWindow::saveFile(const QString &path, vb::Long fileKind)
+void ChartWindow::newDocument()
 {
-    const binfile::FileLock lock(path);
-    bidfiles::saveChartFile(path, fileKind, streamCallsOf(*chart));
+    chart->show();
 }
 
-void ChartWindow::loadFile(const QString &path, vb::Long fileKind)
+bool ChartWindow::openDocument(const QString &path)
 {
-    const binfile::FileLock lock(path);
-    bidfiles::loadChartFile(path, fileKind, streamCallsOf(*chart));
+    try {
+        bidfiles::loadChartFile(path, m_main.program().fileKind, streamCallsOf(*chart));
+    } catch (const bidfiles::ChartStreamRefused &) {
+        return false;
+    }
+    m_main.showZoom(chart->ZoomFactor());
+    chart->show();
+    return true;
+}
+
+void ChartWindow::saveDocument(const QString &path)
+{
+    bidfiles::saveChartFile(path, m_main.program().fileKind, streamCallsOf(*chart));
+}
+
+float ChartWindow::zoomFactor() const
+{
+    return chart->ZoomFactor();
+}
+
+void ChartWindow::setZoomFactor(float factor)
+{
+    chart->setZoomFactor(factor);
 }
 
 // ---- the window
@@ -110,15 +118,10 @@ void ChartWindow::EnableChartObjectTools()
     biddocument::EnableChartObjectTools(*chart, chartToolNames(m_variant), *m_toolbar);
 }
 
-void ChartWindow::showChart()
-{
-    chart->show();
-}
-
 void ChartWindow::Form_Load()
 {
-    m_main.ABar->registerChildMenu(this, u"mnuChild"_s);
-    m_main.ABar->tool(u"Zoom"_s).setText(biddocument::zoomPercentText(chart->ZoomFactor()));
+    DocumentWindow::Form_Load();
+    m_main.showZoom(chart->ZoomFactor());
 }
 
 void ChartWindow::resizeEvent(QResizeEvent *)
@@ -131,51 +134,12 @@ void ChartWindow::Form_Resize()
     chart->setGeometry(rect());
 }
 
-void ChartWindow::closeEvent(QCloseEvent *event)
-{
-    bool closing = true;
-    ui::atEventEdge(u"frmChild Form_QueryUnload"_s, [&] {
-        qint16 cancel = 0;
-        Form_QueryUnload(cancel);
-        closing = cancel == 0;
-    });
-    if (!closing) {
-        event->ignore();
-        return;
-    }
-    ui::atEventEdge(u"frmChild Form_Unload"_s, [this] { Form_Unload(); });
-    event->accept();
-}
-
-void ChartWindow::Form_QueryUnload(qint16 &Cancel)
-{
-    if (!CanUnlaodMe) {
-        Cancel = 1;
-        return;
-    }
-    m_main.CanBeUnloaded = false;
-    if (IsDirty) {
-        const QString text = u"文件："_s + u"\r\n\r\n"_s + Caption() + u"\r\n\r\n"_s + u"的内容已经被修改，是否保存？"_s;
-        const ui::Answer answer =
-            ui::messageBox(text, ui::Icon::Information, ui::Buttons::YesNoCancel, u"文件修改存盘…"_s);
-        // The window closes only once the chart is written: a cancelled dialog or a failed save keeps it open
-        // with its lines.
-        if (answer == ui::Answer::Yes && !saveBeforeClose(m_main, *this))
-            Cancel = 1;
-        else if (answer == ui::Answer::Cancel)
-            Cancel = 1;
-    }
-    m_main.CanBeUnloaded = true;
-}
-
 void ChartWindow::Form_Unload()
 {
-    hide();
-    // A drawing armed in this window ends with it: its tools would otherwise stay checked with nothing to draw.
-    if (chart->IsDrawing)
-        biddocument::Chart_DrawingDone(chartToolNames(m_variant), *m_toolbar);
-    forgetOpenDocument(Caption());
-    UpdateStandardBar(m_main);
+    // A drawing armed in this window ends with it: its tools would otherwise stay checked with nothing to
+    // draw.
+    if (chart->IsDrawing) biddocument::Chart_DrawingDone(chartToolNames(m_variant), *m_toolbar);
+    DocumentWindow::Form_Unload();
 }
 
 } // namespace standaloneshell

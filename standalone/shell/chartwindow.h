@@ -1,8 +1,6 @@
 #pragma once
 
-#include "platform/vb/numeric.h"
-
-#include <QWidget>
+#include "standalone/shell/documentwindow.h"
 
 #include <memory>
 
@@ -15,17 +13,16 @@ class ChartControl;
 
 namespace standaloneshell {
 
-class frmMain;
 struct ChartVariant;
 
-// The document window of a chart program: one chart control (XL, GL or ZT) filling the window, which holds the
-// whole chart; the window keeps no copy of it. The control starts with the variant's design-time settings
+// The document window of a chart program: one chart control (XL, GL or ZT) filling the window, which holds
+// the whole chart; the window keeps no copy of it. The control starts with the variant's design-time settings
 // and no lines, hidden until a file procedure has the document in it. Its events are the main program's
 // chart-page handlers (bid/document/chartevents.h) given the program's tool and popup names.
 //
-// The document file is the main program's chart file: the frame with the kind number at 168 and the control's
-// stream at 200 (bid/files/solefile.h).
-class ChartWindow : public QWidget
+// The document file is the main program's chart file: the frame with the program's kind number at 168 and the
+// control's stream at 200 (bid/files/solefile.h).
+class ChartWindow : public DocumentWindow
 {
     Q_OBJECT
 
@@ -34,43 +31,35 @@ public:
     ChartWindow(frmMain &main, const ChartVariant &variant, QWidget *parent = nullptr);
     ~ChartWindow() override;
 
-    // False while a file procedure works on the window: closing is then refused.
-    bool CanUnlaodMe = false;
-    bool IsDirty = false;
-
     // The hosted control, named as the variant names it.
     charts::ChartControl *chart = nullptr;
     const ChartVariant &variant() const { return m_variant; }
 
-    QString Caption() const { return windowTitle(); }
-    void setCaption(const QString &caption) { setWindowTitle(caption); }
-
-    // The document written to path as the program's chart file (kind number fileKind), through a safe save under
-    // the file's lock: a failure reaches the caller and leaves the previous file.
-    void saveFile(const QString &path, vb::Long fileKind);
-    // The chart of the file at path read into the control under the file's lock. A file of another kind is
-    // refused with bidfiles::ForeignFileKind before the control sees it; a stream the control refuses (it has
-    // shown its box and kept its chart) with bidfiles::ChartStreamRefused.
-    void loadFile(const QString &path, vb::Long fileKind);
-
     // The line tools enabled exactly while the control has a line selected.
     void EnableChartObjectTools();
-    // Makes the control visible: a document is in the window.
-    void showChart();
 
-    // The window's events.
-    void Form_Load();
+    // A new document: the control with its design-time settings, made visible.
+    void newDocument() override;
+    // The chart of the file read into the control, the zoom box showing its zoom. A file of another kind is
+    // refused with bidfiles::ForeignFileKind before the control sees it; a stream the control refuses (it has
+    // shown its box and kept its chart) gives False.
+    bool openDocument(const QString &path) override;
+    // The chart written as the program's chart file through a safe save.
+    void saveDocument(const QString &path) override;
+
+    float zoomFactor() const override;
+    void setZoomFactor(float factor) override;
+
+    // The window's events: the child menu, and the zoom box showing the control's zoom.
+    void Form_Load() override;
     void Form_Resize();
-    // Cancel: set to refuse the close.
-    void Form_QueryUnload(qint16 &Cancel);
-    void Form_Unload();
+    // A drawing armed in the window ends with it, then the closing every window does.
+    void Form_Unload() override;
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    frmMain &m_main;
     const ChartVariant &m_variant;
     std::unique_ptr<biddocument::ChartToolbar> m_toolbar;
 };

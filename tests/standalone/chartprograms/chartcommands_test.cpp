@@ -17,7 +17,10 @@ class ChartCommands : public ChartWindows, public testing::WithParamInterface<Ch
 protected:
     void SetUp() override { open(GetParam()); }
 
-    charts::EditableChart &editable(ChartWindow &window) { return static_cast<charts::EditableChart &>(*window.chart); }
+    charts::EditableChart &editable(ChartWindow &window)
+    {
+        return static_cast<charts::EditableChart &>(*window.chart);
+    }
     QStringList drawingToolNames() const
     {
         QStringList names;
@@ -29,8 +32,7 @@ protected:
     {
         QStringList checked;
         for (const QString &name : drawingToolNames()) {
-            if (tool(name).isChecked())
-                checked << name;
+            if (tool(name).isChecked()) checked << name;
         }
         return checked;
     }
@@ -38,8 +40,7 @@ protected:
     {
         QStringList armed;
         for (const auto &drawing : m_program->variant().drawingTools) {
-            if (window.chart->property(drawing.flag).toBool())
-                armed << QString::fromLatin1(drawing.flag);
+            if (window.chart->property(drawing.flag).toBool()) armed << QString::fromLatin1(drawing.flag);
         }
         return armed;
     }
@@ -81,10 +82,10 @@ TEST_P(ChartCommands, TheDrawingToolbarAndMenuOfferTheProgramsOwnDrawingTools)
     EXPECT_EQ(toolNames(u"Paint"_s), drawingToolNames());
     EXPECT_EQ(toolNames(u"mnuPaint"_s), drawingToolNames());
     QStringList linePopup{u"Copy"_s, u"Paste"_s, u"Delete"_s, u"SetProperty"_s};
-    if (m_program->variant().backPropertyOnLinePopup)
-        linePopup << u"SetBackProperty"_s;
+    if (m_program->variant().backPropertyOnLinePopup) linePopup << u"SetBackProperty"_s;
     EXPECT_EQ(toolNames(u"Popup"_s), linePopup);
-    EXPECT_EQ(main().ABar->band(u"Popup"_s).tool(u"SetProperty"_s).caption(), m_program->variant().linePropertyCaption);
+    EXPECT_EQ(main().ABar->band(u"Popup"_s).tool(u"SetProperty"_s).caption(),
+              m_program->variant().linePropertyCaption);
     EXPECT_EQ(toolNames(u"Popup1"_s), (QStringList{u"Paste"_s, u"Refresh"_s, u"SetBackProperty"_s}));
 }
 

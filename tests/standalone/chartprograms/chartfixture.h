@@ -5,19 +5,30 @@
 #include "standalone/planora/planora.h"
 #include "standalone/shell/chartvariant.h"
 #include "standalone/shell/chartwindow.h"
+#include "standalone/shell/fileprocedures.h"
 #include "standalone/shell/frmmain.h"
+#include "standalone/shell/program.h"
+
+#include "tests/charts/mousesession.h"
+
+#include "bid/shell/recentfiles.h"
+#include "charts/common/editablechart.h"
 
 #include "charts/common/chartcontrol.h"
 
+#include "platform/toolbar/band.h"
 #include "platform/toolbar/commandbars.h"
 #include "platform/toolbar/tool.h"
 #include "platform/ui/scriptedservice.h"
+#include "platform/widgets/commondialog.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 #include <memory>
 
@@ -66,7 +77,7 @@ protected:
         auto *window = new standaloneshell::ChartWindow(*m_main, m_program->variant());
         QMdiSubWindow *sub = m_main->documents().addSubWindow(window);
         window->Form_Load();
-        window->showChart();
+        window->newDocument();
         window->CanUnlaodMe = true;
         sub->showMaximized();
         window->show();
@@ -83,4 +94,78 @@ protected:
     std::unique_ptr<standaloneshell::frmMain> m_main;
     QTemporaryDir m_dir;
     ui::ScriptedService m_ui;
+};
+
+// A chart program started as a user starts it, in a folder of its own; message boxes and file dialogs
+// answered from scripts.
+class ChartProgramRun : public testing::TestWithParam<ChartProgram>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        bidshell::RecentFileList.Clear();
+        bidshell::OpenDocumentSet.Clear();
+    }
+    void TearDown() override
+    {
+        standaloneshell::endForms();
+        bidshell::RecentFileList.Clear();
+        bidshell::OpenDocumentSet.Clear();
+    }
+    bool start(const QString &commandLine = {})
+    {
+        return standaloneshell::Main(GetParam().descriptor(), m_dir.path(), commandLine);
+    }
+    standaloneshell::frmMain &main() const { return *standaloneshell::mainForm(); }
+    standaloneshell::ChartWindow *active() const
+    {
+        return main().activeWindow<standaloneshell::ChartWindow>();
+    }
+    QList<standaloneshell::ChartWindow *> windows() const
+    {
+        QList<standaloneshell::ChartWindow *> found;
+        for (QMdiSubWindow *sub : main().documents().subWindowList()) {
+            if (auto *window = qobject_cast<standaloneshell::ChartWindow *>(sub->widget())) found << window;
+        }
+        return found;
+    }
+    toolbar::Tool &tool(const QString &name) const { return main().ABar->tool(name); }
+    void click(const QString &name) { main().OnToolCommand(tool(name)); }
+    bool bandShown(const QString &name) const { return main().ABar->band(name).isVisible(); }
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString extension() const { return GetParam().descriptor().defaultExt; }
+    QStringList boxTexts() const
+    {
+        QStringList texts;
+        for (const ui::MessageBox &box : m_ui.boxes())
+            texts << box.text;
+        return texts;
+    }
+    // A line drawn with a drawing tool (the program's first by default), as a user draws it.
+    void drawLine(standaloneshell::ChartWindow &window,
+                  const QList<QPointF> &points = {{200, 260}, {420, 260}}, QString toolName = {})
+    {
+        click(toolName.isEmpty() ? GetParam().variant().drawingTools.first().name : toolName);
+        chartstest::MouseSession session(static_cast<charts::EditableChart &>(*window.chart));
+        session.clickLine(points);
+    }
+    // The active window saved through "Save" under name and the program's extension, the save dialog answered.
+    void saveAs(const QString &name)
+    {
+        m_picker.answerFile(path(name + u"."_s + extension()));
+        click(u"Save"_s);
+    }
+    // Every window closed without its question.
+    void closeAll()
+    {
+        for (standaloneshell::ChartWindow *window : windows()) {
+            window->IsDirty = false;
+            window->parentWidget()->close();
+        }
+    }
+
+    QTemporaryDir m_dir;
+    ui::ScriptedService m_ui;
+    widgets::ScriptedPicker m_picker;
 };

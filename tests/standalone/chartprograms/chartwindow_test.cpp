@@ -13,8 +13,10 @@
 
 #include <QApplication>
 #include <QFile>
+
 #include <QMenu>
 #include <QTimer>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -34,10 +36,14 @@ protected:
         chartstest::MouseSession session(static_cast<charts::EditableChart &>(*window.chart));
         session.clickLine(points);
     }
-    QByteArray bytesOf(const QString &name) const { return binfile::File::openForReading(path(name)).bytes(); }
+    QByteArray bytesOf(const QString &name) const
+    {
+        return binfile::File::openForReading(path(name)).bytes();
+    }
 };
 
-INSTANTIATE_TEST_SUITE_P(ChartPrograms, EveryChartProgram, testing::ValuesIn(chartPrograms), chartProgramName);
+INSTANTIATE_TEST_SUITE_P(ChartPrograms, EveryChartProgram, testing::ValuesIn(chartPrograms),
+                         chartProgramName);
 
 // ---- a new document
 
@@ -99,8 +105,7 @@ TEST_P(EveryChartProgram, ASavedFileIsTheFrameWithTheControlsStreamAt200)
 {
     ChartWindow &window = addWindow();
     drawLine(window);
-    const vb::Long kind = m_program->descriptor().fileKind;
-    window.saveFile(path(u"chart.bin"_s), kind);
+    window.saveDocument(path(u"chart.bin"_s));
 
     const QByteArray bytes = bytesOf(u"chart.bin"_s);
     ASSERT_GT(bytes.size(), 200);
@@ -113,9 +118,9 @@ TEST_P(EveryChartProgram, ASavedFileIsTheFrameWithTheControlsStreamAt200)
 
     // Read back into a new window, the chart saves to the same bytes.
     ChartWindow &other = addWindow();
-    other.loadFile(path(u"chart.bin"_s), kind);
+    ASSERT_TRUE(other.openDocument(path(u"chart.bin"_s)));
     EXPECT_EQ(other.chart->AllCount, window.chart->AllCount);
-    other.saveFile(path(u"again.bin"_s), kind);
+    other.saveDocument(path(u"again.bin"_s));
     EXPECT_EQ(bytesOf(u"again.bin"_s), bytes);
 }
 
@@ -123,17 +128,21 @@ TEST_P(EveryChartProgram, AFileOfAnotherKindOrTooShortIsRefusedBeforeTheControlR
 {
     ChartWindow &window = addWindow();
     drawLine(window);
-    const vb::Long own = m_program->descriptor().fileKind;
-    const vb::Long other = own == bidfiles::FileKinds::XieLv ? bidfiles::FileKinds::QuXian : bidfiles::FileKinds::XieLv;
-    window.saveFile(path(u"foreign.QXL"_s), other);
-    QFile shortFile(path(u"short.bin"_s));
-    ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
-    shortFile.write(bytesOf(u"foreign.QXL"_s).left(170));
-    shortFile.close();
+    window.saveDocument(path(u"own.bin"_s));
+    // The same chart under another program's kind number (Curvella's, or Inclina's in Curvella), and cut
+    // short of the kind number.
+    QByteArray foreign = bytesOf(u"own.bin"_s);
+    foreign[167] = char(m_program->kindBytes == std::string_view("e38f0d00") ? 0xe2 : 0xe3);
+    for (const auto &[name, bytes] :
+         {std::pair{u"foreign.QXL"_s, foreign}, std::pair{u"short.bin"_s, foreign.left(170)}}) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
 
     ChartWindow &fresh = addWindow();
     for (const QString &name : {u"foreign.QXL"_s, u"short.bin"_s}) {
-        EXPECT_THROW(fresh.loadFile(path(name), own), bidfiles::ForeignFileKind) << name.toStdString();
+        EXPECT_THROW(fresh.openDocument(path(name)), bidfiles::ForeignFileKind) << name.toStdString();
         EXPECT_EQ(fresh.chart->AllCount, 0);
     }
     EXPECT_TRUE(m_ui.boxes().isEmpty());
@@ -142,8 +151,7 @@ TEST_P(EveryChartProgram, AFileOfAnotherKindOrTooShortIsRefusedBeforeTheControlR
 TEST_P(EveryChartProgram, ADamagedStreamShowsOnlyTheControlsMessageAndKeepsTheChart)
 {
     ChartWindow &window = addWindow();
-    const vb::Long kind = m_program->descriptor().fileKind;
-    window.saveFile(path(u"damaged.bin"_s), kind);
+    window.saveDocument(path(u"damaged.bin"_s));
     QByteArray bytes = bytesOf(u"damaged.bin"_s);
     bytes.truncate(210);
     QFile file(path(u"damaged.bin"_s));
@@ -152,14 +160,15 @@ TEST_P(EveryChartProgram, ADamagedStreamShowsOnlyTheControlsMessageAndKeepsTheCh
     file.close();
 
     ChartWindow &fresh = addWindow();
-    EXPECT_THROW(fresh.loadFile(path(u"damaged.bin"_s), kind), bidfiles::ChartStreamRefused);
+    EXPECT_FALSE(fresh.openDocument(path(u"damaged.bin"_s)));
     ASSERT_EQ(m_ui.boxes().size(), 1);
     EXPECT_FLOAT_EQ(fresh.chart->ZoomFactor(), 0.75f);
 }
 
 // ---- the chart's events
 
-// The tools' enabled states and the band of the popup menu at the moment it shows; the menu is closed at once.
+// The tools' enabled states and the band of the popup menu at the moment it shows; the menu is closed at
+// once.
 struct PopupSeen
 {
     QString band;
