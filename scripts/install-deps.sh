@@ -9,7 +9,7 @@ packages=(
   libxlsxwriter-dev libsodium-dev
   fonts-noto-cjk fonts-arphic-ukai
   libqpdf-dev
-  xvfb xauth
+  xvfb xauth poppler-utils
   python3-openpyxl
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   "$@"

@@ -54,20 +54,30 @@ void PreviewPage(frmMain &main, GridWindow &window)
 {
     const std::unique_ptr<bidpreview::PreviewWindow> preview = bidpreview::frmQGPreview(*window.QG, &main);
     preview->btnPrint->hide();
+    runPreview(*preview);
+}
+
+void runPreview(bidpreview::PreviewWindow &preview)
+{
     // The fit view it opens in shows no scroll bars; zooming shows them.
-    preview->scrollH->hide();
-    preview->scrollV->hide();
-    preview->PagesCount = 1;
-    preview->exec();
+    preview.scrollH->hide();
+    preview.scrollV->hide();
+    preview.PagesCount = 1;
+    preview.exec();
 }
 
 void PrintPage(frmMain &main, GridWindow &window)
+{
+    PrintSheet(main, bidpreview::gridPage(*window.QG).PrintData, paperOf(*window.QG));
+}
+
+void PrintSheet(frmMain &main, const std::function<void(QObject *printer, float factor)> &printData, QSizeF paperMm)
 {
     const vb::Long copies = askCopies(main, 1);
     if (copies <= 0)
         return;
     try {
-        bidpreview::printCopies(bidpreview::gridPage(*window.QG).PrintData, paperOf(*window.QG), copies);
+        bidpreview::printCopies(printData, paperMm, copies);
     } catch (const std::exception &error) {
         ui::showCommandError(u"Print"_s, error);
     }

@@ -1,5 +1,15 @@
 #pragma once
 
+#include <QSizeF>
+
+#include <functional>
+
+class QObject;
+
+namespace bidpreview {
+class PreviewWindow;
+}
+
 // The preview and print commands of the standalone programs' grid windows, through the main program's preview
 // window and print dialog (bid/preview) and platform/print.
 namespace standaloneshell {
@@ -14,6 +24,12 @@ void PreviewPage(frmMain &main, GridWindow &window);
 // "Print", "PrintDir": the print dialog (one sheet a copy), then the page on show Copies times in one job on
 // the printer chosen there, at true size.
 void PrintPage(frmMain &main, GridWindow &window);
+// The preview of one page, shown modally, opening on the fit view without scroll bars (a chart program's keeps
+// its print button, which prints as its print command does).
+void runPreview(bidpreview::PreviewWindow &preview);
+// The print dialog (one sheet a copy), then the page that printData draws Copies times in one job on the
+// printer chosen there, at true size on paper of paperMm. A failure shows its box.
+void PrintSheet(frmMain &main, const std::function<void(QObject *printer, float factor)> &printData, QSizeF paperMm);
 // "PrintAll": the print dialog (the document's pages a copy), then Copies whole copies in one job, every page
 // in tree order, each shown in the grid to be drawn; the page on show before is shown again after, also when
 // printing failed. Nothing without pages.

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
@@ -42,6 +43,11 @@ bool Main(const ProgramDescriptor &program, const QString &programFolder, const 
     }
     bidshell::frmSplash &splash = bidshell::putUpSplash();
     splash.setWindowTitle(u"关于 "_s + program.name);
+    if (!program.splashTip.isEmpty()) {
+        splash.lblTip->setText(program.splashTip);
+        splash.lblTip->setVisible(true);
+        ui::service().processEvents();
+    }
     bidshell::IniFilePath = QDir(programFolder).filePath(program.iniFileName);
     delete mainWindow.data();
     mainWindow = new frmMain(program);

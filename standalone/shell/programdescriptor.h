@@ -85,6 +85,8 @@ struct ProgramDescriptor
     std::function<std::unique_ptr<SheetKind>()> newSheet;
     QString zoomBoxText = QStringLiteral("90");
     bool zoomBoxKeepsText = false;
+    // The splash window's tip while the program starts; none when empty.
+    QString splashTip;
 };
 
 } // namespace standaloneshell

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "standalone/shell/chartvariant.h"
+#include "standalone/shell/programdescriptor.h"
+
+// Inclina, the slope diagram program: the shell with one slope diagram per document window.
+namespace inclina {
+
+// The chart the document window hosts: its control, design-time settings and drawing tools.
+const standaloneshell::ChartVariant &variant();
+// The program's values: ini file, file kind and dialogs, bands and its own commands.
+const standaloneshell::ProgramDescriptor &descriptor();
+
+} // namespace inclina
