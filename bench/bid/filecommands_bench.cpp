@@ -1,7 +1,7 @@
 // The file commands on a bid of 2,000 persons and 2,000 machinery pages as a user runs them: FileSave of the
 // window (the safe save, the real chart controls' streams) and FileOpen into a new window, shown on its first
 // person. Saved again, the opened bid gives the same bytes.
-#include "bench/support/bigbid.h"
+#include "bench/support/bidwindow.h"
 
 #include "bid/shell/basepaths.h"
 #include "bid/shell/commandlock.h"
@@ -33,15 +33,9 @@ struct LargeBid
 {
     explicit LargeBid(const QString &path)
     {
-        bidshell::setBasePaths(QFileInfo(QStringLiteral(QUENDA_BASET_DIR)).path());
-        main.show();
-        bidshell::FileNewProc(main);
-        window = qobject_cast<biddocument::frmChild *>(bidshell::activeDocumentWindow(main));
+        window = benchbid::openGrownBid(main, 2000, 2000);
         if (!window)
             return;
-        auto document = std::make_unique<biddocument::BidDocument>();
-        benchbid::fill(*document, 2000, 2000);
-        window->takeDocument(std::move(document));
         saved = bidshell::FileSave(main, path, *window);
     }
 

@@ -2,7 +2,7 @@
 // 200 pages printed whole as the main window's "PrintAll" prints it, each beside the time LibreOffice Calc, run
 // headless, takes to turn the same tables, as UTF-8 CSV read through its CSV filter, into a PDF (the pages it
 // made are reported). LibreOffice is measured only where it is installed; the benchmark says so otherwise.
-#include "bench/support/bigbid.h"
+#include "bench/support/bidwindow.h"
 
 #include "bid/shell/basepaths.h"
 #include "bid/shell/commandlock.h"
@@ -147,15 +147,7 @@ struct PrintedBid
 {
     PrintedBid()
     {
-        bidshell::setBasePaths(QFileInfo(QStringLiteral(QUENDA_BASET_DIR)).path());
-        main.show();
-        bidshell::FileNewProc(main);
-        window = qobject_cast<biddocument::frmChild *>(bidshell::activeDocumentWindow(main));
-        if (!window)
-            return;
-        auto document = std::make_unique<biddocument::BidDocument>();
-        benchbid::fill(*document, 90, 100);
-        window->takeDocument(std::move(document));
+        window = benchbid::openGrownBid(main, 90, 100);
     }
 
     // The persons' and machinery pages' value cells, a table's rows one after the other, as CSV lines.
