@@ -275,7 +275,7 @@ void frmChild::ShowPage(vb::Long ID)
         CurPageID = ID;
 }
 
-vb::Long frmChild::addPageNode(const QString &after)
+vb::Long frmChild::addPageNode(const QString &after, bool before)
 {
     const ProgramDescriptor &program = m_main.program();
     const vb::Long n = m_kind->PageCounter + 1;
@@ -286,7 +286,8 @@ vb::Long frmChild::addPageNode(const QString &after)
     const auto node = after.isEmpty()
                           ? m_tree->Nodes().Add(program.rootKey, widgets::Relationship::Child, key,
                                                 m_kind->nodeText(n), 1, 2)
-                          : m_tree->Nodes().Add(after, widgets::Relationship::Next, key, m_kind->nodeText(n), 1, 2);
+                          : m_tree->Nodes().Add(after, before ? widgets::Relationship::Previous : widgets::Relationship::Next,
+                                                key, m_kind->nodeText(n), 1, 2);
     m_kind->addPage(n);
     m_kind->PageCounter = n;
     node->setTag(vb::Variant(n));
@@ -309,10 +310,27 @@ void frmChild::AddPage()
     CurPageID = n;
 }
 
+void frmChild::InsertPage()
+{
+    if (Tr2->isHidden())
+        return;
+    const auto selected = m_tree->SelectedItem();
+    if (!selected || !isPageNode(*selected))
+        return;
+    const vb::Long n = addPageNode(selected->Key(), true);
+    ShowPage(n);
+    const auto node = m_tree->Nodes().Item(pageKey(n));
+    m_tree->setSelectedItem(node.get());
+    node->EnsureVisible();
+    IsDirty = true;
+    CurPageID = n;
+}
+
 vb::Long frmChild::AddPageDir(bool AddToNext)
 {
     const auto selected = m_tree->SelectedItem();
-    const vb::Long n = addPageNode(AddToNext && selected ? selected->Key() : QString());
+    // After a page node only: with the root selected the page goes last under it, never beside the root.
+    const vb::Long n = addPageNode(AddToNext && selected && isPageNode(*selected) ? selected->Key() : QString());
     m_tree->setSelectedItem(m_tree->Nodes().Item(pageKey(n)).get());
     CurPageID = n;
     return n;
@@ -414,6 +432,10 @@ void frmChild::QG_CellTextChange(vb::Long iRow, vb::Long iCol, const QString &sT
     if (ID == 0 || !m_kind->hasPage(ID))
         return;
     m_kind->storeCell(ID, iRow, iCol, sText);
+    // A node's text that follows its page (a person's name) follows the page on show, whichever node is
+    // selected.
+    if (const auto node = m_tree->Nodes().Item(pageKey(ID)); node && node->Text() != m_kind->nodeText(ID))
+        node->setText(m_kind->nodeText(ID));
 }
 
 } // namespace standaloneshell

@@ -68,6 +68,8 @@ public:
     void ShowPage(vb::Long ID);
     // "增页": a page after the selected page node, or the last one under the root.
     void AddPage();
+    // A page before the selected page node; nothing while the root or no node is selected.
+    void InsertPage();
     // A page for the library window to fill: after the selected node when AddToNext and a node is selected,
     // else last under the root; selected, not shown, the document not marked. Returns its ID.
     vb::Long AddPageDir(bool AddToNext = false);
@@ -128,9 +130,9 @@ private:
     void cmdModel_Click();
     void Tr2_MouseUp(int Button);
     void QG_MouseUp(qint16 Button);
-    // A new page under the counter's next ID, its node placed after the node keyed after, or last under the
-    // root when after is empty.
-    vb::Long addPageNode(const QString &after);
+    // A new page under the counter's next ID, its node placed after (before) the node keyed after, or last
+    // under the root when after is empty.
+    vb::Long addPageNode(const QString &after, bool before = false);
     QString pageKey(vb::Long ID) const;
     bool isPageNode(const widgets::TreeNode &node) const;
 

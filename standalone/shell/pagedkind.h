@@ -33,7 +33,7 @@ public:
     virtual void removePage(vb::Long ID) = 0;
     virtual void clearPages() = 0;
 
-    // The text of a page's node ("机械页" and the ID).
+    // The text of a page's node ("机械页" and the ID, or a person's name); asked again after each stored cell.
     virtual QString nodeText(vb::Long ID) const = 0;
 
     // Fills the grid with the page: its TableID and every value cell of the kind's map. An ID no page has

@@ -8,10 +8,15 @@ class QMdiArea;
 
 namespace standaloneshell {
 
+class frmChild;
+
 // The commands every paged-table program shares, by tool name; a program's own rows (its descriptor's) are
 // looked up after these. Names compare exactly, with case; the first matching row runs. The document commands
 // act on the active document window and do nothing while none is active.
 const QList<ToolCommand> &sharedToolCommands();
+
+// A program's own command row that runs action on the active document window; nothing while none is active.
+ToolCommand onActiveWindow(const QString &name, void (*action)(frmChild &));
 
 // "TileH": the document windows stacked, each the area's full width; "TileV": side by side, each its full
 // height. Minimised windows stay as they are.

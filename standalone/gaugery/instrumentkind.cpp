@@ -1,0 +1,102 @@
+#include "standalone/gaugery/instrumentkind.h"
+
+#include "bid/document/equipmentpages.h"
+#include "bid/document/pagecells.h"
+#include "bid/files/pagenodes.h"
+#include "bid/files/sections.h"
+#include "grid/view/qgrid2.h"
+
+#include "platform/vb/error.h"
+
+using namespace Qt::StringLiterals;
+
+namespace gaugery {
+
+namespace {
+
+// Grid rows 2 to 21 are the page's twenty instrument rows.
+constexpr vb::Long firstRow = 2;
+constexpr vb::Long lastRow = 21;
+
+// The instrument library window's AddYiQi: a copy of the row appended to the library.
+void addToLibrary(const bidmodel::cYiQi &)
+{
+    throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound, u"frmYiQiModel.AddYiQi"_s);
+}
+
+} // namespace
+
+QString InstrumentKind::nodeText(vb::Long ID) const
+{
+    return bidfiles::pageNodeLook(bidmodel::PageClasses::YiQi)->textStem + QString::number(ID);
+}
+
+void InstrumentKind::showPage(lattix::QGrid2 &grid, vb::Long ID)
+{
+    if (!YiQiPages.Item(ID))
+        return;
+    vb::Long shown = 0;
+    bidpages::ShowPage(grid, YiQiPages, ID, shown);
+}
+
+void InstrumentKind::storeCell(vb::Long ID, vb::Long iRow, vb::Long iCol, const QString &sText)
+{
+    biddocument::storePagedCell(pagemaps::PageKind::Instrument, YiQiPages, ID, iRow, iCol, sText);
+}
+
+bool InstrumentKind::AddRowToModel(vb::Long ID, vb::Long iRow)
+{
+    if (iRow < firstRow || iRow > lastRow)
+        return false;
+    const auto page = YiQiPages.Item(ID);
+    if (!page)
+        return false;
+    const auto row = page->cYiQis.Item(int(iRow - firstRow + 1));
+    if (!row || row->IsEmpty())
+        return false;
+    addToLibrary(*row);
+    return true;
+}
+
+void InstrumentKind::AddPageToModel(vb::Long ID)
+{
+    const auto page = ID == 0 ? nullptr : YiQiPages.Item(ID);
+    if (!page)
+        return;
+    for (const auto &row : page->cYiQis) {
+        if (!row->IsEmpty())
+            addToLibrary(*row);
+    }
+}
+
+void InstrumentKind::AddAllToModel()
+{
+    for (const auto &page : YiQiPages)
+        AddPageToModel(page->ID);
+}
+
+void InstrumentKind::RefreshRowWithmJ(lattix::QGrid2 &grid, vb::Long ID, vb::Long iRow, const bidmodel::cYiQi &mY)
+{
+    if (iRow < firstRow || iRow > lastRow)
+        return;
+    const auto page = YiQiPages.Item(ID);
+    const auto row = page ? page->cYiQis.Item(int(iRow - firstRow + 1)) : nullptr;
+    if (!row)
+        return;
+    bidmodel::CopyYiQi(mY, *row);
+    const QString texts[] = {mY.MC, mY.XingHao, mY.DanWei, mY.ShuLiang, mY.BeiZhu};
+    for (int col = 2; col <= 6; ++col)
+        grid.setCellText(iRow, col, texts[col - 2]);
+}
+
+void InstrumentKind::writeSection(binfile::Stream &stream) const
+{
+    bidfiles::writeYiQiPages(stream, YiQiPages);
+}
+
+void InstrumentKind::readSection(binfile::Stream &stream)
+{
+    bidfiles::readYiQiPages(stream, YiQiPages);
+}
+
+} // namespace gaugery

@@ -1,0 +1,72 @@
+#include "standalone/vitaroll/personkind.h"
+
+#include "bid/document/pagecells.h"
+#include "bid/document/personpages.h"
+#include "bid/files/sections.h"
+
+#include "platform/vb/error.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vitaroll {
+
+namespace {
+
+// The personnel library window's AddMan: a copy of the person stored under a library ID of its own.
+void addToLibrary(const bidmodel::RenYuan &)
+{
+    throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound, u"frmRenYuanModel.AddMan"_s);
+}
+
+} // namespace
+
+void PersonKind::addPage(vb::Long ID)
+{
+    bidpages::newPerson(RenYuans, ID, u"人员"_s + QString::number(ID));
+}
+
+QString PersonKind::nodeText(vb::Long ID) const
+{
+    const auto person = RenYuans.Item(ID);
+    return person ? person->Name : u"人员"_s + QString::number(ID);
+}
+
+void PersonKind::showPage(lattix::QGrid2 &grid, vb::Long ID)
+{
+    if (RenYuans.Item(ID))
+        bidpages::ShowRenYuan(grid, RenYuans, ID);
+}
+
+void PersonKind::storeCell(vb::Long ID, vb::Long iRow, vb::Long iCol, const QString &sText)
+{
+    biddocument::storePagedCell(pagemaps::PageKind::Person, RenYuans, ID, iRow, iCol, sText);
+}
+
+bool PersonKind::AddRowToModel(vb::Long, vb::Long)
+{
+    return false;
+}
+
+void PersonKind::AddPageToModel(vb::Long ID)
+{
+    if (const auto person = ID == 0 ? nullptr : RenYuans.Item(ID))
+        addToLibrary(*person);
+}
+
+void PersonKind::AddAllToModel()
+{
+    for (const auto &person : RenYuans)
+        addToLibrary(*person);
+}
+
+void PersonKind::writeSection(binfile::Stream &stream) const
+{
+    bidfiles::writeRenYuans(stream, RenYuans);
+}
+
+void PersonKind::readSection(binfile::Stream &stream)
+{
+    bidfiles::readRenYuans(stream, RenYuans);
+}
+
+} // namespace vitaroll

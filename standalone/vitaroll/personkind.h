@@ -1,0 +1,39 @@
+#pragma once
+
+#include "standalone/shell/collectionkind.h"
+
+#include "bid/model/renyuan.h"
+
+// The person kind of Vitaroll's documents: one resume page per person (bid/model), shown and stored by the
+// main program's routines for the person page, written and read as the personnel section of the bid's files.
+// A person's node shows the person's name.
+namespace vitaroll {
+
+class PersonKind : public standaloneshell::CollectionKind<bidmodel::RenYuans>
+{
+public:
+    PersonKind() : CollectionKind(RenYuans) {}
+
+    bidmodel::RenYuans RenYuans;
+
+    // A new person "人员" and the ID, a first page with the school and major still to be filled in.
+    void addPage(vb::Long ID) override;
+    // The person's name; "人员" and the ID for an ID no person has yet.
+    QString nodeText(vb::Long ID) const override;
+
+    // The person's page, "续上页" in the first sub-title cell when it is not the resume's first page.
+    void showPage(lattix::QGrid2 &grid, vb::Long ID) override;
+    void storeCell(vb::Long ID, vb::Long iRow, vb::Long iCol, const QString &sText) override;
+
+    // A person has no rows to hand over one by one: always False.
+    bool AddRowToModel(vb::Long ID, vb::Long iRow) override;
+    // The person ID, when there is one, copied into the personnel library.
+    void AddPageToModel(vb::Long ID) override;
+    // Every person in collection order.
+    void AddAllToModel() override;
+
+    void writeSection(binfile::Stream &stream) const override;
+    void readSection(binfile::Stream &stream) override;
+};
+
+} // namespace vitaroll

@@ -1,0 +1,83 @@
+#include "standalone/vitaroll/vitaroll.h"
+
+#include "standalone/vitaroll/personkind.h"
+#include "standalone/shell/frmchild.h"
+#include "standalone/shell/frmmain.h"
+#include "standalone/shell/kinddefaults.h"
+#include "standalone/shell/mainroutines.h"
+#include "standalone/shell/toolcommands.h"
+
+#include "bid/files/fileframe.h"
+
+#include "platform/widgets/tree.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vitaroll {
+
+namespace {
+
+using standaloneshell::frmChild;
+using standaloneshell::frmMain;
+using standaloneshell::onActiveWindow;
+
+const QString rootKey = u"RenYuan"_s;
+
+// Every person node in the order of the tree's node collection, each into the library.
+void addAllNodesToModel(frmChild &window)
+{
+    QList<widgets::TreeNode::Pointer> nodes;
+    for (const auto &node : window.tree().Nodes())
+        nodes << node;
+    for (const auto &node : nodes) {
+        if (node->Key() != rootKey)
+            AddNodeToModel(window, *node);
+    }
+}
+
+standaloneshell::ProgramDescriptor makeDescriptor()
+{
+    standaloneshell::ProgramDescriptor program;
+    program.name = u"Vitaroll"_s;
+    program.caption = u"Vitaroll表"_s;
+    program.iniFileName = u"Ini222.ini"_s;
+    program.requiredBaseFiles = {u"Staff.111"_s, u"Staff.222"_s, u"Staff.333"_s};
+    program.templateFile = u"Staff.111"_s;
+    program.fileKind = bidfiles::FileKinds::RenYuan;
+    program.fileFilter = u"Vitaroll文件(*.QRY)|*.QRY"_s;
+    program.defaultExt = u"QRY"_s;
+    program.frameTitle = u"Vitaroll"_s;
+    program.rootKey = rootKey;
+    program.rootText = u"表2 拟在本合同工程任职的Vitaroll表"_s;
+    standaloneshell::takeKindDefaults(program, pagemaps::PageKind::Person);
+    program.bands = bands();
+    program.commands = {
+        onActiveWindow(u"AddToModel"_s,
+                 [](frmChild &window) {
+                     if (const auto node = window.tree().SelectedItem())
+                         AddNodeToModel(window, *node);
+                 }),
+        onActiveWindow(u"AddAllToModel"_s, addAllNodesToModel),
+        {u"ManageModel"_s, [](frmMain &main, toolbar::Tool &) { standaloneshell::showLibraryWindow(main); }},
+        onActiveWindow(u"DeleteAllMan"_s, [](frmChild &window) { window.DeleteAllPages(); }),
+    };
+    program.newKind = [] { return std::make_unique<PersonKind>(); };
+    return program;
+}
+
+} // namespace
+
+const standaloneshell::ProgramDescriptor &descriptor()
+{
+    static const standaloneshell::ProgramDescriptor program = makeDescriptor();
+    return program;
+}
+
+void AddNodeToModel(frmChild &window, const widgets::TreeNode &Node)
+{
+    if (!Node.Key().startsWith(rootKey) || Node.Key() == rootKey)
+        return;
+    window.AddPageToModel(Node.Tag().isEmpty() ? 0 : Node.Tag().toLong());
+}
+
+} // namespace vitaroll

@@ -1,0 +1,261 @@
+#pragma once
+
+#include "standalone/shell/fileprocedures.h"
+#include "standalone/shell/frmchild.h"
+#include "standalone/shell/frmmain.h"
+#include "standalone/shell/program.h"
+#include "standalone/shell/programdescriptor.h"
+#include "standalone/shell/toolcommands.h"
+
+#include "bid/shell/inifile.h"
+#include "bid/shell/recentfiles.h"
+#include "grid/model/cells.h"
+#include "grid/model/mergedranges.h"
+#include "grid/view/cellregion.h"
+#include "grid/view/qgrid2.h"
+
+#include "tests/support/testpaths.h"
+
+#include "platform/toolbar/commandbars.h"
+#include "platform/toolbar/tool.h"
+#include "platform/ui/scriptedservice.h"
+#include "platform/widgets/commondialog.h"
+#include "platform/widgets/tree.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPixmap>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// A paged-table program started in a folder of its own, with the build's base files it names in Baset beside
+// it (QUENDA_BASET_DIR); message boxes and file dialogs answered from scripts. The helpers work on the
+// program's active document window.
+class PagedProgram : public testing::Test
+{
+protected:
+    PagedProgram(const standaloneshell::ProgramDescriptor &program, QStringList baseFiles)
+        : m_program(program), m_baseFiles(std::move(baseFiles))
+    {
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        bidshell::RecentFileList.Clear();
+        bidshell::OpenDocumentSet.Clear();
+    }
+    void TearDown() override
+    {
+        standaloneshell::endForms();
+        bidshell::RecentFileList.Clear();
+        bidshell::OpenDocumentSet.Clear();
+    }
+
+    // Baset beside the program, with the base files but those left out.
+    void placeBaset(const QStringList &leftOut = {}) const
+    {
+        QDir(m_dir.path()).mkdir(QStringLiteral("Baset"));
+        for (const QString &name : m_baseFiles) {
+            if (!leftOut.contains(name))
+                QFile::copy(QStringLiteral(QUENDA_BASET_DIR "/") + name, m_dir.filePath(QStringLiteral("Baset/") + name));
+        }
+    }
+    bool start(const QString &commandLine = {}, const QStringList &leftOut = {})
+    {
+        placeBaset(leftOut);
+        return standaloneshell::Main(m_program, m_dir.path(), commandLine);
+    }
+    standaloneshell::frmMain &main() const { return *standaloneshell::mainForm(); }
+    standaloneshell::frmChild *active() const { return main().activeChild(); }
+    standaloneshell::frmChild &window() const { return *active(); }
+    QList<standaloneshell::frmChild *> windows() const
+    {
+        QList<standaloneshell::frmChild *> found;
+        for (QMdiSubWindow *sub : main().documents().subWindowList()) {
+            if (auto *child = qobject_cast<standaloneshell::frmChild *>(sub->widget()))
+                found << child;
+        }
+        return found;
+    }
+    // A click on the component's tool of that name.
+    void click(const QString &name) { main().OnToolCommand(main().ABar->tool(name)); }
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QStringList boxTexts() const
+    {
+        QStringList texts;
+        for (const ui::MessageBox &box : m_ui.boxes())
+            texts << box.text;
+        return texts;
+    }
+
+    // The active window's page tree and grid.
+    widgets::TreeNodes &nodes() const { return window().tree().Nodes(); }
+    QStringList childKeys() const
+    {
+        QStringList keys;
+        for (const widgets::TreeNode *node : nodes().Item(m_program.rootKey)->childNodes())
+            keys << node->Key();
+        return keys;
+    }
+    void select(const QString &key) const { window().tree().setSelectedItem(nodes().Item(key).get()); }
+    void clickNode(const QString &key) const
+    {
+        select(key);
+        window().Tr2_NodeClick(*nodes().Item(key));
+    }
+    // The text a cell shows: its merged range's when it is in one.
+    static QString shownText(const lattix::CellRegion &region, vb::Long row, vb::Long col)
+    {
+        const auto cell = region.cells.Item(region.key(row, col));
+        if (!cell)
+            return {};
+        const auto range = cell->MergedRangeID != 0 ? region.ranges.Item(cell->MergedRangeID) : nullptr;
+        return range ? range->Text() : cell->Text();
+    }
+    QString cellText(vb::Long row, vb::Long col) const { return shownText(lattix::bodyRegion(*window().QG), row, col); }
+    QString subCellText(vb::Long col) const { return shownText(lattix::subRegion(*window().QG), 1, col); }
+
+    // Saves the active window under name in the test's folder; its path.
+    QString saveAs(const QString &name)
+    {
+        m_picker.answerFile(path(name));
+        click(QStringLiteral("Save"));
+        return window().Caption();
+    }
+    // Closes the active window (unchanged) and opens savedPath again.
+    void reopen(const QString &savedPath)
+    {
+        window().parentWidget()->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QString again = savedPath;
+        standaloneshell::FileOpenProc(main(), again);
+    }
+    static QByteArray fileBytes(const QString &filePath)
+    {
+        QFile file(filePath);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+    static void writeFile(const QString &filePath, const QByteArray &bytes)
+    {
+        QFile file(filePath);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    // The main window at 1240 x 760 with the active document maximised, left in test-output as fileName.
+    bool shoot(const QString &fileName) const
+    {
+        main().resize(1240, 760);
+        main().move(10, 10);
+        window().parentWidget()->showMaximized();
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        return main().grab().save(testpaths::outputFile(fileName));
+    }
+
+    // The program's band table: a band's tool names ("—" a separator) and a tool's caption on a band.
+    const toolbar::BandLayout *bandLayout(const QString &name) const
+    {
+        for (const toolbar::BandLayout &band : m_program.bands) {
+            if (band.name == name)
+                return &band;
+        }
+        return nullptr;
+    }
+    QStringList toolNames(const QString &band) const
+    {
+        QStringList names;
+        if (const toolbar::BandLayout *layout = bandLayout(band)) {
+            for (const toolbar::ToolLayout &tool : layout->tools)
+                names << (tool.isSeparator() ? QStringLiteral("—") : tool.name);
+        }
+        return names;
+    }
+    QString captionOn(const QString &band, const QString &tool) const
+    {
+        if (const toolbar::BandLayout *layout = bandLayout(band)) {
+            for (const toolbar::ToolLayout &entry : layout->tools) {
+                if (entry.name == tool)
+                    return entry.caption;
+            }
+        }
+        return {};
+    }
+    // The command names: the shell's, then the program's.
+    QStringList commandNames() const
+    {
+        QStringList names;
+        for (const auto &command : standaloneshell::sharedToolCommands())
+            names << command.name;
+        for (const auto &command : m_program.commands)
+            names << command.name;
+        return names;
+    }
+    // Every command tool of every band has a command row.
+    void expectEveryToolHasACommand() const
+    {
+        const QStringList names = commandNames();
+        for (const toolbar::BandLayout &band : m_program.bands) {
+            for (const toolbar::ToolLayout &tool : band.tools) {
+                if (!tool.isSeparator() && tool.kind == toolbar::ToolKind::Button) {
+                    EXPECT_TRUE(names.contains(tool.name)) << tool.name.toStdString();
+                }
+            }
+        }
+    }
+    // Starting in a folder whose Baset lacks leftOut: whether the program started, with the fatal message
+    // alone when it did not. The program is ended again.
+    bool startsWithout(const QStringList &leftOut)
+    {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir(QStringLiteral("Baset"));
+        for (const QString &name : m_baseFiles) {
+            if (!leftOut.contains(name))
+                QFile::copy(QStringLiteral(QUENDA_BASET_DIR "/") + name, dir.filePath(QStringLiteral("Baset/") + name));
+        }
+        m_ui.clearBoxes();
+        const bool started = standaloneshell::Main(m_program, dir.path(), {});
+        if (started) {
+            EXPECT_TRUE(m_ui.boxes().isEmpty());
+            EXPECT_EQ(bidshell::IniFilePath, dir.filePath(m_program.iniFileName));
+        } else {
+            EXPECT_EQ(m_ui.boxes().size(), 1);
+            if (!m_ui.boxes().isEmpty()) {
+                EXPECT_EQ(m_ui.boxes()[0], (ui::MessageBox{QStringLiteral("系统运行所需文件已被移走或删除，系统无法正常运行！"),
+                                                           ui::Icon::Critical, ui::Buttons::Ok, QStringLiteral("致命错误")}));
+            }
+            EXPECT_EQ(standaloneshell::mainForm(), nullptr);
+        }
+        standaloneshell::endForms();
+        return started;
+    }
+    // Opening path: True when a new window holds it; otherwise the "不可识别的文件格式！" box was the only one
+    // when foreign.
+    bool opens(const QString &filePath, bool foreign = false)
+    {
+        m_ui.clearBoxes();
+        bidshell::OpenDocumentSet.Clear();
+        const auto count = windows().size();
+        QString name = filePath;
+        standaloneshell::FileOpenProc(main(), name);
+        if (foreign) {
+            EXPECT_EQ(m_ui.boxes().size(), 1);
+            if (!m_ui.boxes().isEmpty()) {
+                EXPECT_EQ(m_ui.boxes()[0], (ui::MessageBox{QStringLiteral("不可识别的文件格式！"), ui::Icon::Critical,
+                                                           ui::Buttons::Ok, QStringLiteral("不能打开文件…")}));
+            }
+        }
+        return windows().size() == count + 1;
+    }
+
+    const standaloneshell::ProgramDescriptor &m_program;
+    QStringList m_baseFiles;
+    QTemporaryDir m_dir;
+    ui::ScriptedService m_ui;
+    widgets::ScriptedPicker m_picker;
+};
