@@ -4,6 +4,7 @@
 
 #include "bid/files/sections.h"
 
+#include "platform/binfile/filelock.h"
 #include "platform/vb/error.h"
 
 using namespace Qt::StringLiterals;
@@ -99,6 +100,12 @@ TEST_F(GaugeryProgram, PagesSavedAndOpenedAgainAreTheSameAndTheFirstNodeIsShown)
     persons.replace(167, 4, QByteArray::fromHex("e58f0d00"));
     writeFile(path(u"persons.QYQ"_s), persons);
     EXPECT_FALSE(opens(path(u"persons.QYQ"_s), true));
+    // Held by another program: refused at the open.
+    {
+        const binfile::FileLock elsewhere(saved);
+        EXPECT_FALSE(opens(saved));
+        EXPECT_TRUE(m_ui.boxes().last().title.endsWith(u"( FileOpen )"_s));
+    }
     // More rows than a page has: refused, no window.
     QByteArray rows = fileBytes(saved);
     rows.replace(236 + 8, 4, QByteArray::fromHex("15000000"));
