@@ -13,18 +13,15 @@ namespace {
 // What differs between the machinery and the instrument pages beyond the collection: the kind, from which
 // the node's key, text and icons (bidfiles::pageNodeLook) and the cells (the kind's page map) follow.
 template <typename PagesType, typename PageType, bidmodel::PageClass pageKind>
-struct EquipmentKind
+struct EquipmentKind : pagedkind::NumberedPages<PagesType, PageType, pageKind>
 {
-    using Pages = PagesType;
-    using Page = PageType;
-    static constexpr bidmodel::PageClass kind = pageKind;
-    static constexpr pagemaps::PageKind mapKind = pagemaps::PageKind(pageKind);
+    using Base = pagedkind::NumberedPages<PagesType, PageType, pageKind>;
+    using typename Base::Page;
+    using typename Base::Pages;
+    using Base::create;
+    using Base::kind;
+    using Base::mapKind;
 
-    static std::shared_ptr<Page> create(Pages &pages, vb::Long ID) { return pages.Add(ID); }
-    static QString nodeText(const Page &page)
-    {
-        return bidfiles::pageNodeLook(kind)->textStem + QString::number(page.ID);
-    }
     static void show(const PageContext &c, const Pages &pages, vb::Long ID) { showPage(c.QG, pages, ID, c.CurID); }
 
     static void showPage(lattix::QGrid2 &QG, const Pages &pages, vb::Long ID, vb::Long &CurID)

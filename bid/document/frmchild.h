@@ -228,6 +228,9 @@ public:
     // The kind's empty page: its template and settings, no page of it shown (TableID and CurID -1), the
     // page buttons as that allows.
     void showEmptyPage(vb::Long kind);
+    // What the page routines of a paged kind work on: the grid and the tree holding the kind.
+    bidpages::PageContext tr0Context();
+    bidpages::PageContext tr1Context();
 
 
     // The window's events, as the main window and Qt raise them.
@@ -360,7 +363,6 @@ private:
     void treeMouseUp(const widgets::TreeView &tree, vb::Long firstKind, vb::Long lastKind, int Button);
     void showKindPage(vb::Long pageKind, vb::Long ID);
     void showPageOfKind(vb::Long pageKind, vb::Long ID);
-    bidpages::PageContext tr0Context();
 
     DocumentHost &m_host;
     std::unique_ptr<BidDocument> m_document;

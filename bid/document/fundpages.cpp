@@ -3,7 +3,7 @@
 #include "bid/document/frmchild.h"
 
 #include "bid/document/pagecells.h"
-#include "bid/document/pagetree.h"
+#include "bid/document/pagedkind.h"
 
 #include "grid/view/qgrid2.h"
 
@@ -16,18 +16,24 @@ namespace {
 
 namespace k = bidmodel::PageClasses;
 
-pagemaps::PageKind mapOf(bidmodel::PageClass kind)
+// A kind of Tr1's paged kinds for the page routines written once in pagedkind.h.
+template <typename PagesType, typename PageType, bidmodel::PageClass pageKind>
+struct Tr1Kind : bidpages::pagedkind::NumberedPages<PagesType, PageType, pageKind>
 {
-    return pagemaps::PageKind(kind);
-}
+    using Base = bidpages::pagedkind::NumberedPages<PagesType, PageType, pageKind>;
 
-template <typename Pages>
-void showByID(frmChild &window, bidmodel::PageClass kind, Pages &pages, vb::Long ID)
-{
-    showPageByID(*window.QG, mapOf(kind), pages, ID);
-    if (ID != -1)
-        window.CurID = ID;
-}
+    static void show(const bidpages::PageContext &c, PagesType &pages, vb::Long ID)
+    {
+        showPageByID(c.QG, Base::mapKind, pages, ID);
+        if (ID != -1)
+            c.CurID = ID;
+    }
+};
+
+using YongKuanKind = Tr1Kind<bidmodel::YongKuanPages, bidmodel::YongKuanPage, k::YongKuan>;
+using YongDiKind = Tr1Kind<bidmodel::YongDiPages, bidmodel::YongDiPage, k::YongDi>;
+using FenBaoKind = Tr1Kind<bidmodel::FenBaoPages, bidmodel::FenBaoPage, k::FenBao>;
+using TeShuKind = Tr1Kind<bidmodel::FenBaoPages, bidmodel::FenBaoPage, k::TeShu>;
 
 template <typename Page>
 void showDir(frmChild &window, bidmodel::PageClass kind, Page &page)
@@ -35,98 +41,69 @@ void showDir(frmChild &window, bidmodel::PageClass kind, Page &page)
     const auto node = window.Tr1->Nodes().Item(bidmodel::PageKindKey(kind) + QString::number(page.ID));
     if (!node)
         throw vb::RuntimeError(widgets::ErrorNumber::ElementNotFound);
-    showPage(*window.QG, mapOf(kind), page);
+    showPage(*window.QG, pagemaps::PageKind(kind), page);
     node->setSelected(true);
     window.CurID = page.ID;
 }
 
-// What every page command ends with: the bid changed and the page buttons as the page now shown allows.
-void pageCommandDone(frmChild &window)
+template <typename Kind>
+void addPage(frmChild &window, typename Kind::Pages &pages, vb::Long &counter, bidpages::Placement placement)
 {
-    window.setIsDirty(true);
+    bidpages::pagedkind::addShown<Kind>(window.tr1Context(), pages, counter, placement);
     window.CheckCmd();
 }
 
-template <typename Pages>
-void addPage(frmChild &window, bidmodel::PageClass kind, Pages &pages, vb::Long &counter)
+template <typename Kind>
+void deletePage(frmChild &window, typename Kind::Pages &pages)
 {
-    if (window.Tr1->isHidden())
-        return;
-    widgets::Tree &tree = window.Tr1->tree();
-    const widgets::TreeNode *after = selectedPageNode(tree, kind);
-    const vb::Long id =
-        addPageWithNode(tree, kind, counter, pages, after ? PagePlace::After : PagePlace::AtEnd, after);
-    showByID(window, kind, pages, id);
-    pageCommandDone(window);
+    if (bidpages::pagedkind::deleteSelected<Kind>(window.tr1Context(), pages) == bidpages::AfterDelete::EmptyTemplate)
+        window.showEmptyPage(Kind::kind);
+    window.CheckCmd();
 }
 
-template <typename Pages>
-void insertPage(frmChild &window, bidmodel::PageClass kind, Pages &pages, vb::Long &counter)
-{
-    if (window.Tr1->isHidden())
-        return;
-    widgets::Tree &tree = window.Tr1->tree();
-    const widgets::TreeNode *before = selectedPageNode(tree, kind);
-    if (!before)
-        return;
-    const vb::Long id = addPageWithNode(tree, kind, counter, pages, PagePlace::Before, before);
-    showByID(window, kind, pages, id);
-    pageCommandDone(window);
-}
-
-template <typename Pages>
-void deletePage(frmChild &window, bidmodel::PageClass kind, Pages &pages)
-{
-    if (window.Tr1->isHidden())
-        return;
-    widgets::Tree &tree = window.Tr1->tree();
-    widgets::TreeNode *node = selectedPageNode(tree, kind);
-    if (!node)
-        return;
-    const vb::Long next = removePageWithNode(tree, kind, pages, *node);
-    if (next == -1) {
-        // As a click on the root: the kind's empty template with its settings, no page shown.
-        window.LoadQG(kind);
-        showByID(window, kind, pages, -1);
-        window.CurID = -1;
-    } else {
-        showByID(window, kind, pages, next);
-    }
-    pageCommandDone(window);
-}
+constexpr auto after = bidpages::Placement::AfterSelected;
+constexpr auto before = bidpages::Placement::BeforeSelected;
 
 } // namespace
 
-void frmChild::ShowYongKuanPage(vb::Long ID) { showByID(*this, k::YongKuan, YongKuanPages(), ID); }
-void frmChild::ShowYongDiPage(vb::Long ID) { showByID(*this, k::YongDi, YongDiPages(), ID); }
-void frmChild::ShowFenBaoPage(vb::Long ID) { showByID(*this, k::FenBao, FenBaoPages(), ID); }
-void frmChild::ShowTeShuFenBaoPage(vb::Long ID) { showByID(*this, k::TeShu, TeShuFenBaoPages(), ID); }
+bidpages::PageContext frmChild::tr1Context()
+{
+    return {*QG, m_document->Tr1, !Tr1->isHidden(), CurID, m_document->IsDirty};
+}
+
+void frmChild::ShowYongKuanPage(vb::Long ID) { YongKuanKind::show(tr1Context(), YongKuanPages(), ID); }
+void frmChild::ShowYongDiPage(vb::Long ID) { YongDiKind::show(tr1Context(), YongDiPages(), ID); }
+void frmChild::ShowFenBaoPage(vb::Long ID) { FenBaoKind::show(tr1Context(), FenBaoPages(), ID); }
+void frmChild::ShowTeShuFenBaoPage(vb::Long ID) { TeShuKind::show(tr1Context(), TeShuFenBaoPages(), ID); }
 
 void frmChild::ShowYongKuanPageDir(bidmodel::YongKuanPage &Page) { showDir(*this, k::YongKuan, Page); }
 void frmChild::ShowYongDiPageDir(bidmodel::YongDiPage &Page) { showDir(*this, k::YongDi, Page); }
 void frmChild::ShowFenBaoPageDir(bidmodel::FenBaoPage &Page) { showDir(*this, k::FenBao, Page); }
 void frmChild::ShowTeShuFenBaoPageDir(bidmodel::FenBaoPage &Page) { showDir(*this, k::TeShu, Page); }
 
-void frmChild::AddYongKuanPage() { addPage(*this, k::YongKuan, YongKuanPages(), document().YongKuanPageCount); }
-void frmChild::InsertYongKuanPage() { insertPage(*this, k::YongKuan, YongKuanPages(), document().YongKuanPageCount); }
-void frmChild::DeleteYongKuanPage() { deletePage(*this, k::YongKuan, YongKuanPages()); }
+void frmChild::AddYongKuanPage() { addPage<YongKuanKind>(*this, YongKuanPages(), document().YongKuanPageCount, after); }
+void frmChild::InsertYongKuanPage()
+{
+    addPage<YongKuanKind>(*this, YongKuanPages(), document().YongKuanPageCount, before);
+}
+void frmChild::DeleteYongKuanPage() { deletePage<YongKuanKind>(*this, YongKuanPages()); }
 
-void frmChild::AddYongDiPage() { addPage(*this, k::YongDi, YongDiPages(), document().YongDiPageCount); }
-void frmChild::InsertYongDiPage() { insertPage(*this, k::YongDi, YongDiPages(), document().YongDiPageCount); }
-void frmChild::DeleteYongDiPage() { deletePage(*this, k::YongDi, YongDiPages()); }
+void frmChild::AddYongDiPage() { addPage<YongDiKind>(*this, YongDiPages(), document().YongDiPageCount, after); }
+void frmChild::InsertYongDiPage() { addPage<YongDiKind>(*this, YongDiPages(), document().YongDiPageCount, before); }
+void frmChild::DeleteYongDiPage() { deletePage<YongDiKind>(*this, YongDiPages()); }
 
-void frmChild::AddFenBaoPage() { addPage(*this, k::FenBao, FenBaoPages(), document().FenBaoPageCount); }
-void frmChild::InsertFenBaoPage() { insertPage(*this, k::FenBao, FenBaoPages(), document().FenBaoPageCount); }
-void frmChild::DeleteFenBaoPage() { deletePage(*this, k::FenBao, FenBaoPages()); }
+void frmChild::AddFenBaoPage() { addPage<FenBaoKind>(*this, FenBaoPages(), document().FenBaoPageCount, after); }
+void frmChild::InsertFenBaoPage() { addPage<FenBaoKind>(*this, FenBaoPages(), document().FenBaoPageCount, before); }
+void frmChild::DeleteFenBaoPage() { deletePage<FenBaoKind>(*this, FenBaoPages()); }
 
 void frmChild::AddTeShuFenBaoPage()
 {
-    addPage(*this, k::TeShu, TeShuFenBaoPages(), document().TeShuFenBaoPageCount);
+    addPage<TeShuKind>(*this, TeShuFenBaoPages(), document().TeShuFenBaoPageCount, after);
 }
 void frmChild::InsertTeShuFenBaoPage()
 {
-    insertPage(*this, k::TeShu, TeShuFenBaoPages(), document().TeShuFenBaoPageCount);
+    addPage<TeShuKind>(*this, TeShuFenBaoPages(), document().TeShuFenBaoPageCount, before);
 }
-void frmChild::DeleteTeShuFenBaoPage() { deletePage(*this, k::TeShu, TeShuFenBaoPages()); }
+void frmChild::DeleteTeShuFenBaoPage() { deletePage<TeShuKind>(*this, TeShuFenBaoPages()); }
 
 } // namespace biddocument

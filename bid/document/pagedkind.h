@@ -2,6 +2,9 @@
 
 #include "bid/document/pagecontext.h"
 #include "bid/document/pagenodeedits.h"
+#include "bid/files/pagenodes.h"
+
+#include "baset/maps/pagemaps.h"
 
 #include "platform/vb/error.h"
 #include "platform/widgets/tree.h"
@@ -16,6 +19,23 @@
 //   nodeText(item)         its node's text
 //   show(context, pages, ID)
 namespace bidpages::pagedkind {
+
+// The part of the Traits shared by every kind whose pages the collection makes by ID and whose node text is
+// the kind's stem followed by the ID: all paged kinds but persons.
+template <typename PagesType, typename PageType, bidmodel::PageClass pageKind>
+struct NumberedPages
+{
+    using Pages = PagesType;
+    using Page = PageType;
+    static constexpr bidmodel::PageClass kind = pageKind;
+    static constexpr pagemaps::PageKind mapKind = pagemaps::PageKind(pageKind);
+
+    static std::shared_ptr<Page> create(Pages &pages, vb::Long ID) { return pages.Add(ID); }
+    static QString nodeText(const Page &page)
+    {
+        return bidfiles::pageNodeLook(kind)->textStem + QString::number(page.ID);
+    }
+};
 
 template <typename Traits>
 struct Made
@@ -49,11 +69,8 @@ void addShown(const PageContext &c, typename Traits::Pages &pages, vb::Long &cou
 {
     if (!c.treeShown)
         return;
-    if (placement == Placement::BeforeSelected) {
-        const auto selected = c.Tr.SelectedItem();
-        if (!selected || selected == c.Tr.Nodes().Item(bidmodel::PageKindKey(Traits::kind)))
-            return;
-    }
+    if (placement == Placement::BeforeSelected && !selectedPageNode(c.Tr, Traits::kind))
+        return;
     const Made<Traits> made = make<Traits>(c.Tr, pages, counter, placement, &Traits::create);
     Traits::show(c, pages, made.page->ID);
     c.Tr.setSelectedItem(made.node.get());
@@ -61,15 +78,16 @@ void addShown(const PageContext &c, typename Traits::Pages &pages, vb::Long &cou
     c.IsDirty = true;
 }
 
-// Deletes the selected page node and its page; the grid then shows the page of the node the tree selects.
+// Deletes the selected page node of the kind and its page; the grid then shows the page of the node the tree
+// selects. Nothing when the selection is no page of the kind's group.
 template <typename Traits>
 AfterDelete deleteSelected(const PageContext &c, typename Traits::Pages &pages)
 {
     if (!c.treeShown)
         return AfterDelete::Nothing;
     const auto group = c.Tr.Nodes().Item(bidmodel::PageKindKey(Traits::kind));
-    const auto selected = c.Tr.SelectedItem();
-    if (!selected || selected == group)
+    const auto selected = selectedPageNode(c.Tr, Traits::kind);
+    if (!selected)
         return AfterDelete::Nothing;
     // A node without its page fails here, before the tree changes.
     pages.Remove(selected->Tag().toLong());

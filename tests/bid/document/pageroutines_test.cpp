@@ -135,9 +135,11 @@ TEST_P(PageCommands, InsertPutsTheNewPageBeforeTheSelectedPage)
     expectNewPage(4);
 }
 
-TEST_P(PageCommands, InsertAndDeleteWantASelectedPage)
+TEST_P(PageCommands, InsertAndDeleteWantASelectedPageOfTheirKind)
 {
-    for (const QString &selected : {QString(), GetParam().group}) {
+    const QString otherKindsPage = GetParam().group == u"JiXie"_s ? u"YiQi1"_s : u"JiXie1"_s;
+    for (const QString &selected : {QString(), GetParam().group, otherKindsPage}) {
+        SCOPED_TRACE(selected.toStdString());
         if (selected.isEmpty())
             bid.Tr0.setSelectedItem(nullptr);
         else
@@ -146,6 +148,7 @@ TEST_P(PageCommands, InsertAndDeleteWantASelectedPage)
         EXPECT_EQ(remove(), AfterDelete::Nothing);
         EXPECT_EQ(children(), keys({1}));
         EXPECT_EQ(counter(), 1);
+        EXPECT_TRUE(bid.Tr0.Nodes().Item(otherKindsPage));
         EXPECT_FALSE(IsDirty);
     }
 }

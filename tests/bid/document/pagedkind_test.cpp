@@ -1,4 +1,4 @@
-#include "bid/document/pagetree.h"
+#include "bid/document/pagedkind.h"
 
 #include "bid/document/biddocument.h"
 #include "bid/files/newbid.h"
@@ -14,11 +14,15 @@
 
 using namespace Qt::StringLiterals;
 using namespace biddocument;
+using namespace bidpages;
 using testsupport::errorOf;
 
 namespace {
 
 namespace k = bidmodel::PageClasses;
+
+using FenBaoKind = pagedkind::NumberedPages<bidmodel::FenBaoPages, bidmodel::FenBaoPage, k::FenBao>;
+using YongDiKind = pagedkind::NumberedPages<bidmodel::YongDiPages, bidmodel::YongDiPage, k::YongDi>;
 
 struct NewBid
 {
@@ -34,7 +38,7 @@ struct NewBid
     }
 };
 
-TEST(PageTree, TheSelectedPageNodeIsOneOfTheKindsPages)
+TEST(PagedKind, TheSelectedPageNodeIsOneOfTheKindsPages)
 {
     NewBid fresh;
     widgets::Tree &tree = fresh.bid.Tr1;
@@ -43,18 +47,23 @@ TEST(PageTree, TheSelectedPageNodeIsOneOfTheKindsPages)
     EXPECT_FALSE(selectedPageNode(tree, k::YongKuan)) << "the root";
     tree.setSelectedItem(fresh.nodes().Item(u"YongDi1"_s).get());
     EXPECT_FALSE(selectedPageNode(tree, k::YongKuan)) << "another kind's page";
-    EXPECT_EQ(selectedPageNode(tree, k::YongDi), fresh.nodes().Item(u"YongDi1"_s).get());
+    EXPECT_EQ(selectedPageNode(tree, k::YongDi), fresh.nodes().Item(u"YongDi1"_s));
 }
 
-TEST(PageTree, ANewPageAndItsNodeGoTogether)
+TEST(PagedKind, ANewPageAndItsNodeGoTogether)
 {
     NewBid fresh;
     widgets::Tree &tree = fresh.bid.Tr1;
     vb::Long &counter = fresh.bid.FenBaoPageCount;
-    EXPECT_EQ(addPageWithNode(tree, k::FenBao, counter, fresh.bid.FenBaoPages, PagePlace::AtEnd, nullptr), 2);
-    const auto page1 = fresh.nodes().Item(u"FenBao1"_s);
-    EXPECT_EQ(addPageWithNode(tree, k::FenBao, counter, fresh.bid.FenBaoPages, PagePlace::After, page1.get()), 3);
-    EXPECT_EQ(addPageWithNode(tree, k::FenBao, counter, fresh.bid.FenBaoPages, PagePlace::Before, page1.get()), 4);
+    const auto add = [&](Placement placement) {
+        return pagedkind::make<FenBaoKind>(tree, fresh.bid.FenBaoPages, counter, placement, &FenBaoKind::create)
+            .page->ID;
+    };
+    EXPECT_EQ(add(Placement::AfterSelected), 2) << "nothing selected: last";
+    tree.setSelectedItem(fresh.nodes().Item(u"FenBao1"_s).get());
+    EXPECT_EQ(add(Placement::AfterSelected), 3);
+    EXPECT_EQ(add(Placement::BeforeSelected), 4);
+    tree.setSelectedItem(fresh.nodes().Item(u"FenBao4"_s).get());
     EXPECT_EQ(fresh.keysUnder(u"FenBao"_s),
               (QStringList{u"FenBao4"_s, u"FenBao1"_s, u"FenBao3"_s, u"FenBao2"_s}));
     EXPECT_EQ(counter, 4);
@@ -65,7 +74,6 @@ TEST(PageTree, ANewPageAndItsNodeGoTogether)
     EXPECT_EQ(node->SelectedImage().toLong(), 25);
     EXPECT_EQ(node->Tag().type(), vb::VarType::Long);
     EXPECT_EQ(node->Tag().toLong(), 4);
-    EXPECT_TRUE(node->Selected());
     EXPECT_EQ(fresh.bid.FenBaoPages.Item(4)->FenBaos.Count(), 30);
 
     // Stored as a Long: the text, then type 3 and four bytes.
@@ -76,7 +84,7 @@ TEST(PageTree, ANewPageAndItsNodeGoTogether)
     EXPECT_TRUE(bytes.contains(record));
 }
 
-TEST(PageTree, ATakenIDOrKeyChangesNothing)
+TEST(PagedKind, ATakenIDOrKeyChangesNothing)
 {
     struct Case
     {
@@ -100,8 +108,8 @@ TEST(PageTree, ATakenIDOrKeyChangesNothing)
         const vb::Long counter = fresh.bid.YongDiPageCount;
         const vb::Long nodes = fresh.nodes().Count();
         EXPECT_EQ(errorOf([&] {
-                      addPageWithNode(fresh.bid.Tr1, k::YongDi, fresh.bid.YongDiPageCount, fresh.bid.YongDiPages,
-                                      PagePlace::AtEnd, nullptr);
+                      pagedkind::make<YongDiKind>(fresh.bid.Tr1, fresh.bid.YongDiPages, fresh.bid.YongDiPageCount,
+                                                  Placement::Last, &YongDiKind::create);
                   }),
                   c.error)
             << c.what;
@@ -109,27 +117,6 @@ TEST(PageTree, ATakenIDOrKeyChangesNothing)
         EXPECT_EQ(fresh.nodes().Count(), nodes) << c.what;
         EXPECT_EQ(fresh.bid.YongDiPages.Count(), 1) << c.what;
     }
-}
-
-TEST(PageTree, ARemovalNamesThePageShownNext)
-{
-    NewBid fresh;
-    widgets::Tree &tree = fresh.bid.Tr1;
-    vb::Long &counter = fresh.bid.TeShuFenBaoPageCount;
-    auto &pages = fresh.bid.TeShuFenBaoPages;
-    addPageWithNode(tree, k::TeShu, counter, pages, PagePlace::AtEnd, nullptr);
-    addPageWithNode(tree, k::TeShu, counter, pages, PagePlace::AtEnd, nullptr); // 1, 2, 3
-
-    EXPECT_EQ(removePageWithNode(tree, k::TeShu, pages, *fresh.nodes().Item(u"TeShu2"_s)), 3) << "its next sibling";
-    EXPECT_FALSE(pages.Item(2));
-    EXPECT_EQ(removePageWithNode(tree, k::TeShu, pages, *fresh.nodes().Item(u"TeShu3"_s)), -1)
-        << "the last one: the root is selected, though page 1 is left";
-    EXPECT_EQ(tree.SelectedItem(), fresh.nodes().Item(u"TeShu"_s));
-    tree.setSelectedItem(fresh.nodes().Item(u"TeShu1"_s).get());
-    pages.Remove(1); // a node whose page went already still goes
-    EXPECT_EQ(removePageWithNode(tree, k::TeShu, pages, *fresh.nodes().Item(u"TeShu1"_s)), -1);
-    EXPECT_EQ(fresh.nodes().Item(u"TeShu"_s)->Children(), 0);
-    EXPECT_EQ(counter, 3) << "never lowered";
 }
 
 } // namespace
