@@ -2,6 +2,7 @@
 
 #include "bid/document/documenthost.h"
 #include "bid/document/treecommands.h"
+#include "bid/document/windowparts.h"
 #include "bid/document/zoompercent.h"
 
 #include "charts/barchart/hengdao.h"
@@ -16,7 +17,6 @@
 #include "platform/vb/error.h"
 #include "platform/widgets/splitterbar.h"
 #include "platform/widgets/treeview.h"
-#include "platform/widgets/twipsgeometry.h"
 
 #include "bid/model/tablekind.h"
 
@@ -30,33 +30,6 @@ namespace biddocument {
 namespace {
 
 constexpr int twipsPerPixel = gdi::screenTwipsPerPixel;
-
-QColor colourOf(vb::Long rgb)
-{
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
-
-void setBackground(QWidget &widget, vb::Long rgb)
-{
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, colourOf(rgb));
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
-}
-
-void place(QWidget &widget, const TwipsRect &rect)
-{
-    widget.setGeometry(widgets::screenRectFromTwips(rect.left, rect.top, rect.width, rect.height));
-}
-
-framix::XPButton *pageButton(QWidget *strip, const QString &name, const QString &caption)
-{
-    auto *button = new framix::XPButton(strip);
-    button->setObjectName(name);
-    button->UserControl_InitProperties();
-    button->setCaption(caption);
-    return button;
-}
 
 } // namespace
 
@@ -106,10 +79,10 @@ frmChild::frmChild(DocumentHost &host, QWidget *parent)
 
     Frame1 = new QWidget(this);
     Frame1->hide();
-    cmdAdd = pageButton(Frame1, u"cmdAdd"_s, u"增页"_s);
-    cmdInsert = pageButton(Frame1, u"cmdInsert"_s, u"插入"_s);
-    cmdDelete = pageButton(Frame1, u"cmdDelete"_s, u"删除"_s);
-    cmdModel = pageButton(Frame1, u"cmdModel"_s, u"从库…"_s);
+    cmdAdd = stripButton(Frame1, u"cmdAdd"_s, u"增页"_s);
+    cmdInsert = stripButton(Frame1, u"cmdInsert"_s, u"插入"_s);
+    cmdDelete = stripButton(Frame1, u"cmdDelete"_s, u"删除"_s);
+    cmdModel = stripButton(Frame1, u"cmdModel"_s, u"从库…"_s);
     connect(cmdAdd, &framix::XPButton::Click, this, &frmChild::cmdAdd_Click);
     connect(cmdInsert, &framix::XPButton::Click, this, &frmChild::cmdInsert_Click);
     connect(cmdDelete, &framix::XPButton::Click, this, &frmChild::cmdDelete_Click);

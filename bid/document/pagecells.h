@@ -14,6 +14,7 @@
 #include "platform/vb/error.h"
 #include "platform/vb/numeric.h"
 
+#include <QScopeGuard>
 #include <QString>
 
 // A grid page's value cells (pagemaps) and the page object they show: filling the grid from the page and
@@ -47,6 +48,14 @@ template <typename Grid, typename Page>
 void showPageCells(Grid &grid, pagemaps::PageKind kind, Page &page)
 {
     grid.ShowFocusRect(false);
+    // The grid control repaints the written cells once, at the end (a recording stand-in has nothing to hold).
+    constexpr bool holds = requires { grid.holdRepaints(); };
+    if constexpr (holds)
+        grid.holdRepaints();
+    const auto release = qScopeGuard([&grid] {
+        if constexpr (holds)
+            grid.releaseRepaints();
+    });
     for (const pagemaps::ValueCell &cell : pagemaps::pageMap(kind).cells) {
         if (const QString *text = fieldAt(page, cell))
             grid.setCellText(cell.row, cell.col, *text);

@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -144,6 +145,8 @@ template <typename Kind>
 void RecordEditorOf<Kind>::ShowRecord()
 {
     QG().ShowFocusRect(false);
+    QG().holdRepaints();
+    const auto release = qScopeGuard([this] { QG().releaseRepaints(); });
     if constexpr (Kind::dashRow > 0)
         QG().setCellText(Kind::dashRow, 1, u"-"_s);
     for (const pagemaps::ValueCell &cell : pagemaps::editorMap(Kind::pageKind).cells) {

@@ -28,7 +28,6 @@ namespace bidpreview {
 namespace {
 
 constexpr double screenPixelsPerMm = gdi::screenDpi / 25.4;
-constexpr double twipsPerMm = gdi::twipsPerInch / 25.4;
 constexpr int barHeightTwips = 480;
 constexpr int scrollBarTwips = 255;
 constexpr int scrollVTopTwips = 465;
@@ -373,7 +372,7 @@ void PreviewWindow::btnPrint_Click()
         return;
     const double width = m_page.PageWidth();
     const double height = m_page.PageHeight();
-    const QSizeF paperMm = m_kind == Kind::Chart ? QSizeF(width, height) : QSizeF(width, height) / twipsPerMm;
+    const QSizeF paperMm = m_kind == Kind::Chart ? QSizeF(width, height) : paperMmFromTwips(QSizeF(width, height));
     try {
         printCopies(m_page.PrintData, paperMm, dialog.Copies);
     } catch (const std::exception &error) {

@@ -4,6 +4,7 @@
 #include "bid/shell/documentstart.h"
 #include "bid/shell/frmmain.h"
 #include "bid/shell/recentfiles.h"
+#include "bid/shell/recentmenu.h"
 #include "bid/shell/solefilenames.h"
 
 #include "bid/document/frmchild.h"
@@ -14,7 +15,6 @@
 #include "charts/curve/managecurve.h"
 #include "charts/slope/xielv.h"
 
-#include "platform/toolbar/band.h"
 #include "platform/toolbar/commandbars.h"
 #include "platform/toolbar/tool.h"
 #include "platform/ui/service.h"
@@ -31,7 +31,6 @@ using biddocument::frmChild;
 
 namespace {
 
-constexpr int recentMenuSize = 6;
 const QString untitledPrefix = u"新建文件"_s;
 
 // The window's chart controls as the project file reaches their streams.
@@ -44,47 +43,6 @@ template <typename Chart> bidfiles::ChartStreamCalls streamCallsOf(Chart *chart)
 bidfiles::ProjectCharts chartsOf(frmChild &window)
 {
     return {streamCallsOf(window.XL), streamCallsOf(window.GL), streamCallsOf(window.ZT)};
-}
-
-// The recent entry naming the same file as path, whatever the spelling it was added under.
-RecentFiles::Pointer recentEntryOf(const QString &path)
-{
-    const QString canonical = canonicalPath(path);
-    for (int position = 1; position <= RecentFileList.Count(); ++position) {
-        if (canonicalPath(RecentFileList.Key(position)) == canonical)
-            return RecentFileList.Item(position);
-    }
-    return {};
-}
-
-// A file saved or opened under path: a new recent entry in front, or an entry blanked as missing shown again.
-// An entry already shown keeps its place.
-void rememberRecent(frmMain &main, const QString &path)
-{
-    const auto entry = recentEntryOf(path);
-    if (!entry) {
-        RecentFileList.Add(path);
-        RefreshRecentMenu(main);
-    } else if (entry->FileName.isEmpty()) {
-        entry->FileName = path;
-        RefreshRecentMenu(main);
-    }
-}
-
-// Saves under target and keeps the lists: the window's path in OpenDocumentSet in place of any earlier one, the
-// path in the recent list.
-bool saveAndRemember(frmMain &main, const QString &target, frmChild &window)
-{
-    const QString earlier = window.Caption();
-    if (!FileSave(main, target, window))
-        return false;
-    const QString saved = window.Caption();
-    if (earlier != saved && OpenDocumentSet.Item(earlier))
-        OpenDocumentSet.Remove(earlier);
-    if (!OpenDocumentSet.Item(saved))
-        OpenDocumentSet.Add(saved);
-    rememberRecent(main, saved);
-    return true;
 }
 
 // The persons' kind loaded and the first person in tree order selected and shown; without persons the grid
@@ -174,17 +132,14 @@ bool FileOpen(frmMain &main, const QString &path)
 bool FileSaveProc(frmMain &main, const QString &path, frmChild &window)
 {
     const QString target = path.startsWith(untitledPrefix) ? GetSaveFileName(main.DLG) : path;
-    if (target.isEmpty())
-        return false;
-    return saveAndRemember(main, target, window);
+    return saveAndRemember(*main.ABar, target, window.Caption(),
+                           [&](const QString &file) { return FileSave(main, file, window); });
 }
 
 bool FileSaveAsProc(frmMain &main, frmChild &window)
 {
-    const QString target = GetSaveFileName(main.DLG);
-    if (target.isEmpty())
-        return false;
-    return saveAndRemember(main, target, window);
+    return saveAndRemember(*main.ABar, GetSaveFileName(main.DLG), window.Caption(),
+                           [&](const QString &file) { return FileSave(main, file, window); });
 }
 
 void FileOpenProc(frmMain &main, QString &path)
@@ -205,16 +160,9 @@ void FileOpenProc(frmMain &main, QString &path)
     if (path.size() >= 2 && path.startsWith(u'"') && path.endsWith(u'"'))
         path = path.mid(1, path.size() - 2);
     try {
-        if (OpenDocumentSet.Item(canonicalPath(path))) {
-            ui::messageBox(u"文件： "_s + u"\r\n\r\n"_s + path + u"\r\n\r\n"_s + u"已经打开！"_s);
+        if (refuseOpenElsewhere(path) || !FileOpen(main, path))
             return;
-        }
-        if (!FileOpen(main, path))
-            return;
-        const QString opened = canonicalPath(path);
-        if (!OpenDocumentSet.Item(opened))
-            OpenDocumentSet.Add(opened);
-        rememberRecent(main, opened);
+        rememberDocument(*main.ABar, canonicalPath(path));
     } catch (const std::exception &error) {
         ui::showCommandError(u"FileOpenProc"_s, error);
     }
@@ -222,46 +170,14 @@ void FileOpenProc(frmMain &main, QString &path)
 
 void RefreshRecentMenu(frmMain &main)
 {
-    while (RecentFileList.Count() > recentMenuSize)
-        RecentFileList.Remove(RecentFileList.Count());
-    for (int position = 1; position <= RecentFileList.Count(); ++position) {
-        const QString name = u"Recent%1"_s.arg(position);
-        const QString fileName = RecentFileList.Item(position)->FileName;
-        if (fileName.isEmpty()) {
-            main.ABar->tool(name).setVisible(false);
-        } else {
-            main.ABar->band(u"ChildmnuFile"_s).tool(name).setCaption(fileName);
-            main.ABar->tool(name).setCaption(fileName);
-            main.ABar->tool(name).setVisible(true);
-        }
-    }
-    main.ABar->recalcLayout();
+    RefreshRecentMenu(*main.ABar);
 }
 
 bool OpenRecentFile(frmMain &main, toolbar::Tool &tool)
 {
-    toolbar::Tool &entryTool = main.ABar->tool(tool.name());
-    QString path = tool.caption();
-    if (path.isEmpty()) {
-        entryTool.setVisible(false);
-        return false;
-    }
     const auto *active = qobject_cast<const frmChild *>(activeDocumentWindow(main));
-    if (active && !active->Caption().startsWith(untitledPrefix) &&
-        canonicalPath(active->Caption()) == canonicalPath(path)) {
-        ui::messageBox(u"文件["_s + path + u"]已经打开！"_s, ui::Icon::Critical, ui::Buttons::Ok, u"警告"_s);
-        return true;
-    }
-    if (QFileInfo(path).isFile()) {
-        FileOpenProc(main, path);
-        return true;
-    }
-    ui::messageBox(u"文件["_s + path + u"]已被移走或删除，找不到该文件！"_s, ui::Icon::Critical, ui::Buttons::Ok,
-                   u"警告"_s);
-    entryTool.setVisible(false);
-    if (const auto entry = recentEntryOf(path))
-        entry->FileName.clear();
-    return false;
+    const QString activeFile = active && !active->Caption().startsWith(untitledPrefix) ? active->Caption() : QString();
+    return OpenRecentFile(*main.ABar, tool, activeFile, [&main](QString &path) { FileOpenProc(main, path); });
 }
 
 } // namespace bidshell

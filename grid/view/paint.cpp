@@ -15,6 +15,7 @@
 #include <QScopeGuard>
 
 #include <new>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -90,8 +91,24 @@ void QGrid2::paintScreenPage(gdi::DrawingContext &target, const gdi::Rect &area)
 void QGrid2::repaintSurfaceArea(const gdi::Rect &area)
 {
     if (area.isEmpty()) return;
+    if (m_repaintHolds > 0) {
+        m_heldRepaint = m_heldRepaint.isEmpty() ? area : m_heldRepaint.united(area);
+        return;
+    }
     paintScreenPage(Back1->hDC(), area);
     Back1->Refresh();
+}
+
+void QGrid2::releaseRepaints()
+{
+    if (m_repaintHolds == 0 || --m_repaintHolds > 0) return;
+    const gdi::Rect area = std::exchange(m_heldRepaint, gdi::Rect());
+    try {
+        // A layout waiting for its pass repaints the whole page anyway.
+        if (!LayoutDirty) repaintSurfaceArea(area);
+    } catch (const std::exception &error) {
+        ui::showControlError(u"ShowMainCellText"_s, error);
+    }
 }
 
 void QGrid2::DrawRect()

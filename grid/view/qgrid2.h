@@ -492,6 +492,11 @@ public:
     Q_INVOKABLE void setCellText(vb::Long iRow, vb::Long iCol, const QString &value);
     Q_INVOKABLE void setSubCellText(vb::Long iRow, vb::Long iCol, const QString &value);
     Q_INVOKABLE void setFootCellText(vb::Long iRow, vb::Long iCol, const QString &value);
+    // Cell texts written between these two calls repaint their areas once, together, at the release: a page
+    // a host fills cell by cell costs one repaint, not one per cell. Pairs may nest; the outermost release
+    // repaints, and a failure there goes to the control's error box as a single write's would.
+    void holdRepaints() { ++m_repaintHolds; }
+    void releaseRepaints();
     Q_INVOKABLE void RefreshMainCellText(std::shared_ptr<lattix::Cell> mCell, const QString &Str);
     Q_INVOKABLE void RefreshMainRangeText(std::shared_ptr<lattix::MergedRange> mRange, const QString &Str);
     Q_INVOKABLE void RefreshFootCellText(std::shared_ptr<lattix::Cell> mFootCell, const QString &Str);
@@ -931,6 +936,8 @@ private:
     gdi::StdFont *mHighWayFont = nullptr;
     gdi::StdFont *mFootFont = nullptr;
     int m_paintCount = 0; // calls of the repaint entry
+    int m_repaintHolds = 0;   // holdRepaints() not yet released
+    gdi::Rect m_heldRepaint;  // the surface area they have left to repaint
     // Page placement, written by UserControl_Paint and the scroll handlers; twips of the control.
     vb::Single PageLeft = 0; // where Back1 lies
     vb::Single PageTop = 0;

@@ -4,10 +4,11 @@
 #include "standalone/shell/frmchild.h"
 #include "standalone/shell/frmmain.h"
 #include "standalone/shell/kinddefaults.h"
-#include "standalone/shell/mainroutines.h"
+#include "standalone/shell/programlibrary.h"
 #include "standalone/shell/toolcommands.h"
 
 #include "bid/files/fileframe.h"
+#include "bid/shell/basepaths.h"
 #include "grid/view/qgrid2.h"
 
 using namespace Qt::StringLiterals;
@@ -39,10 +40,16 @@ standaloneshell::ProgramDescriptor makeDescriptor()
         onActiveWindow(u"AddSoleToModel"_s, [](frmChild &window) { window.AddRowToModel(window.QG->CurrentRow()); }),
         onActiveWindow(u"AddPageToModel"_s, [](frmChild &window) { window.AddPageToModel(window.QG->TableID); }),
         onActiveWindow(u"AddAllToModel"_s, [](frmChild &window) { window.AddAllToModel(); }),
-        {u"ManageModel"_s, [](frmMain &main, toolbar::Tool &) { standaloneshell::showLibraryWindow(main); }},
+        {u"ManageModel"_s, [](frmMain &main, toolbar::Tool &) { standaloneshell::showLibraryWindow(main, false); }},
         onActiveWindow(u"DeleteAllPage"_s, [](frmChild &window) { window.DeleteAllPages(); }),
     };
     program.newKind = [] { return std::make_unique<InstrumentKind>(); };
+    program.newLibraryWindow = [](QWidget *parent) {
+        auto window = standaloneshell::lockedLibraryWindow<bidlibraries::InstrumentLibraryKind>(
+            bidshell::basePath(u"YiQi.000"_s), bidshell::basePath(u"YiQi.333"_s), parent);
+        window->NumberNewEntries = true;
+        return window;
+    };
     return program;
 }
 

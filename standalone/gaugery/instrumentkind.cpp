@@ -4,6 +4,8 @@
 #include "bid/document/pagecells.h"
 #include "bid/files/pagenodes.h"
 #include "bid/files/sections.h"
+#include "bid/libraries/librarywindow.h"
+#include "bid/model/tablekind.h"
 #include "grid/view/qgrid2.h"
 
 #include "platform/vb/error.h"
@@ -18,10 +20,14 @@ namespace {
 constexpr vb::Long firstRow = 2;
 constexpr vb::Long lastRow = 21;
 
-// The instrument library window's AddYiQi: a copy of the row appended to the library.
-void addToLibrary(const bidmodel::cYiQi &)
+// The instrument library window's AddYiQi: a copy of the row appended to the library. Without the library
+// window the program lacks the member.
+void addToLibrary(const InstrumentKind &kind, const bidmodel::cYiQi &row)
 {
-    throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound, u"frmYiQiModel.AddYiQi"_s);
+    auto *window = kind.library ? dynamic_cast<bidlibraries::frmYiQiModel *>(kind.library()) : nullptr;
+    if (!window)
+        throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound, u"frmYiQiModel.AddYiQi"_s);
+    window->AddYiQi(row);
 }
 
 } // namespace
@@ -54,7 +60,7 @@ bool InstrumentKind::AddRowToModel(vb::Long ID, vb::Long iRow)
     const auto row = page->cYiQis.Item(int(iRow - firstRow + 1));
     if (!row || row->IsEmpty())
         return false;
-    addToLibrary(*row);
+    addToLibrary(*this, *row);
     return true;
 }
 
@@ -65,7 +71,7 @@ void InstrumentKind::AddPageToModel(vb::Long ID)
         return;
     for (const auto &row : page->cYiQis) {
         if (!row->IsEmpty())
-            addToLibrary(*row);
+            addToLibrary(*this, *row);
     }
 }
 
@@ -75,18 +81,24 @@ void InstrumentKind::AddAllToModel()
         AddPageToModel(page->ID);
 }
 
-void InstrumentKind::RefreshRowWithmJ(lattix::QGrid2 &grid, vb::Long ID, vb::Long iRow, const bidmodel::cYiQi &mY)
+vb::Long InstrumentKind::pageClass() const
+{
+    return bidmodel::PageClasses::YiQi;
+}
+
+bool InstrumentKind::putYiQiRow(lattix::QGrid2 &grid, vb::Long ID, vb::Long iRow, const bidmodel::cYiQi &mY)
 {
     if (iRow < firstRow || iRow > lastRow)
-        return;
+        return false;
     const auto page = YiQiPages.Item(ID);
     const auto row = page ? page->cYiQis.Item(int(iRow - firstRow + 1)) : nullptr;
     if (!row)
-        return;
+        return false;
     bidmodel::CopyYiQi(mY, *row);
     const QString texts[] = {mY.MC, mY.XingHao, mY.DanWei, mY.ShuLiang, mY.BeiZhu};
     for (int col = 2; col <= 6; ++col)
         grid.setCellText(iRow, col, texts[col - 2]);
+    return true;
 }
 
 void InstrumentKind::writeSection(binfile::Stream &stream) const

@@ -26,9 +26,11 @@ public:
     void AddPageToModel(vb::Long ID) override;
     void AddAllToModel() override;
 
+    vb::Long pageClass() const override;
+    std::shared_ptr<bidmodel::YiQiPage> yiQiPage(vb::Long ID) const override { return YiQiPages.Item(ID); }
     // A library entry into grid row iRow (2 to 21) of page ID: the row's fields but its ID and Index take the
-    // entry's, and so do the grid's columns 2 to 6. Outside those rows, or without the page, nothing.
-    void RefreshRowWithmJ(lattix::QGrid2 &grid, vb::Long ID, vb::Long iRow, const bidmodel::cYiQi &mY);
+    // entry's, and so do the grid's columns 2 to 6. Outside those rows, or without the page, nothing (False).
+    bool putYiQiRow(lattix::QGrid2 &grid, vb::Long ID, vb::Long iRow, const bidmodel::cYiQi &mY) override;
 
     void writeSection(binfile::Stream &stream) const override;
     void readSection(binfile::Stream &stream) override;

@@ -3,10 +3,11 @@
 #include "standalone/gearoll/machinerykind.h"
 #include "standalone/shell/frmchild.h"
 #include "standalone/shell/frmmain.h"
-#include "standalone/shell/mainroutines.h"
+#include "standalone/shell/programlibrary.h"
 
 #include "baset/maps/pagesettings.h"
 #include "bid/files/fileframe.h"
+#include "bid/shell/basepaths.h"
 #include "grid/view/qgrid2.h"
 
 using namespace Qt::StringLiterals;
@@ -22,7 +23,7 @@ using standaloneshell::ToolCommand;
 ToolCommand onWindow(const QString &name, void (*action)(frmChild &))
 {
     return {name, [action](frmMain &main, toolbar::Tool &) {
-                if (frmChild *window = main.activeChild())
+                if (frmChild *window = main.activeWindow<frmChild>())
                     action(*window);
             }};
 }
@@ -56,9 +57,13 @@ standaloneshell::ProgramDescriptor makeDescriptor()
         onWindow(u"AddSoleToModel"_s, [](frmChild &window) { window.AddRowToModel(window.QG->CurrentRow()); }),
         onWindow(u"AddPageToModel"_s, [](frmChild &window) { window.AddPageToModel(window.QG->TableID); }),
         onWindow(u"AddAllToModel"_s, [](frmChild &window) { window.AddAllToModel(); }),
-        {u"ManageModel"_s, [](frmMain &main, toolbar::Tool &) { standaloneshell::showLibraryWindow(main); }},
+        {u"ManageModel"_s, [](frmMain &main, toolbar::Tool &) { standaloneshell::showLibraryWindow(main, false); }},
     };
     program.newKind = [] { return std::make_unique<MachineryKind>(); };
+    program.newLibraryWindow = [](QWidget *parent) {
+        return standaloneshell::lockedLibraryWindow<bidlibraries::MachineryLibraryKind>(
+            bidshell::basePath(u"Mach.000"_s), bidshell::basePath(u"Mach.333"_s), parent);
+    };
     return program;
 }
 

@@ -3,6 +3,8 @@
 #include "bid/document/equipmentpages.h"
 #include "bid/document/pagecells.h"
 #include "bid/files/sections.h"
+#include "bid/libraries/librarywindow.h"
+#include "bid/model/tablekind.h"
 
 #include "platform/vb/error.h"
 
@@ -18,19 +20,35 @@ namespace {
 constexpr vb::Long firstRow = 4;
 constexpr vb::Long lastRow = 23;
 
-// A main-program routine not bound here yet: a member the program lacks.
-[[noreturn]] void notLandedYet(const QString &routine)
-{
-    throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound, routine);
-}
-
-// The machinery library window's AddJiXie: a copy of the row appended to the library.
-void addToLibrary(const bidmodel::cJiXie &)
-{
-    notLandedYet(u"frmJiXieModel.AddJiXie"_s);
-}
-
 } // namespace
+
+// The machinery library window's AddJiXie: a copy of the row appended to the library, which is then changed.
+// Without the library window the program lacks the member.
+void MachineryKind::addToLibrary(const bidmodel::cJiXie &row) const
+{
+    auto *window = library ? dynamic_cast<bidlibraries::frmJiXieModel *>(library()) : nullptr;
+    if (!window)
+        throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound, u"frmJiXieModel.AddJiXie"_s);
+    window->AddJiXie(row);
+}
+
+vb::Long MachineryKind::pageClass() const
+{
+    return bidmodel::PageClasses::JiXie;
+}
+
+bool MachineryKind::putRow(lattix::QGrid2 &grid, vb::Long ID, vb::Long iRow, const bidmodel::cJiXie &J)
+{
+    const auto page = MachinePages.Item(ID);
+    if (!page || iRow < firstRow || iRow > lastRow)
+        return false;
+    const auto row = page->cJiXies.Item(int(iRow - firstRow + 1));
+    if (!row)
+        return false;
+    bidmodel::CopyJiXie(J, *row);
+    showPage(grid, ID);
+    return true;
+}
 
 vb::Long MachineryKind::highestPageID() const
 {

@@ -29,8 +29,15 @@ public:
     void AddPageToModel(vb::Long ID) override;
     void AddAllToModel() override;
 
+    vb::Long pageClass() const override;
+    std::shared_ptr<bidmodel::MachinePage> machinePage(vb::Long ID) const override { return MachinePages.Item(ID); }
+    bool putRow(lattix::QGrid2 &grid, vb::Long ID, vb::Long iRow, const bidmodel::cJiXie &J) override;
+
     void writeSection(binfile::Stream &stream) const override;
     void readSection(binfile::Stream &stream) override;
+
+private:
+    void addToLibrary(const bidmodel::cJiXie &row) const;
 };
 
 } // namespace gearoll

@@ -1,10 +1,14 @@
 #include "standalone/shell/frmchild.h"
 
 #include "standalone/shell/childlayout.h"
+#include "standalone/shell/documentfile.h"
 #include "standalone/shell/fileprocedures.h"
 #include "standalone/shell/frmmain.h"
 #include "standalone/shell/mainroutines.h"
 #include "standalone/shell/programdescriptor.h"
+#include "standalone/shell/programlibrary.h"
+
+#include "bid/document/windowparts.h"
 
 #include "controls/frame/orvanxpframe.h"
 #include "controls/frame/xpbutton.h"
@@ -18,9 +22,7 @@
 #include "platform/vb/error.h"
 #include "platform/widgets/splitterbar.h"
 #include "platform/widgets/treeview.h"
-#include "platform/widgets/twipsgeometry.h"
 
-#include <QCloseEvent>
 #include <QMdiSubWindow>
 #include <QScopedValueRollback>
 
@@ -28,34 +30,22 @@ using namespace Qt::StringLiterals;
 
 namespace standaloneshell {
 
+using biddocument::place;
+using biddocument::setBackground;
+
 namespace {
 
 constexpr int twipsPerPixel = gdi::screenTwipsPerPixel;
 const vb::Long paneColour = vb::rgb(99, 150, 198);
 
-void setBackground(QWidget &widget, vb::Long rgb)
-{
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF));
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
-}
-
-void place(QWidget &widget, const TwipsRect &rect)
-{
-    widget.setGeometry(widgets::screenRectFromTwips(rect.left, rect.top, rect.width, rect.height));
-}
-
+// A strip button in the programs' own face: 宋体, 9 points.
 framix::XPButton *stripButton(QWidget *strip, const QString &name, const QString &caption)
 {
-    auto *button = new framix::XPButton(strip);
-    button->setObjectName(name);
-    button->UserControl_InitProperties();
+    framix::XPButton *button = biddocument::stripButton(strip, name, caption);
     gdi::Font font = button->Font();
     font.name = u"宋体"_s;
     font.size = 9;
     button->setFont(font);
-    button->setCaption(caption);
     return button;
 }
 
@@ -66,12 +56,10 @@ vb::Long tagOf(const widgets::TreeNode &node)
 
 } // namespace
 
-frmChild::frmChild(frmMain &main, std::unique_ptr<PagedKind> kind, std::unique_ptr<widgets::Tree> tree,
-                   QWidget *parent)
-    : QWidget(parent), m_main(main), m_kind(std::move(kind)), m_tree(std::move(tree)),
-      m_paneWidth(childTwips::designPaneWidth)
+frmChild::frmChild(frmMain &main, QWidget *parent)
+    : GridWindow(main, parent), m_tree(newPageTree(main.program())), m_paneWidth(childTwips::designPaneWidth)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
+    takeKind(main.program().newKind());
     const ProgramDescriptor &program = m_main.program();
     PageSettings.Key = program.rootKey;
 
@@ -103,13 +91,10 @@ frmChild::frmChild(frmMain &main, std::unique_ptr<PagedKind> kind, std::unique_p
     VBar->hide();
     connect(VBar, &widgets::SplitterBar::Moved, this, [this] { VBar_Moved(); });
 
-    QG = new lattix::QGrid2(this);
-    QG->UserControl_InitProperties();
-    QG->hide();
+    // The grid is the base's, made first; the pane and the strip go above it.
+    QG->lower();
     connect(QG, &lattix::QGrid2::CellTextChange, this,
             [this](qint32 iRow, qint32 iCol, const QString &sText) { QG_CellTextChange(iRow, iCol, sText); });
-    connect(QG, &lattix::QGrid2::Changed, this, [this] { IsDirty = true; });
-    connect(QG, &lattix::QGrid2::MouseUp, this, [this](qint16 button, qint16, float, float) { QG_MouseUp(button); });
 }
 
 frmChild::~frmChild()
@@ -123,7 +108,7 @@ frmChild::~frmChild()
 
 void frmChild::Form_Load()
 {
-    m_main.ABar->registerChildMenu(this, u"mnuChild"_s);
+    GridWindow::Form_Load();
     m_main.ABar->tool(u"Zoom"_s).setText(u"90"_s);
     VBar->setBarColor(paneColour);
     setBackground(*Frame1, paneColour);
@@ -177,50 +162,6 @@ void frmChild::Frame_Resize()
     Frame->AttachConrol(Tr2);
 }
 
-void frmChild::closeEvent(QCloseEvent *event)
-{
-    bool closing = true;
-    ui::atEventEdge(u"frmChild Form_QueryUnload"_s, [&] {
-        qint16 cancel = 0;
-        Form_QueryUnload(cancel);
-        closing = cancel == 0;
-    });
-    if (!closing) {
-        event->ignore();
-        return;
-    }
-    ui::atEventEdge(u"frmChild Form_Unload"_s, [this] { Form_Unload(); });
-    event->accept();
-}
-
-void frmChild::Form_QueryUnload(qint16 &Cancel)
-{
-    if (!CanUnlaodMe) {
-        Cancel = 1;
-        return;
-    }
-    m_main.CanBeUnloaded = false;
-    if (IsDirty) {
-        const QString text = u"文件："_s + u"\r\n\r\n"_s + Caption() + u"\r\n\r\n"_s + u"的内容已经被修改，是否保存？"_s;
-        const ui::Answer answer =
-            ui::messageBox(text, ui::Icon::Information, ui::Buttons::YesNoCancel, u"文件修改存盘…"_s);
-        // The window closes only once the document is written: a cancelled dialog or a failed save keeps it
-        // open with its pages, so nothing typed is lost without the user choosing so.
-        if (answer == ui::Answer::Yes && !FileSaveProc(m_main, Caption(), *this))
-            Cancel = 1;
-        else if (answer == ui::Answer::Cancel)
-            Cancel = 1;
-    }
-    m_main.CanBeUnloaded = true;
-}
-
-void frmChild::Form_Unload()
-{
-    hide();
-    forgetOpenDocument(Caption());
-    UpdateStandardBar(m_main);
-}
-
 // ---- the page tree
 
 QString frmChild::pageKey(vb::Long ID) const
@@ -255,15 +196,9 @@ void frmChild::Tr2_MouseUp(int Button)
         m_main.ABar->band(u"Popup"_s).popupMenu();
 }
 
-void frmChild::QG_MouseUp(qint16 Button)
-{
-    if (Button == 2)
-        m_main.ABar->band(u"Popup1"_s).popupMenu();
-}
-
 void frmChild::cmdModel_Click()
 {
-    showLibraryWindow(m_main);
+    showLibraryWindow(m_main, true);
 }
 
 // ---- pages
@@ -384,16 +319,6 @@ void frmChild::loadTemplate()
     QG->setZoomFactor(zoom);
     QG->PaintMe = true;
     RefreshPage();
-}
-
-void frmChild::SetBackProperty()
-{
-    mainroutines::SetBackProperty(*this);
-}
-
-void frmChild::RefreshPage()
-{
-    mainroutines::RefreshPage(*this);
 }
 
 bool frmChild::AddRowToModel(vb::Long iRow)

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "standalone/shell/gridwindow.h"
 #include "standalone/shell/pagedkind.h"
 
-#include "bid/model/pageback.h"
+#include "bid/libraries/librarydocument.h"
 
 #include "platform/vb/numeric.h"
-
-#include <QWidget>
 
 #include <memory>
 
@@ -20,38 +19,24 @@ class Tree;
 class TreeNode;
 class TreeView;
 } // namespace widgets
-namespace lattix {
-class QGrid2;
-}
-
 namespace standaloneshell {
-
-class frmMain;
 
 // The document window of a paged-table program: one single-table file. On the left the page tree in a
 // collapsible frame with a strip of three buttons under it; a splitter; the grid on the right, which shows one
 // page at a time. The pages and their counter are the kind adapter's (pagedkind.h); the page tree is the
 // window's, one root node and one node per page, keyed by the program's root key and the page ID.
-//
-// The page settings are the document's own: a new or opened document sets them, SetBackProperty changes them
-// and RefreshPage applies them to the grid.
-class frmChild : public QWidget
+// The page counter is the kind's, not the page settings'. The window is the library window's document
+// (LibraryDocument) for the kinds whose library holds rows; its other members refuse.
+class frmChild : public GridWindow, public bidlibraries::LibraryDocument
 {
     Q_OBJECT
 
 public:
-    // A window holding the kind's pages and the tree (both taken over); its Form_Load run. Hidden until the
-    // file procedure that made it shows it.
-    frmChild(frmMain &main, std::unique_ptr<PagedKind> kind, std::unique_ptr<widgets::Tree> tree,
-             QWidget *parent = nullptr);
+    // An empty window: a fresh kind adapter and an empty page tree, no document yet. Hidden until the file
+    // procedure that made it shows it.
+    explicit frmChild(frmMain &main, QWidget *parent = nullptr);
     ~frmChild() override;
 
-    // The page settings: fonts, offsets (twips) and the contract section. Its zoom and counter are not the
-    // document's: the zoom is the grid's, the counter the kind's.
-    bidmodel::PageBack PageSettings;
-    // False while a file procedure works on the window: closing is then refused.
-    bool CanUnlaodMe = false;
-    bool IsDirty = false;
     // The ID of the page shown last by the page methods.
     vb::Long CurPageID = 0;
     // True while a tree click shows its page.
@@ -60,8 +45,11 @@ public:
     PagedKind &kind() { return *m_kind; }
     widgets::Tree &tree() { return *m_tree; }
 
-    QString Caption() const { return windowTitle(); }
-    void setCaption(const QString &caption) { setWindowTitle(caption); }
+    // The document: the root node alone and the empty template; a file's pages and tree, its first page shown;
+    // the kind's section and the page tree written behind the header.
+    void newDocument() override;
+    bool openDocument(const QString &path) override;
+    void saveDocument(const QString &path) override;
 
     // The page methods. ShowPage fills the grid with page ID (an ID no page has shows nothing) and makes it the
     // current page.
@@ -77,24 +65,43 @@ public:
     void DeletePage();
     // Every page and node but the root; the counter back to 0; the empty template.
     void DeleteAllPages();
-    // The page settings in the page dialog; accepted ones mark the document and are applied.
-    void SetBackProperty();
-    // Applies the page settings to the grid.
-    void RefreshPage();
     // The library exchange of the page commands.
     bool AddRowToModel(vb::Long iRow);
     void AddPageToModel(vb::Long ID);
     void AddAllToModel();
+
+    // The library window's document.
+    vb::Long CurClass() const override;
+    void setIsDirty(bool dirty) override { IsDirty = dirty; }
+    vb::Long CurrentRow() const override;
+    // Shows the page and selects its node, as a click on the node does; the kind is the document's own.
+    void ShowPage(vb::Long Kind, vb::Long ID) override;
+    // A new person copied from R, its node last under the root, scrolled into view, not selected; the grid
+    // keeps what it shows; the document is marked. Works with the tree rolled up. A kind without persons lacks
+    // the member (438).
+    void AddManWithRen(bidmodel::RenYuan &R) override;
+    // The page shown when it is a machinery page, else -1.
+    vb::Long CurMachinePageID() const override;
+    std::shared_ptr<bidmodel::MachinePage> MachinePages(vb::Long ID) const override;
+    std::shared_ptr<bidmodel::MachinePage> AddMachinePageDir(bool AddToNext) override;
+    void ShowMachinePageDir(bidmodel::MachinePage &Page) override;
+    // Refuses ("请选定机械表中的一行！", 警告) a grid row with no machinery row behind it.
+    void RefreshRowWithmJ(vb::Long Row, bidmodel::cJiXie &J) override;
+    // Instruments, as machinery; a grid row with no instrument row behind it takes nothing. A kind without
+    // instrument pages lacks AddYiQiPageDir and ShowYiQiPageDir (438).
+    vb::Long CurYiQiPageID() const override;
+    std::shared_ptr<bidmodel::YiQiPage> YiQiPages(vb::Long ID) const override;
+    std::shared_ptr<bidmodel::YiQiPage> AddYiQiPageDir(bool AddToNext) override;
+    void ShowYiQiPageDir(bidmodel::YiQiPage &Page) override;
+    void RefreshRowWithmJ(vb::Long Row, bidmodel::cYiQi &Y) override;
+
     // "Up" and "Down": the selected page node one place up or down among its siblings.
     void MoveNodeUp();
     void MoveNodeDown();
 
     // The window's events.
-    void Form_Load();
+    void Form_Load() override;
     void Form_Resize();
-    // Cancel: set to refuse the close.
-    void Form_QueryUnload(qint16 &Cancel);
-    void Form_Unload();
     void Tr2_NodeClick(widgets::TreeNode &Node);
     void QG_CellTextChange(vb::Long iRow, vb::Long iCol, const QString &sText);
 
@@ -106,7 +113,6 @@ public:
     framix::XPButton *cmdAdd = nullptr;
     framix::XPButton *cmdDelete = nullptr;
     widgets::SplitterBar *VBar = nullptr;
-    lattix::QGrid2 *QG = nullptr;
 
     // The pane's width in twips, which the splitter follows.
     int paneWidth() const { return m_paneWidth; }
@@ -118,7 +124,6 @@ public:
     void loadTemplate();
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -129,14 +134,16 @@ private:
     void Frame_Resize();
     void cmdModel_Click();
     void Tr2_MouseUp(int Button);
-    void QG_MouseUp(qint16 Button);
     // A new page under the counter's next ID, its node placed after (before) the node keyed after, or last
     // under the root when after is empty.
     vb::Long addPageNode(const QString &after, bool before = false);
     QString pageKey(vb::Long ID) const;
+    // The kind's page selected in the tree and shown.
+    void showAndSelect(vb::Long ID);
+    // The kind taken over, its library the program's.
+    void takeKind(std::unique_ptr<PagedKind> kind);
     bool isPageNode(const widgets::TreeNode &node) const;
 
-    frmMain &m_main;
     std::unique_ptr<PagedKind> m_kind;
     std::unique_ptr<widgets::Tree> m_tree;
     int m_paneWidth;

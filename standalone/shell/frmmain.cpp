@@ -1,7 +1,10 @@
 #include "standalone/shell/frmmain.h"
 
 #include "standalone/shell/fileprocedures.h"
-#include "standalone/shell/frmchild.h"
+#include "standalone/shell/documentwindow.h"
+#include "standalone/shell/programlibrary.h"
+
+#include "bid/libraries/librarydocument.h"
 #include "standalone/shell/programdescriptor.h"
 #include "standalone/shell/toolcommands.h"
 
@@ -10,8 +13,8 @@
 #include "bid/shell/frmsplash.h"
 #include "bid/shell/inifile.h"
 #include "bid/shell/recentfiles.h"
+#include "bid/shell/recentmenu.h"
 #include "bid/shell/startup.h"
-#include "grid/view/qgrid2.h"
 
 #include "platform/gdi/types.h"
 #include "platform/toolbar/band.h"
@@ -64,10 +67,10 @@ frmMain::~frmMain()
     m_documents->blockSignals(true);
 }
 
-frmChild *frmMain::activeChild() const
+DocumentWindow *frmMain::activeChild() const
 {
     const QMdiSubWindow *subWindow = m_documents->activeSubWindow();
-    auto *window = subWindow ? qobject_cast<frmChild *>(subWindow->widget()) : nullptr;
+    auto *window = subWindow ? qobject_cast<DocumentWindow *>(subWindow->widget()) : nullptr;
     return window && window->isVisible() ? window : nullptr;
 }
 
@@ -87,6 +90,12 @@ bool frmMain::MDIForm_Load(const QString &commandLine)
     CanBeUnloaded = false;
     ABar->setEnabled(false);
     try {
+        if (m_program.newLibraryWindow && !m_library) {
+            m_library = m_program.newLibraryWindow(this).release();
+            // The transfers go into the active document window when it takes library rows.
+            m_library->setDocumentSource(
+                [this] { return dynamic_cast<bidlibraries::LibraryDocument *>(activeChild()); });
+        }
         bidshell::LoadFormPlacement(*this);
         for (int n = recentKeys; n >= 1; --n) {
             const QString path = bidshell::GetRecentFile(u"RecentFile"_s + QString::number(n));
@@ -95,7 +104,7 @@ bool frmMain::MDIForm_Load(const QString &commandLine)
         }
         // The toolbar changes file "AbarChanges.chn" belongs to the component this one replaces: not read.
         FillZoomLists();
-        RefreshRecentMenu(*this);
+        bidshell::RefreshRecentMenu(*ABar);
         if (!commandLine.isEmpty()) {
             show();
             QString path = commandLine;
@@ -136,6 +145,10 @@ void frmMain::MDIForm_Unload()
         bidshell::SaveRecentFile(u"RecentFile"_s + QString::number(position++), entry->FileName);
     bidshell::RecentFileList.Clear();
     bidshell::OpenDocumentSet.Clear();
+    if (m_library) {
+        m_library->WillSaveModel = true;
+        m_library->close();
+    }
 }
 
 void frmMain::closeEvent(QCloseEvent *event)
@@ -162,7 +175,7 @@ void frmMain::closeEvent(QCloseEvent *event)
 void frmMain::OnToolCommand(toolbar::Tool &tool)
 {
     const QString &name = tool.name();
-    for (const QList<ToolCommand> *table : {&sharedToolCommands(), &m_program.commands}) {
+    for (const QList<ToolCommand> *table : {&m_program.commands, &sharedToolCommands()}) {
         for (const ToolCommand &command : *table) {
             if (command.name == name) {
                 command.run(*this, tool);
@@ -176,7 +189,7 @@ void frmMain::OnZoomChange(toolbar::Tool &tool)
 {
     if (tool.name() != u"Zoom"_s)
         return;
-    frmChild *window = activeChild();
+    DocumentWindow *window = activeChild();
     if (!window)
         return;
     const QString text = tool.text();
@@ -190,14 +203,14 @@ void frmMain::OnZoomChange(toolbar::Tool &tool)
                            ui::Buttons::Ok, u"提示"_s);
             return;
         }
-        window->QG->setZoomFactor(x / 100);
+        window->setZoomFactor(x / 100);
     }
-    ABar->tool(u"Zoom"_s).setText(vb::singleText(vb::Single(window->QG->ZoomFactor() * 100)));
+    ABar->tool(u"Zoom"_s).setText(vb::singleText(vb::Single(window->zoomFactor() * 100)));
 }
 
 void frmMain::OnBandShow(toolbar::Band &band)
 {
-    if (band.name() == u"barStandard"_s && !HasActiveChild(*this))
+    if (m_program.documentBands.contains(band.name()) && !HasActiveChild(*this))
         band.setVisible(false);
 }
 

@@ -1,29 +1,15 @@
 #include "standalone/shell/mainroutines.h"
 
-#include "standalone/shell/frmchild.h"
+#include "standalone/shell/gridwindow.h"
 
 #include "bid/document/pagesettings.h"
 #include "bid/document/treemoves.h"
 
-#include "platform/vb/error.h"
-
-using namespace Qt::StringLiterals;
-
 namespace standaloneshell {
-
-namespace {
-
-// A routine of the main program or of the library and printing windows that has not been bound here yet.
-[[noreturn]] void notLandedYet(const QString &routine)
-{
-    throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound, routine);
-}
-
-} // namespace
 
 namespace mainroutines {
 
-void SetBackProperty(frmChild &window)
+void SetBackProperty(GridWindow &window)
 {
     if (!biddocument::editPageSettings(&window, window.PageSettings))
         return;
@@ -31,7 +17,7 @@ void SetBackProperty(frmChild &window)
     window.RefreshPage();
 }
 
-void RefreshPage(frmChild &window)
+void RefreshPage(GridWindow &window)
 {
     biddocument::applyPageSettings(*window.QG, window.PageSettings);
 }
@@ -47,10 +33,5 @@ bool MoveNodeDown(widgets::Tree &tree, const std::shared_ptr<widgets::TreeNode> 
 }
 
 } // namespace mainroutines
-
-void showLibraryWindow(frmMain &)
-{
-    notLandedYet(u"frmJiXieModel"_s);
-}
 
 } // namespace standaloneshell

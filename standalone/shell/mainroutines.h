@@ -2,9 +2,7 @@
 
 #include <memory>
 
-// The main program's routines the shell's window calls, bound in this one place. Where the main program's
-// routine is not there yet, its stand-in raises run-time error 438 (a member the object lacks), so nothing
-// reports a success it did not have.
+// The main program's routines the shell's window calls, bound in this one place.
 namespace widgets {
 class Tree;
 class TreeNode;
@@ -12,25 +10,21 @@ class TreeNode;
 
 namespace standaloneshell {
 
-class frmChild;
-class frmMain;
+class GridWindow;
 
 namespace mainroutines {
 
 // The page-settings dialog round trip on the window's settings (the top offset shown less its 793.8-twip
 // base); accepted settings mark the document changed and are applied with RefreshPage.
-void SetBackProperty(frmChild &window);
+void SetBackProperty(GridWindow &window);
 // Applies the window's page settings to its grid: fonts of the bands, cells and ranges, offsets, the contract
 // section in the second sub-title cell.
-void RefreshPage(frmChild &window);
+void RefreshPage(GridWindow &window);
 // The selected page node one place up or down among its siblings, keeping key, text, tag and pictures; the
 // main program's refusals when it cannot move. True when it moved.
 bool MoveNodeUp(widgets::Tree &tree, const std::shared_ptr<widgets::TreeNode> &node);
 bool MoveNodeDown(widgets::Tree &tree, const std::shared_ptr<widgets::TreeNode> &node);
 
 } // namespace mainroutines
-
-// The program's library window, shown modelessly with its add buttons ("从模板…").
-void showLibraryWindow(frmMain &main);
 
 } // namespace standaloneshell

@@ -1,10 +1,20 @@
 #pragma once
 
+#include "bid/model/machinepage.h"
+#include "bid/model/renyuan.h"
+#include "bid/model/yiqipage.h"
+
 #include "platform/binfile/stream.h"
 #include "platform/vb/numeric.h"
 
 #include <QString>
 
+#include <functional>
+#include <memory>
+
+namespace bidlibraries {
+class LibraryWindow;
+}
 namespace lattix {
 class QGrid2;
 }
@@ -43,11 +53,27 @@ public:
     // other cell, or an ID no page has, stores nothing.
     virtual void storeCell(vb::Long ID, vb::Long iRow, vb::Long iCol, const QString &sText) = 0;
 
+    // The program's library window, or none; the document window sets it.
+    std::function<bidlibraries::LibraryWindow *()> library;
+
     // The library exchange: the non-empty rows handed to the program's library. Grid row iRow of page ID; the
     // whole page; every page in collection order. AddRowToModel is True when a row went.
     virtual bool AddRowToModel(vb::Long ID, vb::Long iRow) = 0;
     virtual void AddPageToModel(vb::Long ID) = 0;
     virtual void AddAllToModel() = 0;
+
+    // The library window's transfers into the document (bid/libraries/librarydocument.h), for a kind whose
+    // library holds rows: the kind's page class (bidmodel::PageClasses; 0 for none), its machinery page of ID
+    // (none for another kind or an ID no page has), and one library entry copied into the record behind grid
+    // row iRow of page ID, the page then shown again in the grid; False when no record is behind the row.
+    virtual vb::Long pageClass() const { return 0; }
+    virtual std::shared_ptr<bidmodel::MachinePage> machinePage(vb::Long) const { return nullptr; }
+    virtual bool putRow(lattix::QGrid2 &, vb::Long, vb::Long, const bidmodel::cJiXie &) { return false; }
+    // The same for instruments (putYiQiRow); and for persons, R copied into the new person ID, every field but
+    // the ID (a record that cannot be copied fails, the person left to the caller to remove).
+    virtual std::shared_ptr<bidmodel::YiQiPage> yiQiPage(vb::Long) const { return nullptr; }
+    virtual bool putYiQiRow(lattix::QGrid2 &, vb::Long, vb::Long, const bidmodel::cYiQi &) { return false; }
+    virtual void copyPerson(vb::Long, const bidmodel::RenYuan &) {}
 
     // The kind's section of the single-table file. The reader reads into this adapter, a fresh one, all of the
     // section or nothing; counts are bounded and a damaged section is a binfile::FormatError.

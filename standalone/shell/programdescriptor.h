@@ -6,18 +6,24 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
 
+namespace bidlibraries {
+class LibraryWindow;
+}
 namespace toolbar {
 class Tool;
 }
 
 // One standalone program's own values: everything the shell needs to be that program. The shell is never
-// copied; a program is a descriptor, a kind adapter (pagedkind.h) and a main() of a few lines.
+// copied; a program is a descriptor, its document window's content (a paged program's kind adapter,
+// pagedkind.h, or a window of its own kind) and a main() of a few lines.
 namespace standaloneshell {
 
+class DocumentWindow;
 class PagedKind;
 class frmMain;
 
@@ -58,11 +64,20 @@ struct ProgramDescriptor
 
     // Every band and tool of the main window.
     QList<toolbar::BandLayout> bands;
-    // The program's own command rows, looked up after the shell's.
+    // The program's own command rows, looked up before the shell's: a row of the same name replaces the shell's.
     QList<ToolCommand> commands;
 
-    // A fresh kind adapter: no pages, counter 0.
+    // A fresh kind adapter: no pages, counter 0 (the paged programs).
     std::function<std::unique_ptr<PagedKind>()> newKind;
+
+    // The program's kind of document window: makes an empty, hidden one (documentwindow.h), parented by the
+    // file procedures. Unset, the paged window (frmChild) with a fresh kind adapter.
+    std::function<DocumentWindow *(frmMain &main)> newWindow;
+    // The program's library window (programlibrary.h), made hidden when the main window loads, its parent the
+    // main window; unset for a program without a library.
+    std::function<std::unique_ptr<bidlibraries::LibraryWindow>(QWidget *parent)> newLibraryWindow;
+    // The bands shown exactly while a document window is active.
+    QStringList documentBands{QStringLiteral("barStandard")};
 };
 
 } // namespace standaloneshell

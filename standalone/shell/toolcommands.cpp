@@ -3,6 +3,7 @@
 #include "standalone/shell/fileprocedures.h"
 #include "standalone/shell/frmchild.h"
 #include "standalone/shell/frmmain.h"
+#include "standalone/shell/printcommands.h"
 
 #include "bid/shell/frmsplash.h"
 #include "bid/shell/startup.h"
@@ -10,7 +11,6 @@
 
 #include "platform/toolbar/tool.h"
 #include "platform/ui/service.h"
-#include "platform/vb/error.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -25,21 +25,12 @@ namespace standaloneshell {
 
 namespace {
 
-// A command that works on the active document window; nothing while none is active.
-ToolCommand onWindow(const QString &name, void (*action)(frmMain &, frmChild &))
+// A command that works on the active document window when it is a Window; nothing otherwise.
+template <class Window> ToolCommand onWindow(const QString &name, void (*action)(frmMain &, Window &))
 {
     return {name, [action](frmMain &main, toolbar::Tool &) {
-                if (frmChild *window = main.activeChild())
+                if (Window *window = main.activeWindow<Window>())
                     action(main, *window);
-            }};
-}
-
-// The printing and preview windows and the library window belong to the program's library, preview and
-// printing work; until they are bound the commands are members the program lacks.
-ToolCommand notBuiltYet(const QString &name)
-{
-    return {name, [name](frmMain &, toolbar::Tool &) {
-                throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound, name);
             }};
 }
 
@@ -59,23 +50,26 @@ QList<ToolCommand> makeCommands()
              QString path;
              FileOpenProc(main, path);
          }},
-        onWindow(u"Save"_s, [](frmMain &main, frmChild &window) { FileSaveProc(main, window.Caption(), window); }),
-        onWindow(u"SaveAs"_s, [](frmMain &main, frmChild &window) { FileSaveAsProc(main, window); }),
-        onWindow(u"Refresh"_s, [](frmMain &, frmChild &window) { window.QG->ForceRefresh(); }),
-        notBuiltYet(u"Preview"_s),
-        notBuiltYet(u"Print"_s),
-        notBuiltYet(u"PrintDir"_s),
-        notBuiltYet(u"PrintAll"_s),
+        onWindow<DocumentWindow>(u"Save"_s, [](frmMain &main, DocumentWindow &window) {
+            FileSaveProc(main, window.Caption(), window);
+        }),
+        onWindow<DocumentWindow>(u"SaveAs"_s,
+                                 [](frmMain &main, DocumentWindow &window) { FileSaveAsProc(main, window); }),
+        onWindow<GridWindow>(u"Refresh"_s, [](frmMain &, GridWindow &window) { window.QG->ForceRefresh(); }),
+        onWindow<GridWindow>(u"Preview"_s, PreviewPage),
+        onWindow<GridWindow>(u"Print"_s, PrintPage),
+        onWindow<GridWindow>(u"PrintDir"_s, PrintPage),
+        onWindow<frmChild>(u"PrintAll"_s, PrintAllPages),
         {u"TileH"_s, [](frmMain &main, toolbar::Tool &) { tileDocuments(main.documents(), Qt::Horizontal); }},
         {u"TileV"_s, [](frmMain &main, toolbar::Tool &) { tileDocuments(main.documents(), Qt::Vertical); }},
         {u"TileCascade"_s, [](frmMain &main, toolbar::Tool &) { main.documents().cascadeSubWindows(); }},
         {u"HelpAbout"_s, [](frmMain &, toolbar::Tool &) { bidshell::splashForm().exec(); }},
         {u"HelpContent"_s, [](frmMain &, toolbar::Tool &) { openHelp(); }},
-        onWindow(u"Delete"_s, [](frmMain &, frmChild &window) { window.DeletePage(); }),
-        onWindow(u"SetBackProperty"_s, [](frmMain &, frmChild &window) { window.SetBackProperty(); }),
+        onWindow<frmChild>(u"Delete"_s, [](frmMain &, frmChild &window) { window.DeletePage(); }),
+        onWindow<GridWindow>(u"SetBackProperty"_s, [](frmMain &, GridWindow &window) { window.SetBackProperty(); }),
         {u"Exit"_s, [](frmMain &main, toolbar::Tool &) { main.close(); }},
-        onWindow(u"Up"_s, [](frmMain &, frmChild &window) { window.MoveNodeUp(); }),
-        onWindow(u"Down"_s, [](frmMain &, frmChild &window) { window.MoveNodeDown(); }),
+        onWindow<frmChild>(u"Up"_s, [](frmMain &, frmChild &window) { window.MoveNodeUp(); }),
+        onWindow<frmChild>(u"Down"_s, [](frmMain &, frmChild &window) { window.MoveNodeDown(); }),
     };
     for (int i = 1; i <= 6; ++i)
         commands.append({u"Recent"_s + QString::number(i),
@@ -88,7 +82,7 @@ QList<ToolCommand> makeCommands()
 ToolCommand onActiveWindow(const QString &name, void (*action)(frmChild &))
 {
     return {name, [action](frmMain &main, toolbar::Tool &) {
-                if (frmChild *window = main.activeChild())
+                if (frmChild *window = main.activeWindow<frmChild>())
                     action(*window);
             }};
 }

@@ -3,6 +3,8 @@
 #include "bid/document/pagecells.h"
 #include "bid/document/personpages.h"
 #include "bid/files/sections.h"
+#include "bid/libraries/librarywindow.h"
+#include "bid/model/tablekind.h"
 
 #include "platform/vb/error.h"
 
@@ -12,10 +14,14 @@ namespace vitaroll {
 
 namespace {
 
-// The personnel library window's AddMan: a copy of the person stored under a library ID of its own.
-void addToLibrary(const bidmodel::RenYuan &)
+// The personnel library window's AddMan: a copy of the person stored under a library ID of its own. Without
+// the library window the program lacks the member.
+void addToLibrary(const PersonKind &kind, const bidmodel::RenYuan &person)
 {
-    throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound, u"frmRenYuanModel.AddMan"_s);
+    auto *window = kind.library ? dynamic_cast<bidlibraries::frmRenYuanModel *>(kind.library()) : nullptr;
+    if (!window)
+        throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound, u"frmRenYuanModel.AddMan"_s);
+    window->AddMan(person);
 }
 
 } // namespace
@@ -50,13 +56,24 @@ bool PersonKind::AddRowToModel(vb::Long, vb::Long)
 void PersonKind::AddPageToModel(vb::Long ID)
 {
     if (const auto person = ID == 0 ? nullptr : RenYuans.Item(ID))
-        addToLibrary(*person);
+        addToLibrary(*this, *person);
 }
 
 void PersonKind::AddAllToModel()
 {
     for (const auto &person : RenYuans)
-        addToLibrary(*person);
+        addToLibrary(*this, *person);
+}
+
+vb::Long PersonKind::pageClass() const
+{
+    return bidmodel::PageClasses::RenYuan;
+}
+
+void PersonKind::copyPerson(vb::Long ID, const bidmodel::RenYuan &R)
+{
+    if (const auto person = RenYuans.Item(ID))
+        bidmodel::CopyRenYuan(R, *person);
 }
 
 void PersonKind::writeSection(binfile::Stream &stream) const

@@ -27,10 +27,14 @@ public:
 
     // A person has no rows to hand over one by one: always False.
     bool AddRowToModel(vb::Long ID, vb::Long iRow) override;
-    // The person ID, when there is one, copied into the personnel library.
+    // The person ID, when there is one, copied into the personnel library (its AddMan; 438 without it).
     void AddPageToModel(vb::Long ID) override;
     // Every person in collection order.
     void AddAllToModel() override;
+
+    vb::Long pageClass() const override;
+    // Every field of R but its ID onto person ID.
+    void copyPerson(vb::Long ID, const bidmodel::RenYuan &R) override;
 
     void writeSection(binfile::Stream &stream) const override;
     void readSection(binfile::Stream &stream) override;

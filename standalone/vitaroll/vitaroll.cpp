@@ -4,10 +4,11 @@
 #include "standalone/shell/frmchild.h"
 #include "standalone/shell/frmmain.h"
 #include "standalone/shell/kinddefaults.h"
-#include "standalone/shell/mainroutines.h"
+#include "standalone/shell/programlibrary.h"
 #include "standalone/shell/toolcommands.h"
 
 #include "bid/files/fileframe.h"
+#include "bid/shell/basepaths.h"
 
 #include "platform/widgets/tree.h"
 
@@ -58,10 +59,14 @@ standaloneshell::ProgramDescriptor makeDescriptor()
                          AddNodeToModel(window, *node);
                  }),
         onActiveWindow(u"AddAllToModel"_s, addAllNodesToModel),
-        {u"ManageModel"_s, [](frmMain &main, toolbar::Tool &) { standaloneshell::showLibraryWindow(main); }},
+        {u"ManageModel"_s, [](frmMain &main, toolbar::Tool &) { standaloneshell::showLibraryWindow(main, false); }},
         onActiveWindow(u"DeleteAllMan"_s, [](frmChild &window) { window.DeleteAllPages(); }),
     };
     program.newKind = [] { return std::make_unique<PersonKind>(); };
+    program.newLibraryWindow = [](QWidget *parent) {
+        return standaloneshell::lockedLibraryWindow<bidlibraries::PersonLibraryKind>(
+            bidshell::basePath(u"Staff.000"_s), bidshell::basePath(u"Staff.333"_s), parent);
+    };
     return program;
 }
 

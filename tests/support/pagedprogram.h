@@ -70,7 +70,7 @@ protected:
         return standaloneshell::Main(m_program, m_dir.path(), commandLine);
     }
     standaloneshell::frmMain &main() const { return *standaloneshell::mainForm(); }
-    standaloneshell::frmChild *active() const { return main().activeChild(); }
+    standaloneshell::frmChild *active() const { return main().activeWindow<standaloneshell::frmChild>(); }
     standaloneshell::frmChild &window() const { return *active(); }
     QList<standaloneshell::frmChild *> windows() const
     {

@@ -116,6 +116,28 @@ TEST_F(CellText, EachTextIsDrawnAtOnceWhateverPaintMeSays)
     EXPECT_EQ(drawn, repainted());
 }
 
+// A page filled between holdRepaints and releaseRepaints is drawn once, at the release, exactly as the
+// writes one by one and a whole repaint draw it; nested holds repaint at the outermost release.
+TEST_F(CellText, HeldWritesAreDrawnTogetherAtTheRelease)
+{
+    defaultPage();
+    const QImage before = surface();
+    grid.holdRepaints();
+    grid.holdRepaints();
+    for (vb::Long r = 2; r <= 30; r += 4)
+        grid.setCellText(r, (r % 8) + 1, u"第%1行"_s.arg(r));
+    grid.setCellText(35, 8, u"末行"_s);
+    grid.releaseRepaints();
+    EXPECT_EQ(surface(), before) << "still held";
+    grid.releaseRepaints();
+    EXPECT_NE(surface(), before);
+    const QImage drawn = surface();
+    EXPECT_EQ(drawn, repainted());
+    grid.releaseRepaints(); // an unmatched release changes nothing
+    grid.setCellText(3, 2, u"即时"_s);
+    EXPECT_NE(surface(), drawn) << "no hold left";
+}
+
 // ---- Which item an assignment writes ----
 
 TEST_F(CellText, TheKeyAloneFindsTheCell)

@@ -128,7 +128,7 @@ TEST_F(GaugeryPages, ALibraryEntryRefillsARowButItsIndex)
     window().QG_CellTextChange(21, 1, u"20"_s);
     window().QG->setCellText(21, 1, u"20"_s);
     for (const vb::Long row : {1, 21, 22})
-        instruments().RefreshRowWithmJ(*window().QG, 1, row, entry);
+        window().RefreshRowWithmJ(row, entry);
     const bidmodel::cYiQi &last = *pages().Item(1)->cYiQis.Item(20);
     EXPECT_EQ(last.ID, 20);
     EXPECT_EQ(last.Index, u"20"_s);

@@ -5,7 +5,6 @@
 #include "bid/files/sections.h"
 
 #include "platform/binfile/filelock.h"
-#include "platform/vb/error.h"
 
 using namespace Qt::StringLiterals;
 
@@ -111,22 +110,6 @@ TEST_F(GaugeryProgram, PagesSavedAndOpenedAgainAreTheSameAndTheFirstNodeIsShown)
     rows.replace(236 + 8, 4, QByteArray::fromHex("15000000"));
     writeFile(path(u"rows.QYQ"_s), rows);
     EXPECT_FALSE(opens(path(u"rows.QYQ"_s)));
-}
-
-TEST_F(GaugeryProgram, TheLibraryCommandsAreMembersTheProgramLacksUntilTheLibraryIsThere)
-{
-    ASSERT_TRUE(start());
-    addPages(1);
-    pages().Item(1)->cYiQis.Item(3)->MC = u"全站仪"_s;
-    window().QG->setCurrentRow(4);
-    for (const QString &name : {u"AddSoleToModel"_s, u"AddPageToModel"_s, u"AddAllToModel"_s, u"ManageModel"_s}) {
-        try {
-            click(name);
-            ADD_FAILURE() << name.toStdString() << " ran";
-        } catch (const vb::RuntimeError &error) {
-            EXPECT_EQ(error.number(), vb::ErrorNumber::MemberNotFound) << name.toStdString();
-        }
-    }
 }
 
 } // namespace

@@ -7,12 +7,15 @@
 
 #include "bid/shell/inifile.h"
 #include "bid/shell/recentfiles.h"
+#include "grid/view/qgrid2.h"
 
 #include "platform/toolbar/commandbars.h"
 #include "platform/toolbar/tool.h"
 #include "platform/ui/scriptedservice.h"
 #include "platform/widgets/commondialog.h"
+#include "platform/widgets/tree.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
@@ -20,6 +23,13 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+// The text of a main-body cell of the grid.
+inline QString cellText(const lattix::QGrid2 &grid, vb::Long row, vb::Long col)
+{
+    const auto cell = grid.Cells->Item((row - 1) * grid.Cols() + col);
+    return cell ? cell->Text() : QString();
+}
 
 // Gearoll started in a folder of its own, with the build's templates in Baset beside it; message boxes and
 // file dialogs answered from scripts.
@@ -54,7 +64,7 @@ protected:
         return standaloneshell::Main(gearoll::descriptor(), m_dir.path(), commandLine);
     }
     standaloneshell::frmMain &main() const { return *standaloneshell::mainForm(); }
-    standaloneshell::frmChild *active() const { return main().activeChild(); }
+    standaloneshell::frmChild *active() const { return main().activeWindow<standaloneshell::frmChild>(); }
     QList<standaloneshell::frmChild *> windows() const
     {
         QList<standaloneshell::frmChild *> found;

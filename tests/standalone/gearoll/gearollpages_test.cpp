@@ -32,11 +32,7 @@ protected:
     standaloneshell::frmChild &window() { return *m_window; }
     bidmodel::MachinePages &pages() { return static_cast<gearoll::MachineryKind &>(window().kind()).MachinePages; }
     widgets::TreeNodes &nodes() { return window().tree().Nodes(); }
-    QString cellText(vb::Long row, vb::Long col)
-    {
-        const auto cell = window().QG->Cells->Item((row - 1) * window().QG->Cols() + col);
-        return cell ? cell->Text() : QString();
-    }
+    QString cellText(vb::Long row, vb::Long col) { return ::cellText(*window().QG, row, col); }
     QStringList childKeys()
     {
         QStringList keys;

@@ -1,16 +1,19 @@
-// Gearoll's main window with a document of two filled pages, left as a picture to look at
-// (build-test/test-output/gearoll-two-pages.png). scripts/gearoll-shots.sh runs it on a real X server.
+// Gearoll's main window with a document of two filled pages and its preview, left as pictures to look at
+// (build-test/test-output/gearoll-two-pages.png, gearoll-preview.png). scripts/gearoll-shots.sh runs it on a real X server.
 #include "gearollfixture.h"
 
 #include "standalone/gearoll/machinerykind.h"
 
+#include "bid/preview/previewwindow.h"
 #include "grid/view/qgrid2.h"
+#include "tests/support/dialogscript.h"
 #include "tests/support/testpaths.h"
 
 #include "platform/widgets/tree.h"
 
 #include <QApplication>
 #include <QPixmap>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -50,6 +53,19 @@ TEST_F(GearollShots, TwoFilledPages)
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
     EXPECT_TRUE(main().grab().save(testpaths::outputFile(u"gearoll-two-pages.png"_s)));
+
+    // The page on show previewed at 1.0 (build-test/test-output/gearoll-preview.png).
+    testsupport::DialogScript script;
+    script.then(testsupport::DialogScript::as<bidpreview::PreviewWindow>([](bidpreview::PreviewWindow &preview) {
+        preview.resize(1240, 760);
+        preview.btnZoomIn->click();
+        preview.btnZoomIn->click();
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        EXPECT_TRUE(preview.grab().save(testpaths::outputFile(u"gearoll-preview.png"_s)));
+        preview.btnClose->click();
+    }));
+    click(u"Preview"_s);
 }
 
 } // namespace

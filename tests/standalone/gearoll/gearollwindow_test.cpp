@@ -129,15 +129,6 @@ TEST_F(GearollProgram, EveryToolNameReachesItsAction)
             EXPECT_TRUE(commands.contains(tool.name)) << tool.name.toStdString() << " in " << band.name.toStdString();
         }
     }
-    // The printing, preview and library commands are members the program does not have yet.
-    for (const QString &name : {u"Print"_s, u"PrintDir"_s, u"PrintAll"_s, u"Preview"_s, u"ManageModel"_s}) {
-        try {
-            click(name);
-            ADD_FAILURE() << name.toStdString() << " ran";
-        } catch (const vb::RuntimeError &error) {
-            EXPECT_EQ(error.number(), vb::ErrorNumber::MemberNotFound) << name.toStdString();
-        }
-    }
 }
 
 TEST_F(GearollProgram, NamesCompareWithLetterCase)
