@@ -1,6 +1,6 @@
 #!/bin/sh
-# Takes Gearoll's main window with two filled machinery pages, and their preview at 1.0, on a real X server
-# (Xvfb) and leaves them in build-test/test-output/gearoll-two-pages.png and gearoll-preview.png to look at. Builds the program's tests first.
+# Takes Gearoll's main window with two filled machinery pages, their preview at 1.0 and the library window on
+# a real X server (Xvfb) and leaves them in build-test/test-output/gearoll-*.png to look at. Builds the program's tests first.
 set -e
 cd "$(dirname "$0")/.."
 cmake --build build-test -j 3 --target GearollTests

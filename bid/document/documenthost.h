@@ -4,7 +4,13 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
+
+namespace bidlibraries {
+class LibraryWindows;
+}
 
 namespace biddocument {
 
@@ -44,6 +50,11 @@ public:
     virtual void setBandShown(const QString &bandName, bool shown) = 0;
     virtual void recalcLayout() = 0;
     virtual QString basePath(const QString &fileName) = 0;
+
+    // The libraries: the program's library windows (the instrument window made on first use), and a long
+    // copy into them run under the command lock (hourglass, commands locked), given back on every way out.
+    virtual bidlibraries::LibraryWindows &libraryWindows() = 0;
+    virtual void underCommandLock(const std::function<void()> &work) = 0;
 };
 
 } // namespace biddocument

@@ -3,6 +3,7 @@
 #include "bid/document/biddocument.h"
 #include "bid/document/pagecontext.h"
 #include "bid/document/panelayout.h"
+#include "bid/libraries/librarydocument.h"
 
 #include "platform/automation/interface.h"
 #include "platform/vb/numeric.h"
@@ -32,6 +33,9 @@ class ManageCurve;
 }
 namespace barrago {
 class HengDao;
+}
+namespace bidlibraries {
+class LibraryWindows;
 }
 
 Q_DECLARE_METATYPE(bidmodel::RenYuans *)
@@ -280,6 +284,33 @@ public:
     // repaints a grid page and marks the bid changed. Cancel changes nothing.
     Q_INVOKABLE void SetAllBackProperty();
 
+    // ---- Transfers to and from the libraries (librarytransfers.cpp). Refusals and reports show their message
+    // with the information icon under "添加机械" or "添加仪器"; failures pass to the caller.
+    // A copy of the person with that ID, or of a person node's person, into the personnel library; nothing
+    // for an ID no person has, the group node or a node of another kind.
+    Q_INVOKABLE void AddIDToModel(vb::Long ID);
+    void AddNodeToModel(const widgets::TreeNode *Node);
+    // The row of the shown page that grid row Row shows (4 to 23; instruments 2 to 21), when it is not empty,
+    // into the library; True when it was handed over.
+    Q_INVOKABLE bool AddJiXieRowToModel(vb::Long Row);
+    Q_INVOKABLE bool AddYiQiRowToModel(vb::Long Row);
+    // The non-empty rows of the page with that ID; of every page (under the command lock).
+    Q_INVOKABLE void AddJiXiePageToModel(vb::Long ID);
+    Q_INVOKABLE void AddAllJiXieToModel();
+    Q_INVOKABLE void AddYiQiPageToModel(vb::Long ID);
+    Q_INVOKABLE void AddAllYiQiToModel();
+    // A library entry into the row of the shown page that grid row Row shows, and into that grid row (cells
+    // under a password refuse with the grid's message). Any row of the page is accepted; a row outside it is
+    // "当前行无效！". Nothing is written unless a page of the entry's kind is shown. IsDirty is the caller's.
+    void RefreshJiXieRowWithmJ(vb::Long Row, bidmodel::cJiXie &mJ);
+    void RefreshYiQiRowWithmJ(vb::Long Row, bidmodel::cYiQi &mJ);
+    // The ID of the machinery (instrument) page shown in the grid, -1 while a group node or another kind is.
+    vb::Long CurMachinePageID() const;
+    vb::Long CurYiQiPageID() const;
+    // The bid as the library windows see it, and the program's library windows.
+    bidlibraries::LibraryDocument &libraryDocument();
+    bidlibraries::LibraryWindows &libraryWindows() const;
+
     // The controls, as the window's code and the main window reach them.
     std::array<framix::OrvanXPFrame *, 2> Frame{};
     widgets::TreeView *Tr0 = nullptr;
@@ -374,6 +405,7 @@ private:
     vb::Single LastScaleHeight = 0;
     // A node's page is being shown.
     bool IsShowingNode = false;
+    std::unique_ptr<bidlibraries::LibraryDocument> m_libraryDocument;
 };
 
 } // namespace biddocument

@@ -3,6 +3,7 @@
 #include "bid/document/documenthost.h"
 #include "bid/document/frmchild.h"
 #include "bid/document/pagesettingfields.h"
+#include "bid/document/pagetemplates.h"
 #include "bid/document/zoompercent.h"
 
 #include "bid/model/tablekind.h"
@@ -27,35 +28,6 @@ namespace kind = bidmodel::PageClasses;
 // The band beside the splitter: this far right of its left edge, and this far down, twips.
 constexpr int bandRightOfSplitter = 200;
 constexpr int bandTopTwips = 1200;
-
-// The grid template of a grid kind, in the Baset folder beside the program; empty for any other kind.
-QString templateFileOf(vb::Long pageKind)
-{
-    switch (pageKind) {
-    case kind::RenYuan:
-        return u"Staff.111"_s;
-    case kind::JiXie:
-        return u"Mach.111"_s;
-    case kind::YiQi:
-        return u"YiQi.111"_s;
-    case kind::YongKuan:
-        return u"YongKuan.111"_s;
-    case kind::YongDi:
-        return u"YongDi.111"_s;
-    case kind::FenBao:
-        return u"FenBao.111"_s;
-    case kind::TeShu:
-        return u"FenBaoT.111"_s;
-    case kind::TiaoJia:
-        return u"TiaoJia.111"_s;
-    case kind::JiQi:
-        return u"JiQi.111"_s;
-    case kind::ZhouQi:
-        return u"ZhouQi.111"_s;
-    default:
-        return {};
-    }
-}
 
 struct PageControl
 {
@@ -87,7 +59,7 @@ void frmChild::LoadQG(vb::Long kind)
 {
     if (bidmodel::isGridKind(kind)) {
         // A refused or failed load is reported by the grid itself; the kind's settings still apply.
-        QString path = m_host.basePath(templateFileOf(kind));
+        QString path = m_host.basePath(gridTemplateFile(kind));
         QG->LoadDataNoPainting(path);
         takeKindSettings(kind);
         RefreshPage();

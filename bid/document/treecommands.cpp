@@ -2,6 +2,7 @@
 
 #include "bid/document/frmchild.h"
 #include "bid/document/treemoves.h"
+#include "bid/libraries/librarywindows.h"
 
 #include "bid/model/tablekind.h"
 #include "platform/ui/service.h"
@@ -67,6 +68,11 @@ void onPageNode(frmChild &window, void (frmChild::*KindRoutines::*routine)(), co
     }
     if (const KindRoutines *routines = routinesOf(bidmodel::ClassOfNode(node->Key())))
         (window.*(routines->*routine))();
+}
+
+void showTakingEntries(bidlibraries::LibraryWindow &library)
+{
+    library.showWithButtons(library.takingButtons(), true);
 }
 
 void clearPages(frmChild &window, vb::Long pageKind)
@@ -147,9 +153,19 @@ void ShowModelForNode(frmChild &window)
     const vb::Long pageKind = bidmodel::ClassOfNode(node->Key());
     if (pageKind == kind::JiGou)
         return;
-    if (pageKind >= kind::RenYuan && pageKind <= kind::YiQi)
-        throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound);
-    refuse(u"无可用模板！"_s);
+    switch (pageKind) {
+    case kind::RenYuan:
+        window.libraryWindows().RenYuanModel().showWithButtons({u"cmdOK"_s}, true);
+        break;
+    case kind::JiXie:
+        showTakingEntries(window.libraryWindows().JiXieModel());
+        break;
+    case kind::YiQi:
+        showTakingEntries(window.libraryWindows().YiQiModel());
+        break;
+    default:
+        refuse(u"无可用模板！"_s);
+    }
 }
 
 void MoveNodeUp(frmChild &window)

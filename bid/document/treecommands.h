@@ -19,8 +19,9 @@ void DeleteNodePage(frmChild &window);
 // 0, and when the kind is shown the grid shows its empty page. The bid is marked changed whatever the kind.
 // The main window's command holds the command lock around it (bidshell::DeleteGroupPages).
 void EmptyNodeGroup(frmChild &window);
-// The library window of the node's kind; "无可用模板！" for kinds without one, nothing for the organisation
-// chart. Run-time error 438 until the library windows are reached from here.
+// The library window of the node's kind shown modeless, with the buttons that take its entries into the bid
+// ("加载选定" for persons; the other buttons keep their state); "无可用模板！" for kinds without one, nothing for
+// the organisation chart.
 void ShowModelForNode(frmChild &window);
 // "Up" and "Down": the selected node moved among its siblings (bidpages::MoveNodeUp, MoveNodeDown); the bid
 // is marked changed when it moved, since the project file keeps the trees' order.

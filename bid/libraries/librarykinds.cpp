@@ -49,6 +49,8 @@ QList<ButtonPlace> PersonLibraryKind::buttons()
                  60);
 }
 
+QStringList PersonLibraryKind::takingButtons() { return {u"cmdOK"_s, u"cmdSelectAll"_s, u"cmdReverse"_s}; }
+
 QList<ButtonPlace> PersonLibraryKind::editorButtons()
 {
     QList<ButtonPlace> buttons{{u"cmdZoomOut"_s, u"页面放大"_s, 0, 1095}, {u"cmdZoomIn"_s, u"页面缩小"_s, 1140, 1095}};

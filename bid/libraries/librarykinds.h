@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -42,6 +43,8 @@ struct PersonLibraryKind
     static QList<ButtonPlace> buttons();
     static QList<ButtonPlace> editorButtons();
     static QList<ListColumn> columns();
+    // The buttons that take entries into a bid: shown by the commands that open the window for that.
+    static QStringList takingButtons();
 
     static std::shared_ptr<Entry> find(const Entries &entries, vb::Long ID) { return entries.Item(ID); }
     static void remove(Entries &entries, vb::Long ID) { entries.Remove(ID); }
@@ -64,6 +67,11 @@ struct RowLibraryKind
     using Page = PageType;
     static constexpr bool hasZoom = false;
 
+    static QStringList takingButtons()
+    {
+        return {QStringLiteral("cmdAddNewPage"), QStringLiteral("cmdAddToEnd"), QStringLiteral("cmdAddToRow"),
+                QStringLiteral("cmdReverse"), QStringLiteral("cmdSelectAll")};
+    }
     static std::shared_ptr<Entry> find(const Entries &entries, vb::Long ID)
     {
         return entries.Item(QString::number(ID));

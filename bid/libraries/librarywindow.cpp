@@ -64,6 +64,17 @@ LibraryWindow::~LibraryWindow() = default;
 
 QPushButton *LibraryWindow::button(const QString &name) const { return m_buttons.value(name); }
 
+void LibraryWindow::showWithButtons(const QStringList &names, bool visible)
+{
+    for (const QString &name : names) {
+        if (QPushButton *named = button(name))
+            named->setVisible(visible);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
 void LibraryWindow::setCommand(const QString &name, std::function<void()> command)
 {
     m_commands.insert(name, std::move(command));

@@ -51,6 +51,12 @@ public:
     // Replaces the library and its rows by FileName's content, all or nothing. Failures reach the caller.
     virtual void LoadModel(const QString &FileName) = 0;
 
+    // The buttons that take entries into a bid ("加载选定", or the three transfers), with the tick commands.
+    virtual QStringList takingButtons() const = 0;
+    // Shows the window modeless and raised, the named buttons shown (visible) or hidden first; the other
+    // buttons keep their state.
+    void showWithButtons(const QStringList &names, bool visible);
+
     // The buttons, by name ("cmdAdd" ...), as a click runs them: a failure shows the error box.
     void click(const QString &name);
     // The list's events.
@@ -122,6 +128,7 @@ public:
 
     void SaveModel(const QString &FileName) override;
     void LoadModel(const QString &FileName) override;
+    QStringList takingButtons() const override { return Kind::takingButtons(); }
 
     // A new entry as the add command (numbered: the editor's add-next) makes it, its row appended and
     // selected; sets IsDirty.

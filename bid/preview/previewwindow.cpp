@@ -28,6 +28,7 @@ namespace bidpreview {
 namespace {
 
 constexpr double screenPixelsPerMm = gdi::screenDpi / 25.4;
+constexpr double twipsPerMm = gdi::twipsPerInch / 25.4;
 constexpr int barHeightTwips = 480;
 constexpr int scrollBarTwips = 255;
 constexpr int scrollVTopTwips = 465;
@@ -370,11 +371,8 @@ void PreviewWindow::btnPrint_Click()
     dialog.exec();
     if (!dialog.OK)
         return;
-    const double width = m_page.PageWidth();
-    const double height = m_page.PageHeight();
-    const QSizeF paperMm = m_kind == Kind::Chart ? QSizeF(width, height) : paperMmFromTwips(QSizeF(width, height));
     try {
-        printCopies(m_page.PrintData, paperMm, dialog.Copies);
+        printCopies(m_page.PrintData, paperSizeMm(m_kind, m_page), dialog.Copies);
     } catch (const std::exception &error) {
         // The job was abandoned; the preview stays as it is.
         ui::showCommandError(u"btnPrint_Click"_s, error, objectName());
@@ -417,6 +415,12 @@ bool PreviewWindow::eventFilter(QObject *watched, QEvent *event)
 std::unique_ptr<PreviewWindow> frmGLPreview(charts::ChartControl &GL, QWidget *parent)
 {
     return std::make_unique<PreviewWindow>(PreviewWindow::Kind::Chart, chartPage(GL), systemPrinters(), parent);
+}
+
+QSizeF paperSizeMm(PreviewWindow::Kind kind, const PreviewedPage &page)
+{
+    const QSizeF size(page.PageWidth(), page.PageHeight());
+    return kind == PreviewWindow::Kind::Chart ? size : size / twipsPerMm;
 }
 
 std::unique_ptr<PreviewWindow> frmQGPreview(lattix::QGrid2 &QG, QWidget *parent)

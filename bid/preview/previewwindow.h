@@ -121,6 +121,9 @@ private:
     bool m_renderFailed = false;
 };
 
+// The paper of a previewed page in millimetres: a chart's sizes are millimetres already, the grid's twips.
+QSizeF paperSizeMm(PreviewWindow::Kind kind, const PreviewedPage &page);
+
 // The preview windows by their names: frmGLPreview for a chart control, frmQGPreview for the grid.
 std::unique_ptr<PreviewWindow> frmGLPreview(charts::ChartControl &GL, QWidget *parent = nullptr);
 std::unique_ptr<PreviewWindow> frmQGPreview(lattix::QGrid2 &QG, QWidget *parent = nullptr);

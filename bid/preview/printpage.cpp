@@ -1,32 +1,26 @@
 #include "bid/preview/printpage.h"
 
-#include "platform/gdi/types.h"
 #include "platform/print/printer.h"
 #include "platform/ui/service.h"
 
 namespace bidpreview {
 
-void printCopies(const PrintDataCall &printData, QSizeF paperMm, vb::Long copies)
+void printSheets(const QList<PrintedSheet> &sheets, vb::Long copies)
 {
-    printPages(1, {}, printData, paperMm, copies);
-}
-
-void printPages(vb::Long pageCount, const std::function<void(vb::Long page)> &showPage,
-                const PrintDataCall &printData, QSizeF paperMm, vb::Long copies)
-{
+    if (sheets.isEmpty() || copies < 1)
+        return;
     const ui::BusyPointer busy;
     print::Printer &printer = print::currentPrinter();
-    printer.setPaperSizeMm(paperMm);
     try {
         bool first = true;
         for (vb::Long copy = 0; copy < copies; ++copy) {
-            for (vb::Long page = 1; page <= pageCount; ++page) {
+            for (const PrintedSheet &sheet : sheets) {
+                // The paper of the next sheet is set before it is begun.
+                printer.setPaperSizeMm(sheet.paperMm);
                 if (!first)
                     printer.NewPage();
                 first = false;
-                if (showPage)
-                    showPage(page);
-                printData(&printer, 1);
+                sheet.printData(&printer, 1);
             }
         }
         printer.EndDoc();
@@ -36,9 +30,10 @@ void printPages(vb::Long pageCount, const std::function<void(vb::Long page)> &sh
     }
 }
 
-QSizeF paperMmFromTwips(QSizeF twips)
+void printCopies(const std::function<void(QObject *printer, vb::Single factor)> &printData, QSizeF paperMm,
+                 vb::Long copies)
 {
-    return twips / (gdi::twipsPerInch / 25.4);
+    printSheets({PrintedSheet{printData, paperMm}}, copies);
 }
 
 } // namespace bidpreview

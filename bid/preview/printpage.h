@@ -2,6 +2,7 @@
 
 #include "platform/vb/numeric.h"
 
+#include <QList>
 #include <QSizeF>
 
 #include <functional>
@@ -10,20 +11,21 @@ class QObject;
 
 namespace bidpreview {
 
-// Draws the page on show onto a printer at a scale (a control's PrintData).
-using PrintDataCall = std::function<void(QObject *printer, vb::Single factor)>;
+// One sheet of a print job: its paper and what draws the page on the printer at a scale (a control's
+// PrintData, or a page made aside).
+struct PrintedSheet
+{
+    std::function<void(QObject *printer, vb::Single factor)> printData;
+    QSizeF paperMm;
+};
 
-// Prints one page copies times on the current printer (platform/print), one sheet of paperMm each, in one
-// job: printData draws the page on the printer at true size. A failure abandons the job and reaches the
-// caller; the hourglass shows meanwhile.
-void printCopies(const PrintDataCall &printData, QSizeF paperMm, vb::Long copies);
+// Prints the sheets in order on the current printer (platform/print), at true size, each on its own paper, the
+// whole run copies times one after the other (collated), in one job. A failure abandons the job and reaches the
+// caller; the hourglass shows meanwhile. No sheets, or copies below 1, print nothing.
+void printSheets(const QList<PrintedSheet> &sheets, vb::Long copies);
 
-// Prints copies whole copies of a document of pageCount pages in one job, as printCopies: for each sheet,
-// showPage(n) puts page n (from 1) on show and printData draws it.
-void printPages(vb::Long pageCount, const std::function<void(vb::Long page)> &showPage,
-                const PrintDataCall &printData, QSizeF paperMm, vb::Long copies);
-
-// A grid page's paper (kept in twips) in millimetres.
-QSizeF paperMmFromTwips(QSizeF twips);
+// One page copies times.
+void printCopies(const std::function<void(QObject *printer, vb::Single factor)> &printData, QSizeF paperMm,
+                 vb::Long copies);
 
 } // namespace bidpreview

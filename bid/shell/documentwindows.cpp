@@ -4,13 +4,13 @@
 #include "bid/shell/commandlock.h"
 #include "bid/shell/filecommands.h"
 #include "bid/shell/frmmain.h"
+#include "bid/shell/libraryforms.h"
 #include "bid/shell/recentfiles.h"
 
 #include "bid/document/frmchild.h"
 
 #include "platform/toolbar/commandbars.h"
 #include "platform/ui/eventedge.h"
-#include "platform/vb/error.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -58,7 +58,7 @@ void DocumentWindowHost::setToolChecked(const QString &toolName, bool checked)
 
 void DocumentWindowHost::ExitProgram()
 {
-    throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound);
+    m_main.close();
 }
 
 void DocumentWindowHost::setCanBeUnloaded(bool value)
@@ -114,6 +114,17 @@ void DocumentWindowHost::recalcLayout()
 QString DocumentWindowHost::basePath(const QString &fileName)
 {
     return bidshell::basePath(fileName);
+}
+
+bidlibraries::LibraryWindows &DocumentWindowHost::libraryWindows()
+{
+    return LibraryForms(m_main);
+}
+
+void DocumentWindowHost::underCommandLock(const std::function<void()> &work)
+{
+    const CommandLock lock(m_main);
+    work();
 }
 
 biddocument::frmChild *newDocumentWindow(frmMain &main)

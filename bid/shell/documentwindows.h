@@ -24,7 +24,7 @@ public:
     void setToolEnabled(const QString &toolName, bool enabled) override;
     void popupBand(const QString &bandName) override;
     void setToolChecked(const QString &toolName, bool checked) override;
-    // The orderly exit is not built yet: run-time error 438.
+    // The main window's close, as "FileExit" does: each changed bid asked about, then the program's end.
     void ExitProgram() override;
     void setCanBeUnloaded(bool value) override;
     // The save command (filecommands.h): True when the bid was written.
@@ -36,6 +36,9 @@ public:
     void setBandShown(const QString &bandName, bool shown) override;
     void recalcLayout() override;
     QString basePath(const QString &fileName) override;
+    // The program's library windows (libraryforms.h) and the command lock (commandlock.h).
+    bidlibraries::LibraryWindows &libraryWindows() override;
+    void underCommandLock(const std::function<void()> &work) override;
 
 private:
     frmMain &m_main;

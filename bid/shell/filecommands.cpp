@@ -1,7 +1,9 @@
 #include "bid/shell/filecommands.h"
 
+#include "bid/shell/chartstreamcalls.h"
 #include "bid/shell/commandlock.h"
 #include "bid/shell/documentstart.h"
+#include "bid/shell/foreignfile.h"
 #include "bid/shell/frmmain.h"
 #include "bid/shell/recentfiles.h"
 #include "bid/shell/recentmenu.h"
@@ -34,12 +36,6 @@ namespace {
 const QString untitledPrefix = u"新建文件"_s;
 
 // The window's chart controls as the project file reaches their streams.
-template <typename Chart> bidfiles::ChartStreamCalls streamCallsOf(Chart *chart)
-{
-    return {[chart](const QString &fileName, vb::Long offset) { return chart->SaveData(fileName, offset); },
-            [chart](const QString &fileName, vb::Long offset) { return chart->LoadData(fileName, offset); }};
-}
-
 bidfiles::ProjectCharts chartsOf(frmChild &window)
 {
     return {streamCallsOf(window.XL), streamCallsOf(window.GL), streamCallsOf(window.ZT)};
@@ -58,11 +54,6 @@ void showFirstPerson(frmChild &window)
     window.LoadQG(bidmodel::PageClasses::RenYuan);
     window.document().Tr0.setSelectedItem(first.get());
     window.ShowRenYuan(vb::Long(first->Tag().wholeValue()));
-}
-
-void refuseForeignFile()
-{
-    ui::messageBox(u"不可识别的文件格式！"_s, ui::Icon::Critical, ui::Buttons::Ok, u"不能打开文件…"_s);
 }
 
 void refuseChartStream(const QString &path)

@@ -17,6 +17,9 @@ class Tool;
 namespace biddocument {
 class DocumentHost;
 }
+namespace lattix {
+class QGrid2;
+}
 
 namespace bidshell {
 
@@ -62,6 +65,29 @@ public:
     // without a document window, the standard band and the page-control bands, are hidden again. Nothing while
     // UpdateBars restores the bands.
     void OnBandShow(toolbar::Band &band);
+
+    // ---- Start and end (mainlifecycle.cpp)
+    // The load event: the placement and the recent files restored, then the document named on the command line
+    // (one pair of surrounding quotes dropped) opened in the shown window, or a new bid; the splash goes, the
+    // zoom boxes are filled and the commands answer. CanBeUnloaded is False meanwhile.
+    void MDIForm_Load(const QString &commandLine);
+    // The close request: Cancel set while CanBeUnloaded is False; no message.
+    void MDIForm_QueryUnload(qint16 &Cancel, qint16 UnloadMode);
+    // The unload event: the placement and the recent files written (keys past the list's count keep what they
+    // hold), both path lists emptied, the library windows let go (a changed library written), and the program's
+    // event loop ended.
+    void MDIForm_Unload(qint16 &Cancel);
+
+    // ---- The workbook export (gridexport.cpp)
+    // The page the grid shows, in a new workbook opened in the desktop's spreadsheet program, its sheet named
+    // after the table's title; the commands locked and the hourglass shown meanwhile, both restored on every
+    // way out. Without a spreadsheet program it says so.
+    void ExportGridToExcel(lattix::QGrid2 &grid);
+
+protected:
+    // A close request: refused while CanBeUnloaded is False or when a document window refuses; otherwise every
+    // document window is unloaded, then this window (MDIForm_Unload).
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     QMdiArea *m_documents = nullptr;

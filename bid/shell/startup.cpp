@@ -5,6 +5,7 @@
 #include "bid/shell/frmmain.h"
 #include "bid/shell/frmsplash.h"
 #include "bid/shell/inifile.h"
+#include "bid/shell/libraryforms.h"
 #include "platform/gdi/types.h"
 #include "platform/ui/service.h"
 #include "platform/vb/numeric.h"
@@ -58,16 +59,17 @@ frmMain &mainForm()
 
 void endForms()
 {
+    UnloadLibraryWindows();
     delete mainWindow.data();
     delete splash.data();
 }
 
 bool Main()
 {
-    return Main(QCoreApplication::applicationDirPath());
+    return Main(QCoreApplication::applicationDirPath(), QCoreApplication::arguments().mid(1).join(u' '));
 }
 
-bool Main(const QString &programFolder)
+bool Main(const QString &programFolder, const QString &commandLine)
 {
     setBasePaths(programFolder);
     for (const QString &name : pagemaps::requiredBaseFiles()) {
@@ -75,10 +77,13 @@ bool Main(const QString &programFolder)
             return false;
     }
     frmSplash &about = putUpSplash();
+    LoadLibraryWindows(mainForm());
     IniFilePath = QDir(programFolder).filePath(u"Ini000.ini"_s);
-    mainForm().show();
-    // Kept above the main window also where no window manager keeps it there.
+    frmMain &main = mainForm();
+    // Kept above the main window also where no window manager keeps it there, until the load takes it down.
     about.raise();
+    main.MDIForm_Load(commandLine);
+    main.show();
     return true;
 }
 

@@ -9,7 +9,7 @@ class frmMain;
 class frmSplash;
 
 // The one splash and About window and the one main window, made on first use as forms are; endForms() ends
-// them with the program.
+// them with the program, and the library windows too, which Main makes hidden (libraryforms.h).
 frmSplash &splashForm();
 frmMain &mainForm();
 void endForms();
@@ -18,10 +18,12 @@ void endForms();
 // it shows the fatal message and returns False, with no window shown and nothing written. Otherwise it puts
 // the splash window up, centred on the screen and above the other windows, with clicks on it ignored
 // (CanUnloadAbout False), lets it paint, sets IniFilePath to "Ini000.ini" beside the program and shows the
-// main window; True. The main window's loading takes the splash down.
+// main window, whose load event (MDIForm_Load) opens the document named on the program's command line or a new
+// bid and takes the splash down; True.
 bool Main();
-// The same for a program in programFolder.
-bool Main(const QString &programFolder);
+// The same for a program in programFolder, with its command line (the arguments after the program's name,
+// joined by blanks; empty for none).
+bool Main(const QString &programFolder, const QString &commandLine = {});
 // Start-up's splash window, shared with the standalone programs: centred on the screen, above the other
 // windows, clicks on it ignored (CanUnloadAbout False), painted once.
 frmSplash &putUpSplash();

@@ -3,8 +3,14 @@
 #include "bid/shell/commandlock.h"
 #include "bid/shell/filecommands.h"
 #include "bid/shell/frmsplash.h"
+#include "bid/shell/gridexport.h"
+#include "bid/shell/librarycommands.h"
 #include "bid/shell/pagecommands.h"
+#include "bid/shell/pagecontrolcommands.h"
+#include "bid/shell/printcommands.h"
+#include "bid/shell/soletablefiles.h"
 #include "bid/shell/startup.h"
+#include "bid/shell/windowcommands.h"
 #include "bid/shell/zoomboxes.h"
 
 #include "bid/document/frmchild.h"
@@ -56,7 +62,8 @@ const QList<ToolCommand> &ToolCommands()
         {u"DeleteGroup"_s, [](frmMain &main, toolbar::Tool &) { DeleteGroupPages(main); }},
         {u"Up"_s, [](frmMain &main, toolbar::Tool &) { UpCommand(main); }},
         {u"Down"_s, [](frmMain &main, toolbar::Tool &) { DownCommand(main); }},
-    } + zoomCommands();
+    } + zoomCommands() + soleTableCommands() + libraryCommands()
+      + printCommands() + gridExportCommands() + pageControlCommands() + windowCommands();
     return commands;
 }
 

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace toolbar {
 class Tool;
 }
@@ -15,7 +17,7 @@ class frmMain;
 struct ToolCommand
 {
     QString name;
-    void (*run)(frmMain &main, toolbar::Tool &tool);
+    std::function<void(frmMain &main, toolbar::Tool &tool)> run;
 };
 
 // The commands of the main window, by tool name. Names are compared exactly, with case; the first entry

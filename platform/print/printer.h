@@ -51,7 +51,8 @@ public:
     Q_INVOKABLE void setFontStrikethru(bool on);
     Q_INVOKABLE bool FontUnderline() const { return m_font.underline; }
     Q_INVOKABLE void setFontUnderline(bool on);
-    // Paper size in millimetres, portrait or landscape as the sides say; before the job starts.
+    // Paper size in millimetres, portrait or landscape as the sides say: before the job starts, or before the
+    // NewPage that begins the page it is for.
     void setPaperSizeMm(QSizeF size);
 
     // Starts the job when none is running. A printer that cannot start one is run-time error 482.

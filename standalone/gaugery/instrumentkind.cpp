@@ -1,8 +1,6 @@
 #include "standalone/gaugery/instrumentkind.h"
 
 #include "bid/document/equipmentpages.h"
-#include "bid/document/pagecells.h"
-#include "bid/files/pagenodes.h"
 #include "bid/files/sections.h"
 #include "bid/libraries/librarywindow.h"
 #include "bid/model/tablekind.h"
@@ -32,29 +30,25 @@ void addToLibrary(const InstrumentKind &kind, const bidmodel::cYiQi &row)
 
 } // namespace
 
-QString InstrumentKind::nodeText(vb::Long ID) const
+InstrumentKind::InstrumentKind()
+    : PageCollectionKind({pagemaps::PageKind::Instrument, bidmodel::PageClasses::YiQi, bidfiles::writeYiQiPages,
+                          bidfiles::readYiQiPages})
 {
-    return bidfiles::pageNodeLook(bidmodel::PageClasses::YiQi)->textStem + QString::number(ID);
 }
 
 void InstrumentKind::showPage(lattix::QGrid2 &grid, vb::Long ID)
 {
-    if (!YiQiPages.Item(ID))
+    if (!YiQiPages().Item(ID))
         return;
     vb::Long shown = 0;
-    bidpages::ShowPage(grid, YiQiPages, ID, shown);
-}
-
-void InstrumentKind::storeCell(vb::Long ID, vb::Long iRow, vb::Long iCol, const QString &sText)
-{
-    biddocument::storePagedCell(pagemaps::PageKind::Instrument, YiQiPages, ID, iRow, iCol, sText);
+    bidpages::ShowPage(grid, YiQiPages(), ID, shown);
 }
 
 bool InstrumentKind::AddRowToModel(vb::Long ID, vb::Long iRow)
 {
     if (iRow < firstRow || iRow > lastRow)
         return false;
-    const auto page = YiQiPages.Item(ID);
+    const auto page = YiQiPages().Item(ID);
     if (!page)
         return false;
     const auto row = page->cYiQis.Item(int(iRow - firstRow + 1));
@@ -66,7 +60,7 @@ bool InstrumentKind::AddRowToModel(vb::Long ID, vb::Long iRow)
 
 void InstrumentKind::AddPageToModel(vb::Long ID)
 {
-    const auto page = ID == 0 ? nullptr : YiQiPages.Item(ID);
+    const auto page = ID == 0 ? nullptr : YiQiPages().Item(ID);
     if (!page)
         return;
     for (const auto &row : page->cYiQis) {
@@ -77,7 +71,7 @@ void InstrumentKind::AddPageToModel(vb::Long ID)
 
 void InstrumentKind::AddAllToModel()
 {
-    for (const auto &page : YiQiPages)
+    for (const auto &page : YiQiPages())
         AddPageToModel(page->ID);
 }
 
@@ -90,7 +84,7 @@ bool InstrumentKind::putYiQiRow(lattix::QGrid2 &grid, vb::Long ID, vb::Long iRow
 {
     if (iRow < firstRow || iRow > lastRow)
         return false;
-    const auto page = YiQiPages.Item(ID);
+    const auto page = YiQiPages().Item(ID);
     const auto row = page ? page->cYiQis.Item(int(iRow - firstRow + 1)) : nullptr;
     if (!row)
         return false;
@@ -99,16 +93,6 @@ bool InstrumentKind::putYiQiRow(lattix::QGrid2 &grid, vb::Long ID, vb::Long iRow
     for (int col = 2; col <= 6; ++col)
         grid.setCellText(iRow, col, texts[col - 2]);
     return true;
-}
-
-void InstrumentKind::writeSection(binfile::Stream &stream) const
-{
-    bidfiles::writeYiQiPages(stream, YiQiPages);
-}
-
-void InstrumentKind::readSection(binfile::Stream &stream)
-{
-    bidfiles::readYiQiPages(stream, YiQiPages);
 }
 
 } // namespace gaugery

@@ -83,6 +83,7 @@ frmChild::frmChild(frmMain &main, QWidget *parent)
     cmdModel = stripButton(Frame1, u"cmdModel"_s, u"从模板…"_s);
     cmdAdd = stripButton(Frame1, u"cmdAdd"_s, u"增页"_s);
     cmdDelete = stripButton(Frame1, u"cmdDelete"_s, u"删除"_s);
+    cmdModel->setVisible(bool(program.newLibraryWindow));
     connect(cmdModel, &framix::XPButton::Click, this, [this] { cmdModel_Click(); });
     connect(cmdAdd, &framix::XPButton::Click, this, [this] { AddPage(); });
     connect(cmdDelete, &framix::XPButton::Click, this, [this] { DeletePage(); });
@@ -210,7 +211,7 @@ void frmChild::ShowPage(vb::Long ID)
         CurPageID = ID;
 }
 
-vb::Long frmChild::addPageNode(const QString &after, bool before)
+vb::Long frmChild::addPageNode(const QString &relative, bool before)
 {
     const ProgramDescriptor &program = m_main.program();
     const vb::Long n = m_kind->PageCounter + 1;
@@ -218,10 +219,11 @@ vb::Long frmChild::addPageNode(const QString &after, bool before)
     // The ID and the key are checked free before anything changes: no page without a node.
     if (m_kind->hasPage(n) || m_tree->Nodes().Item(key))
         throw vb::RuntimeError(vb::ErrorNumber::DuplicateKey, u"页 %1 已经存在"_s.arg(n), {});
-    const auto node = after.isEmpty()
+    const auto node = relative.isEmpty()
                           ? m_tree->Nodes().Add(program.rootKey, widgets::Relationship::Child, key,
                                                 m_kind->nodeText(n), 1, 2)
-                          : m_tree->Nodes().Add(after, before ? widgets::Relationship::Previous : widgets::Relationship::Next,
+                          : m_tree->Nodes().Add(relative, before ? widgets::Relationship::Previous
+                                                                 : widgets::Relationship::Next,
                                                 key, m_kind->nodeText(n), 1, 2);
     m_kind->addPage(n);
     m_kind->PageCounter = n;
@@ -235,30 +237,9 @@ void frmChild::AddPage()
         return;
     const auto selected = m_tree->SelectedItem();
     const bool underRoot = !selected || !isPageNode(*selected);
-    const vb::Long n = addPageNode(underRoot ? QString() : selected->Key());
-    ShowPage(n);
-    const auto node = m_tree->Nodes().Item(pageKey(n));
-    m_tree->setSelectedItem(node.get());
-    node->EnsureVisible();
+    showAndSelect(addPageNode(underRoot ? QString() : selected->Key()));
     if (!underRoot)
         IsDirty = true;
-    CurPageID = n;
-}
-
-void frmChild::InsertPage()
-{
-    if (Tr2->isHidden())
-        return;
-    const auto selected = m_tree->SelectedItem();
-    if (!selected || !isPageNode(*selected))
-        return;
-    const vb::Long n = addPageNode(selected->Key(), true);
-    ShowPage(n);
-    const auto node = m_tree->Nodes().Item(pageKey(n));
-    m_tree->setSelectedItem(node.get());
-    node->EnsureVisible();
-    IsDirty = true;
-    CurPageID = n;
 }
 
 vb::Long frmChild::AddPageDir(bool AddToNext)
@@ -269,6 +250,17 @@ vb::Long frmChild::AddPageDir(bool AddToNext)
     m_tree->setSelectedItem(m_tree->Nodes().Item(pageKey(n)).get());
     CurPageID = n;
     return n;
+}
+
+void frmChild::InsertPage()
+{
+    if (Tr2->isHidden())
+        return;
+    const auto selected = m_tree->SelectedItem();
+    if (!selected || !isPageNode(*selected))
+        return;
+    showAndSelect(addPageNode(selected->Key(), true));
+    IsDirty = true;
 }
 
 void frmChild::DeletePage()

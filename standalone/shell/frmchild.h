@@ -51,16 +51,20 @@ public:
     bool openDocument(const QString &path) override;
     void saveDocument(const QString &path) override;
 
+    // The key of page ID's node: the program's root key and the ID.
+    QString pageKey(vb::Long ID) const;
+
     // The page methods. ShowPage fills the grid with page ID (an ID no page has shows nothing) and makes it the
     // current page.
     void ShowPage(vb::Long ID);
     // "增页": a page after the selected page node, or the last one under the root.
     void AddPage();
-    // A page before the selected page node; nothing while the root or no node is selected.
-    void InsertPage();
     // A page for the library window to fill: after the selected node when AddToNext and a node is selected,
     // else last under the root; selected, not shown, the document not marked. Returns its ID.
     vb::Long AddPageDir(bool AddToNext = false);
+    // A page before the selected page node, shown, selected and marked; nothing while the tree is hidden or no
+    // page node is selected.
+    void InsertPage();
     // "删除": the selected page and its node; the page the tree selects next is shown, or the empty template.
     void DeletePage();
     // Every page and node but the root; the counter back to 0; the empty template.
@@ -134,10 +138,9 @@ private:
     void Frame_Resize();
     void cmdModel_Click();
     void Tr2_MouseUp(int Button);
-    // A new page under the counter's next ID, its node placed after (before) the node keyed after, or last
-    // under the root when after is empty.
-    vb::Long addPageNode(const QString &after, bool before = false);
-    QString pageKey(vb::Long ID) const;
+    // A new page under the counter's next ID, its node placed after the node keyed relative (before it with
+    // before), or last under the root when relative is empty.
+    vb::Long addPageNode(const QString &relative, bool before = false);
     // The kind's page selected in the tree and shown.
     void showAndSelect(vb::Long ID);
     // The kind taken over, its library the program's.

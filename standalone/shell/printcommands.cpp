@@ -31,9 +31,9 @@ vb::Long askCopies(frmMain &main, vb::Long pagesPerCopy)
     return dialog.OK ? dialog.Copies : 0;
 }
 
-QSizeF paperOf(const lattix::QGrid2 &grid)
+QSizeF paperOf(lattix::QGrid2 &grid)
 {
-    return bidpreview::paperMmFromTwips(QSizeF(grid.PageWidth(), grid.PageHeight()));
+    return bidpreview::paperSizeMm(bidpreview::PreviewWindow::Kind::Grid, bidpreview::gridPage(grid));
 }
 
 // The page IDs of the tree's page nodes, in tree order.
@@ -91,9 +91,17 @@ void PrintAllPages(frmMain &main, frmChild &window)
         window.CurPageID = current;
     });
     try {
-        bidpreview::printPages(
-            vb::Long(pages.size()), [&](vb::Long page) { window.ShowPage(pages[page - 1]); },
-            bidpreview::gridPage(*window.QG).PrintData, paperOf(*window.QG), copies);
+        // Each sheet puts its page on show in the grid and prints it from there.
+        const auto printData = bidpreview::gridPage(*window.QG).PrintData;
+        QList<bidpreview::PrintedSheet> sheets;
+        for (const vb::Long page : pages) {
+            sheets.append({[&window, printData, page](QObject *printer, vb::Single factor) {
+                               window.ShowPage(page);
+                               printData(printer, factor);
+                           },
+                           paperOf(*window.QG)});
+        }
+        bidpreview::printSheets(sheets, copies);
     } catch (const std::exception &error) {
         ui::showCommandError(u"PrintAll"_s, error);
     }

@@ -7,17 +7,13 @@
 
 #include "bid/shell/frmsplash.h"
 #include "bid/shell/startup.h"
+#include "bid/shell/windowcommands.h"
 #include "grid/view/qgrid2.h"
 
 #include "platform/toolbar/tool.h"
 #include "platform/ui/service.h"
 
-#include <QCoreApplication>
-#include <QDesktopServices>
-#include <QDir>
 #include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -32,13 +28,6 @@ template <class Window> ToolCommand onWindow(const QString &name, void (*action)
                 if (Window *window = main.activeWindow<Window>())
                     action(main, *window);
             }};
-}
-
-void openHelp()
-{
-    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(u"Help.chm"_s);
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        ui::messageBox(u"无法打开帮助文件："_s + path, ui::Icon::Information);
 }
 
 QList<ToolCommand> makeCommands()
@@ -60,11 +49,11 @@ QList<ToolCommand> makeCommands()
         onWindow<GridWindow>(u"Print"_s, PrintPage),
         onWindow<GridWindow>(u"PrintDir"_s, PrintPage),
         onWindow<frmChild>(u"PrintAll"_s, PrintAllPages),
-        {u"TileH"_s, [](frmMain &main, toolbar::Tool &) { tileDocuments(main.documents(), Qt::Horizontal); }},
-        {u"TileV"_s, [](frmMain &main, toolbar::Tool &) { tileDocuments(main.documents(), Qt::Vertical); }},
+        {u"TileH"_s, [](frmMain &main, toolbar::Tool &) { bidshell::tileDocuments(main.documents(), Qt::Horizontal); }},
+        {u"TileV"_s, [](frmMain &main, toolbar::Tool &) { bidshell::tileDocuments(main.documents(), Qt::Vertical); }},
         {u"TileCascade"_s, [](frmMain &main, toolbar::Tool &) { main.documents().cascadeSubWindows(); }},
         {u"HelpAbout"_s, [](frmMain &, toolbar::Tool &) { bidshell::splashForm().exec(); }},
-        {u"HelpContent"_s, [](frmMain &, toolbar::Tool &) { openHelp(); }},
+        {u"HelpContent"_s, [](frmMain &, toolbar::Tool &) { bidshell::openHelp(); }},
         onWindow<frmChild>(u"Delete"_s, [](frmMain &, frmChild &window) { window.DeletePage(); }),
         onWindow<GridWindow>(u"SetBackProperty"_s, [](frmMain &, GridWindow &window) { window.SetBackProperty(); }),
         {u"Exit"_s, [](frmMain &main, toolbar::Tool &) { main.close(); }},
@@ -91,31 +80,6 @@ const QList<ToolCommand> &sharedToolCommands()
 {
     static const QList<ToolCommand> commands = makeCommands();
     return commands;
-}
-
-void tileDocuments(QMdiArea &area, Qt::Orientation orientation)
-{
-    QList<QMdiSubWindow *> windows;
-    for (QMdiSubWindow *window : area.subWindowList()) {
-        if (window->isVisible() && !window->isMinimized())
-            windows.append(window);
-    }
-    if (windows.isEmpty())
-        return;
-    const QRect room = area.viewport()->rect();
-    const int count = int(windows.size());
-    for (int i = 0; i < count; ++i) {
-        QMdiSubWindow *window = windows[i];
-        if (window->isMaximized())
-            window->showNormal();
-        if (orientation == Qt::Horizontal) {
-            const int top = room.height() * i / count;
-            window->setGeometry(0, top, room.width(), room.height() * (i + 1) / count - top);
-        } else {
-            const int left = room.width() * i / count;
-            window->setGeometry(left, 0, room.width() * (i + 1) / count - left, room.height());
-        }
-    }
 }
 
 } // namespace standaloneshell

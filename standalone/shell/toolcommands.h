@@ -4,8 +4,6 @@
 
 #include <QList>
 
-class QMdiArea;
-
 namespace standaloneshell {
 
 class frmChild;
@@ -18,9 +16,5 @@ const QList<ToolCommand> &sharedToolCommands();
 
 // A program's own command row that runs action on the active document window; nothing while none is active.
 ToolCommand onActiveWindow(const QString &name, void (*action)(frmChild &));
-
-// "TileH": the document windows stacked, each the area's full width; "TileV": side by side, each its full
-// height. Minimised windows stay as they are.
-void tileDocuments(QMdiArea &area, Qt::Orientation orientation);
 
 } // namespace standaloneshell

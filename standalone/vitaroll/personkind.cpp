@@ -1,6 +1,5 @@
 #include "standalone/vitaroll/personkind.h"
 
-#include "bid/document/pagecells.h"
 #include "bid/document/personpages.h"
 #include "bid/files/sections.h"
 #include "bid/libraries/librarywindow.h"
@@ -26,26 +25,27 @@ void addToLibrary(const PersonKind &kind, const bidmodel::RenYuan &person)
 
 } // namespace
 
+PersonKind::PersonKind()
+    : PageCollectionKind({pagemaps::PageKind::Person, bidmodel::PageClasses::RenYuan, bidfiles::writeRenYuans,
+                          bidfiles::readRenYuans})
+{
+}
+
 void PersonKind::addPage(vb::Long ID)
 {
-    bidpages::newPerson(RenYuans, ID, u"人员"_s + QString::number(ID));
+    bidpages::newPerson(RenYuans(), ID, u"人员"_s + QString::number(ID));
 }
 
 QString PersonKind::nodeText(vb::Long ID) const
 {
-    const auto person = RenYuans.Item(ID);
+    const auto person = RenYuans().Item(ID);
     return person ? person->Name : u"人员"_s + QString::number(ID);
 }
 
 void PersonKind::showPage(lattix::QGrid2 &grid, vb::Long ID)
 {
-    if (RenYuans.Item(ID))
-        bidpages::ShowRenYuan(grid, RenYuans, ID);
-}
-
-void PersonKind::storeCell(vb::Long ID, vb::Long iRow, vb::Long iCol, const QString &sText)
-{
-    biddocument::storePagedCell(pagemaps::PageKind::Person, RenYuans, ID, iRow, iCol, sText);
+    if (RenYuans().Item(ID))
+        bidpages::ShowRenYuan(grid, RenYuans(), ID);
 }
 
 bool PersonKind::AddRowToModel(vb::Long, vb::Long)
@@ -55,13 +55,13 @@ bool PersonKind::AddRowToModel(vb::Long, vb::Long)
 
 void PersonKind::AddPageToModel(vb::Long ID)
 {
-    if (const auto person = ID == 0 ? nullptr : RenYuans.Item(ID))
+    if (const auto person = ID == 0 ? nullptr : RenYuans().Item(ID))
         addToLibrary(*this, *person);
 }
 
 void PersonKind::AddAllToModel()
 {
-    for (const auto &person : RenYuans)
+    for (const auto &person : RenYuans())
         addToLibrary(*this, *person);
 }
 
@@ -72,18 +72,8 @@ vb::Long PersonKind::pageClass() const
 
 void PersonKind::copyPerson(vb::Long ID, const bidmodel::RenYuan &R)
 {
-    if (const auto person = RenYuans.Item(ID))
+    if (const auto person = RenYuans().Item(ID))
         bidmodel::CopyRenYuan(R, *person);
-}
-
-void PersonKind::writeSection(binfile::Stream &stream) const
-{
-    bidfiles::writeRenYuans(stream, RenYuans);
-}
-
-void PersonKind::readSection(binfile::Stream &stream)
-{
-    bidfiles::readRenYuans(stream, RenYuans);
 }
 
 } // namespace vitaroll

@@ -3,11 +3,10 @@
 #include "standalone/vitaroll/personkind.h"
 #include "standalone/shell/frmchild.h"
 #include "standalone/shell/frmmain.h"
-#include "standalone/shell/kinddefaults.h"
+#include "standalone/shell/pagedprograms.h"
 #include "standalone/shell/programlibrary.h"
 #include "standalone/shell/toolcommands.h"
 
-#include "bid/files/fileframe.h"
 #include "bid/shell/basepaths.h"
 
 #include "platform/widgets/tree.h"
@@ -38,31 +37,17 @@ void addAllNodesToModel(frmChild &window)
 
 standaloneshell::ProgramDescriptor makeDescriptor()
 {
-    standaloneshell::ProgramDescriptor program;
-    program.name = u"Vitaroll"_s;
-    program.caption = u"Vitaroll表"_s;
-    program.iniFileName = u"Ini222.ini"_s;
-    program.requiredBaseFiles = {u"Staff.111"_s, u"Staff.222"_s, u"Staff.333"_s};
-    program.templateFile = u"Staff.111"_s;
-    program.fileKind = bidfiles::FileKinds::RenYuan;
-    program.fileFilter = u"Vitaroll文件(*.QRY)|*.QRY"_s;
-    program.defaultExt = u"QRY"_s;
-    program.frameTitle = u"Vitaroll"_s;
-    program.rootKey = rootKey;
-    program.rootText = u"表2 拟在本合同工程任职的Vitaroll表"_s;
-    standaloneshell::takeKindDefaults(program, pagemaps::PageKind::Person);
-    program.bands = bands();
-    program.commands = {
-        onActiveWindow(u"AddToModel"_s,
-                 [](frmChild &window) {
-                     if (const auto node = window.tree().SelectedItem())
-                         AddNodeToModel(window, *node);
-                 }),
-        onActiveWindow(u"AddAllToModel"_s, addAllNodesToModel),
-        {u"ManageModel"_s, [](frmMain &main, toolbar::Tool &) { standaloneshell::showLibraryWindow(main, false); }},
-        onActiveWindow(u"DeleteAllMan"_s, [](frmChild &window) { window.DeleteAllPages(); }),
-    };
-    program.newKind = [] { return std::make_unique<PersonKind>(); };
+    standaloneshell::ProgramDescriptor program = standaloneshell::pagedProgramDescriptor(
+        standaloneshell::PagedProgram::Vitaroll, [] { return std::make_unique<PersonKind>(); });
+    program.commands << onActiveWindow(u"AddToModel"_s,
+                                       [](frmChild &window) {
+                                           if (const auto node = window.tree().SelectedItem())
+                                               AddNodeToModel(window, *node);
+                                       })
+                     << onActiveWindow(u"AddAllToModel"_s, addAllNodesToModel)
+                     << standaloneshell::ToolCommand{u"ManageModel"_s, [](frmMain &main, toolbar::Tool &) {
+                                                         standaloneshell::showLibraryWindow(main, false);
+                                                     }};
     program.newLibraryWindow = [](QWidget *parent) {
         return standaloneshell::lockedLibraryWindow<bidlibraries::PersonLibraryKind>(
             bidshell::basePath(u"Staff.000"_s), bidshell::basePath(u"Staff.333"_s), parent);

@@ -3,6 +3,8 @@
 #include "platform/binfile/stream.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QString>
 
 // In-memory streams for the tests of stored records and sections.
 namespace testbytes {
@@ -27,5 +29,17 @@ qint64 readFrom(QByteArray bytes, Read &&read)
 }
 
 inline QByteArray hex(const char *text) { return QByteArray::fromHex(QByteArray(text)); }
+
+// A whole file's bytes (none when it cannot be read), and a file made of bytes.
+inline QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+inline bool writeFileBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
 
 } // namespace testbytes

@@ -65,13 +65,6 @@ protected:
         select(key);
         child->NodeClick(node(key).get());
     }
-    QString cell(int row, int col) const
-    {
-        const auto item = child->QG->Cell(row, col);
-        if (!item)
-            return u"<none>"_s;
-        return item->Merged ? child->QG->MergedRanges->Item(item->MergedRangeID)->Text() : item->Text();
-    }
     QList<bool> pageButtons() const
     {
         return {child->cmdAdd->Enabled(), child->cmdInsert->Enabled(), child->cmdDelete->Enabled(),
@@ -281,13 +274,6 @@ TEST_F(PagesWindow, RefusalsByKind)
         EXPECT_EQ(service.boxes().first().title, u"警告"_s);
     }
     EXPECT_FALSE(child->IsDirty());
-    select(u"JiXie1"_s);
-    try {
-        ShowModelForNode(*child);
-        ADD_FAILURE() << "the libraries are not reached yet";
-    } catch (const vb::RuntimeError &error) {
-        EXPECT_EQ(error.number(), vb::ErrorNumber::MemberNotFound);
-    }
 }
 
 TEST_F(PagesWindow, ThePageButtonsWorkOnTheSelectedNode)

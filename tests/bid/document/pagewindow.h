@@ -47,6 +47,15 @@ protected:
         return *back;
     }
 
+    // A main-body cell's text as the page shows it (a merged range's for a merged cell).
+    QString cell(int row, int col) const
+    {
+        const auto item = child->QG->Cell(row, col);
+        if (!item)
+            return QStringLiteral("<none>");
+        return item->Merged ? child->QG->MergedRanges->Item(item->MergedRangeID)->Text() : item->Text();
+    }
+
     // The kind loaded as the node click loads it: CurClass first, then the template and its settings.
     void load(vb::Long kind)
     {

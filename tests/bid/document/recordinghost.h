@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bid/document/documenthost.h"
+#include "bid/libraries/librarywindows.h"
 
 #include "platform/vb/error.h"
 
@@ -67,6 +68,22 @@ public:
     void UpdateBars() override { ++updateBarsCalls; }
     void setBandShown(const QString &bandName, bool shown) override { bandShown[bandName] = shown; }
     void recalcLayout() override { calls << QStringLiteral("layout"); }
+    bidlibraries::LibraryWindows &libraryWindows() override
+    {
+        if (!libraries)
+            throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound);
+        return *libraries;
+    }
+    void underCommandLock(const std::function<void()> &work) override
+    {
+        calls << QStringLiteral("lock");
+        struct Unlock
+        {
+            QStringList &calls;
+            ~Unlock() { calls << QStringLiteral("unlock"); }
+        } unlock{calls};
+        work();
+    }
     QString basePath(const QString &fileName) override
     {
         basePathsAsked << fileName;
@@ -92,6 +109,8 @@ public:
     std::function<void()> exit;
     int exits = 0;
     std::map<QString, bool> bandShown;
+    // The library windows; none raises 438.
+    bidlibraries::LibraryWindows *libraries = nullptr;
     // Where base files are found; the build's Baset folder when the test has one.
     QString basetFolder;
     QStringList basePathsAsked;

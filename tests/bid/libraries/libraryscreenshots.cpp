@@ -4,6 +4,7 @@
 #include "bid/libraries/librarywindows.h"
 #include "bid/libraries/recordeditor.h"
 
+#include "tests/bid/libraries/sampleentries.h"
 #include "tests/support/testpaths.h"
 
 #include <QApplication>
@@ -77,19 +78,8 @@ int main(int argc, char **argv)
     persons.LV().ListItems().Item(1)->setSelected(true);
 
     frmJiXieModel &machinery = windows.JiXieModel();
-    const QStringList machines{u"挖掘机"_s, u"装载机"_s, u"压路机"_s, u"沥青摊铺机"_s};
-    for (const QString &name : machines) {
-        bidmodel::cJiXie entry;
-        entry.MC = name;
-        entry.XingHao = u"PC220"_s;
-        entry.GongLv = u"110kW"_s;
-        entry.ChangPai = u"小松 2018"_s;
-        entry.ShuLiang = u"2"_s;
-        entry.YongYou = u"2"_s;
-        entry.XinJiuChengDu = u"85"_s;
-        entry.JinChangShiJian = u"2026年3月"_s;
+    for (const bidmodel::cJiXie &entry : testsupport::sampleMachinery())
         machinery.AddJiXie(entry);
-    }
     machinery.LV().ListItems().Item(1)->setChecked(true);
     machinery.LV().ListItems().Item(3)->setChecked(true);
 

@@ -1,10 +1,13 @@
 #include "bid/document/chartevents.h"
 #include "bid/document/documenthost.h"
 #include "bid/shell/frmmain.h"
+#include "bid/shell/inifile.h"
 #include "bid/shell/mainbands.h"
 
 #include "platform/toolbar/commandbars.h"
-#include "platform/vb/error.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -82,9 +85,12 @@ TEST(ChartToolsOfTheMainWindow, EveryNameTheChartEventsUseStandsInTheLayoutWithI
     }
 }
 
-TEST(ChartToolsOfTheMainWindow, TheHostSetsTheComponentsToolsAndTheExitIsNotBuiltYet)
+TEST(ChartToolsOfTheMainWindow, TheHostSetsTheComponentsToolsAndItsExitClosesTheMainWindow)
 {
+    const QTemporaryDir folder;
+    bidshell::IniFilePath = folder.filePath(u"Ini000.ini"_s);
     bidshell::frmMain main;
+    main.show();
     DocumentHost &host = main.documentHost();
     host.setToolEnabled(u"DeleteXL"_s, false);
     host.setToolChecked(u"LuJi"_s, true);
@@ -93,12 +99,9 @@ TEST(ChartToolsOfTheMainWindow, TheHostSetsTheComponentsToolsAndTheExitIsNotBuil
     EXPECT_TRUE(main.ABar->band(u"barXL"_s).tool(u"LuJi"_s).isChecked());
     host.setToolChecked(u"LuJi"_s, false);
     EXPECT_FALSE(main.ABar->band(u"barXL"_s).tool(u"LuJi"_s).isChecked());
-    try {
-        host.ExitProgram();
-        ADD_FAILURE() << "the exit ran";
-    } catch (const vb::RuntimeError &error) {
-        EXPECT_EQ(error.number(), 438);
-    }
+    host.ExitProgram();
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_TRUE(QFile::exists(bidshell::IniFilePath)); // the placement written as the window unloaded
 }
 
 } // namespace

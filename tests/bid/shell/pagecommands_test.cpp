@@ -1,6 +1,7 @@
 #include "bid/shell/pagecommands.h"
 
 #include "bid/shell/commandlock.h"
+#include "tests/bid/shell/activebid.h"
 #include "bid/shell/documentwindows.h"
 #include "bid/shell/frmmain.h"
 
@@ -29,13 +30,7 @@ protected:
     {
         main.resize(1000, 700);
         main.show();
-        window = newDocumentWindow(main);
-        bidfiles::fillNewBid(window->document());
-        for (QWidget *widget : std::initializer_list<QWidget *>{window->Frame[0], window->Frame[1], window->Frame1})
-            widget->show();
-        window->CanUnlaodMe = true;
-        window->parentWidget()->showMaximized();
-        main.documents().setActiveSubWindow(qobject_cast<QMdiSubWindow *>(window->parentWidget()));
+        window = openActiveBid(main);
     }
     void TearDown() override { window->setIsDirty(false); }
 

@@ -6,6 +6,9 @@
 #include "bid/shell/frmmain.h"
 #include "bid/shell/frmsplash.h"
 #include "bid/shell/inifile.h"
+#include "bid/shell/libraryforms.h"
+#include "bid/libraries/libraryfile.h"
+#include "bid/libraries/librarywindows.h"
 #include "platform/toolbar/commandbars.h"
 #include "platform/toolbar/tool.h"
 #include "platform/ui/scriptedservice.h"
@@ -15,6 +18,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -24,7 +29,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A program folder with a Baset beside it holding the required files but the ones left out, and no library.
+// A program folder with a Baset beside it holding the required files (those the build made) but the ones left
+// out, and no library.
 class ProgramFolder : public testing::Test
 {
 protected:
@@ -36,8 +42,8 @@ protected:
         for (const QString &name : pagemaps::requiredBaseFiles()) {
             if (leftOut.contains(name))
                 continue;
-            QFile file(m_dir.filePath(u"Baset/"_s + name));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(QUENDA_BASET_DIR)).filePath(name),
+                                    m_dir.filePath(u"Baset/"_s + name)));
         }
     }
     QStringList contents() const
@@ -54,25 +60,51 @@ protected:
     QTemporaryDir m_dir;
 };
 
-TEST_F(ProgramFolder, EveryRequiredFileThereAndNoLibraryTheMainWindowShowsUnderTheSplash)
+TEST_F(ProgramFolder, EveryRequiredFileThereAndNoLibraryTheSplashShowsUntilTheMainWindowHasLoaded)
 {
     fill({});
     ui::ScriptedService scripted;
+    bidshell::frmSplash &splash = bidshell::splashForm();
+    bool splashUpWhileLoading = false;
+    QObject::connect(&bidshell::mainForm().documents(), &QMdiArea::subWindowActivated, &splash,
+                     [&] { splashUpWhileLoading = splash.isVisible() && !splash.CanUnloadAbout; });
     ASSERT_TRUE(bidshell::Main(m_dir.path()));
     EXPECT_TRUE(scripted.boxes().isEmpty());
-    EXPECT_EQ(scripted.processEventsCalls(), 1);
-    bidshell::frmSplash &splash = bidshell::splashForm();
-    EXPECT_TRUE(splash.isVisible());
+    EXPECT_GE(scripted.processEventsCalls(), 1);
+    EXPECT_TRUE(splashUpWhileLoading);
+    // The load took it down: from now on it is the About box, which a click closes.
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_TRUE(splash.CanUnloadAbout);
     EXPECT_TRUE(splash.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_FALSE(splash.CanUnloadAbout);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_LE(std::abs(splash.frameGeometry().center().x() - screen.center().x()), 1);
     EXPECT_LE(std::abs(splash.frameGeometry().center().y() - screen.center().y()), 1);
     EXPECT_TRUE(bidshell::mainForm().isVisible());
     EXPECT_EQ(bidshell::IniFilePath, QDir(m_dir.path()).filePath(u"Ini000.ini"_s));
     EXPECT_EQ(bidshell::basePath(u"Staff.000"_s), QDir(m_dir.path()).filePath(u"Baset/Staff.000"_s));
-    splash.Form_Click(); // start-up is not over
-    EXPECT_TRUE(splash.isVisible());
+}
+
+TEST_F(ProgramFolder, StartUpReadsThePersonnelAndMachineryLibrariesIntoHiddenWindows)
+{
+    fill({});
+    bidmodel::RenYuans persons;
+    persons.Add(1, u"王五"_s, true, {}, {}, {});
+    bidlibraries::saveLibrary(m_dir.filePath(u"Baset/Staff.000"_s), persons, 1);
+    bidmodel::cJiXies machinery;
+    machinery.Add(1, 1, u"推土机"_s);
+    bidlibraries::saveLibrary(m_dir.filePath(u"Baset/Mach.000"_s), machinery, 1);
+    ASSERT_TRUE(bidshell::Main(m_dir.path()));
+    // Read at start-up, not when first used.
+    QFile::remove(m_dir.filePath(u"Baset/Staff.000"_s));
+    QFile::remove(m_dir.filePath(u"Baset/Mach.000"_s));
+    bidlibraries::LibraryWindows &libraries = bidshell::LibraryForms(bidshell::mainForm());
+    EXPECT_EQ(libraries.RenYuanModel().RenYuans().Item(1)->Name, u"王五"_s);
+    EXPECT_EQ(libraries.JiXieModel().cJiXies().Count(), 1);
+    EXPECT_FALSE(libraries.RenYuanModel().isVisible());
+    EXPECT_FALSE(libraries.JiXieModel().isVisible());
+    EXPECT_FALSE(libraries.hasYiQiModel());
+    bidshell::endForms();
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(u"Baset/Mach.000"_s))) << "an unchanged library is not written";
 }
 
 TEST_F(ProgramFolder, AnyRequiredFileMissingGivesOneFatalBoxNoWindowAndNothingWritten)

@@ -2,15 +2,15 @@
 
 #include "standalone/gaugery/gaugery.h"
 #include "standalone/gaugery/instrumentkind.h"
-#include "tests/support/pagedprogram.h"
+#include "tests/support/standaloneprogram.h"
 
 // Gaugery started with its two required base files beside it; the instrument library is never there.
-class GaugeryProgram : public PagedProgram
+class GaugeryProgram : public testing::Test, protected testsupport::StandaloneProgram
 {
 protected:
-    GaugeryProgram() : PagedProgram(gaugery::descriptor(), {QStringLiteral("YiQi.111"), QStringLiteral("YiQi.333")}) {}
+    GaugeryProgram() : StandaloneProgram(gaugery::descriptor()) {}
     gaugery::InstrumentKind &instruments() const { return static_cast<gaugery::InstrumentKind &>(window().kind()); }
-    bidmodel::YiQiPages &pages() const { return instruments().YiQiPages; }
+    bidmodel::YiQiPages &pages() const { return instruments().YiQiPages(); }
     // Pages 1 to count, each added with the root selected.
     void addPages(int count) const
     {

@@ -3,6 +3,7 @@
 #include "gaugeryfixture.h"
 
 #include "bid/files/sections.h"
+#include "tests/support/bytes.h"
 
 #include "platform/binfile/filelock.h"
 
@@ -58,7 +59,7 @@ TEST_F(GaugeryProgram, PagesSavedAndOpenedAgainAreTheSameAndTheFirstNodeIsShown)
     ASSERT_TRUE(start());
     const QString empty = saveAs(u"empty.QYQ"_s);
     EXPECT_EQ(m_picker.filesShown()[0].filter, u"Gaugery文件(*.QYQ)|*.QYQ"_s);
-    const QByteArray bytes = fileBytes(empty);
+    const QByteArray bytes = testbytes::fileBytes(empty);
     EXPECT_EQ(bytes.mid(167, 4).toHex(), QByteArray("e78f0d00"));         // 888807
     EXPECT_EQ(bytes.mid(221, 8).toHex(), QByteArray("334b9144c55a2045")); // OffsetL, OffsetT
     EXPECT_EQ(bytes.mid(236, 4).toHex(), QByteArray("00000000"));
@@ -79,7 +80,7 @@ TEST_F(GaugeryProgram, PagesSavedAndOpenedAgainAreTheSameAndTheFirstNodeIsShown)
     click(u"Up"_s); // 2, 4, 1
     const QString saved = saveAs(u"pages.QYQ"_s);
     const vb::Long end = bidfiles::SaveYiQiPages(pages(), path(u"section.bin"_s), 1);
-    EXPECT_EQ(fileBytes(saved).mid(236, end - 2).toHex(), fileBytes(path(u"section.bin"_s)).toHex());
+    EXPECT_EQ(testbytes::fileBytes(saved).mid(236, end - 2).toHex(), testbytes::fileBytes(path(u"section.bin"_s)).toHex());
 
     reopen(saved);
     ASSERT_EQ(windows().size(), 1);
@@ -95,9 +96,9 @@ TEST_F(GaugeryProgram, PagesSavedAndOpenedAgainAreTheSameAndTheFirstNodeIsShown)
     EXPECT_EQ(window().kind().PageCounter, 4);
 
     // Another program's file is not recognised.
-    QByteArray persons = fileBytes(saved);
+    QByteArray persons = testbytes::fileBytes(saved);
     persons.replace(167, 4, QByteArray::fromHex("e58f0d00"));
-    writeFile(path(u"persons.QYQ"_s), persons);
+    testbytes::writeFileBytes(path(u"persons.QYQ"_s), persons);
     EXPECT_FALSE(opens(path(u"persons.QYQ"_s), true));
     // Held by another program: refused at the open.
     {
@@ -106,9 +107,9 @@ TEST_F(GaugeryProgram, PagesSavedAndOpenedAgainAreTheSameAndTheFirstNodeIsShown)
         EXPECT_TRUE(m_ui.boxes().last().title.endsWith(u"( FileOpen )"_s));
     }
     // More rows than a page has: refused, no window.
-    QByteArray rows = fileBytes(saved);
+    QByteArray rows = testbytes::fileBytes(saved);
     rows.replace(236 + 8, 4, QByteArray::fromHex("15000000"));
-    writeFile(path(u"rows.QYQ"_s), rows);
+    testbytes::writeFileBytes(path(u"rows.QYQ"_s), rows);
     EXPECT_FALSE(opens(path(u"rows.QYQ"_s)));
 }
 

@@ -1,5 +1,5 @@
 // Gaugery's main window with a filled instrument page, saved and opened again, left as a picture to look at
-// (build-test/test-output/gaugery-instruments.png). scripts/paged-program-shots.sh runs it on a real X server.
+// (build-test/test-output/gaugery-instruments.png). scripts/page-program-shots.sh runs it on a real X server.
 #include "gaugeryfixture.h"
 
 

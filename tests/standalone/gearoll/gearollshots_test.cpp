@@ -1,10 +1,12 @@
-// Gearoll's main window with a document of two filled pages and its preview, left as pictures to look at
-// (build-test/test-output/gearoll-two-pages.png, gearoll-preview.png). scripts/gearoll-shots.sh runs it on a real X server.
+// Gearoll's main window with a document of two filled pages, its preview and the library window, left as
+// pictures to look at (build-test/test-output/gearoll-two-pages.png, gearoll-preview.png, gearoll-library.png). scripts/gearoll-shots.sh runs it on a real X server.
 #include "gearollfixture.h"
 
 #include "standalone/gearoll/machinerykind.h"
 
+#include "bid/libraries/librarywindow.h"
 #include "bid/preview/previewwindow.h"
+#include "controls/frame/xpbutton.h"
 #include "grid/view/qgrid2.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/testpaths.h"
@@ -66,6 +68,23 @@ TEST_F(GearollShots, TwoFilledPages)
         preview.btnClose->click();
     }));
     click(u"Preview"_s);
+
+    // The library window opened by "从模板…", two entries ticked (build-test/test-output/gearoll-library.png).
+    auto &library = dynamic_cast<bidlibraries::frmJiXieModel &>(*main().libraryWindow());
+    for (const QString &machine : machines) {
+        bidmodel::cJiXie entry;
+        entry.MC = machine;
+        entry.XingHao = u"WY-60"_s;
+        library.AddJiXie(entry);
+    }
+    library.LV().ListItems().Item(1)->setChecked(true);
+    library.LV().ListItems().Item(3)->setChecked(true);
+    Q_EMIT window.cmdModel->Click();
+    library.setWindowState(Qt::WindowNoState);
+    library.resize(1000, 420);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_TRUE(library.grab().save(testpaths::outputFile(u"gearoll-library.png"_s)));
 }
 
 } // namespace

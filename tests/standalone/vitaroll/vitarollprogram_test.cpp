@@ -3,6 +3,7 @@
 #include "vitarollfixture.h"
 
 #include "bid/files/sections.h"
+#include "tests/support/bytes.h"
 
 #include <QMainWindow>
 
@@ -99,7 +100,7 @@ TEST_F(VitarollProgram, ANewDocumentSavedAtOnceIsTheKindTheHeaderAFourByteSectio
     ASSERT_EQ(m_picker.filesShown().size(), 1);
     EXPECT_EQ(m_picker.filesShown()[0].filter, u"Vitaroll文件(*.QRY)|*.QRY"_s);
     EXPECT_EQ(m_picker.filesShown()[0].defaultExt, u"QRY"_s);
-    const QByteArray bytes = fileBytes(saved);
+    const QByteArray bytes = testbytes::fileBytes(saved);
     EXPECT_EQ(bytes.mid(167, 4).toHex(), QByteArray("e58f0d00"));         // 888805
     EXPECT_EQ(bytes.mid(199, 4).toHex(), QByteArray("00000000"));         // no person issued
     EXPECT_EQ(bytes.mid(221, 8).toHex(), QByteArray("b02ea944668e2645")); // OffsetL, OffsetT
@@ -134,7 +135,7 @@ TEST_F(VitarollProgram, PersonsSavedAndOpenedAgainAreTheSameAndTheFirstNodeIsSho
     // The section is the main program's for the same persons.
     const QString section = path(u"section.bin"_s);
     const vb::Long end = bidfiles::SaveRenYuans(persons(), section, 1);
-    EXPECT_EQ(fileBytes(saved).mid(236, end - 2).toHex(), fileBytes(section).toHex());
+    EXPECT_EQ(testbytes::fileBytes(saved).mid(236, end - 2).toHex(), testbytes::fileBytes(section).toHex());
 
     reopen(saved);
     ASSERT_EQ(windows().size(), 1);
@@ -164,7 +165,7 @@ TEST_F(VitarollProgram, FilesItCannotTakeAreRefusedAndAShortPersonKeepsItsOtherL
         persons().Item(ID)->JingLis.Item(1)->BeginEndYear = u"2001"_s;
         persons().Item(ID)->JingLis.Item(2)->ProjectName = u"G1"_s;
     }
-    const QByteArray good = fileBytes(saveAs(u"good.QRY"_s));
+    const QByteArray good = testbytes::fileBytes(saveAs(u"good.QRY"_s));
     // The section as the main program writes it: the count, then each person: record, line count, lines.
     const vb::Long end = bidfiles::SaveRenYuans(persons(), path(u"section.bin"_s), 1);
     window().parentWidget()->close();
@@ -186,11 +187,11 @@ TEST_F(VitarollProgram, FilesItCannotTakeAreRefusedAndAShortPersonKeepsItsOtherL
     QByteArray repeated = section;
     repeated.replace(4 + person, 4, QByteArray::fromHex("01000000"));
 
-    writeFile(path(u"seventeen.QRY"_s), withSection(seventeen));
+    testbytes::writeFileBytes(path(u"seventeen.QRY"_s), withSection(seventeen));
     EXPECT_FALSE(opens(path(u"seventeen.QRY"_s)));
-    writeFile(path(u"repeated.QRY"_s), withSection(repeated));
+    testbytes::writeFileBytes(path(u"repeated.QRY"_s), withSection(repeated));
     EXPECT_FALSE(opens(path(u"repeated.QRY"_s)));
-    writeFile(path(u"short.QRY"_s), withSection(shortPerson));
+    testbytes::writeFileBytes(path(u"short.QRY"_s), withSection(shortPerson));
     ASSERT_TRUE(opens(path(u"short.QRY"_s)));
     const bidmodel::RenYuan &kept = *persons().Item(1);
     EXPECT_EQ(kept.JingLis.Count(), 16);
@@ -205,14 +206,14 @@ TEST_F(VitarollProgram, FilesItCannotTakeAreRefusedAndAShortPersonKeepsItsOtherL
     QByteArray project = good;
     project.replace(167, 4, QByteArray::fromHex("e08f0d00"));
     for (const QByteArray &bytes : {instruments, project, good.left(170)}) {
-        writeFile(path(u"foreign.QRY"_s), bytes);
+        testbytes::writeFileBytes(path(u"foreign.QRY"_s), bytes);
         EXPECT_FALSE(opens(path(u"foreign.QRY"_s), true));
     }
 }
 
 TEST_F(VitarollProgram, ThreeRecentFilesAreWrittenAsKeys1To3AndTheOthersKeepTheirs)
 {
-    placeBaset();
+    placeBaset(m_program.requiredBaseFiles);
     bidshell::IniFilePath = path(u"Ini222.ini"_s);
     bidshell::SaveRecentFile(u"RecentFile4"_s, u"/d.QRY"_s);
     bidshell::SaveRecentFile(u"RecentFile6"_s, u"/f.QRY"_s);

@@ -1,5 +1,5 @@
 // Vitaroll's main window with a filled resume, saved and opened again, left as a picture to look at
-// (build-test/test-output/vitaroll-resume.png). scripts/paged-program-shots.sh runs it on a real X server.
+// (build-test/test-output/vitaroll-resume.png). scripts/page-program-shots.sh runs it on a real X server.
 #include "vitarollfixture.h"
 
 

@@ -32,52 +32,50 @@
 
 #include <gtest/gtest.h>
 
-// A paged-table program started in a folder of its own, with the build's base files it names in Baset beside
-// it (QUENDA_BASET_DIR); message boxes and file dialogs answered from scripts. The helpers work on the
-// program's active document window.
-class PagedProgram : public testing::Test
+// A paged-table program started in a folder of its own, with the build's base files (QUENDA_BASET_DIR) in
+// Baset beside it; message boxes and file dialogs answered from scripts. The program is the test's descriptor.
+// A fixture holds one, or derives from it beside testing::Test; the helpers work on the active window.
+namespace testsupport {
+
+class StandaloneProgram
 {
-protected:
-    PagedProgram(const standaloneshell::ProgramDescriptor &program, QStringList baseFiles)
-        : m_program(program), m_baseFiles(std::move(baseFiles))
+public:
+    explicit StandaloneProgram(const standaloneshell::ProgramDescriptor &program) : m_program(program)
     {
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
+        EXPECT_TRUE(m_dir.isValid());
         bidshell::RecentFileList.Clear();
         bidshell::OpenDocumentSet.Clear();
     }
-    void TearDown() override
+    ~StandaloneProgram()
     {
         standaloneshell::endForms();
         bidshell::RecentFileList.Clear();
         bidshell::OpenDocumentSet.Clear();
     }
+    StandaloneProgram(const StandaloneProgram &) = delete;
+    StandaloneProgram &operator=(const StandaloneProgram &) = delete;
 
-    // Baset beside the program, with the base files but those left out.
-    void placeBaset(const QStringList &leftOut = {}) const
+    // Baset beside the program with those of the build's base files named.
+    void placeBaset(const QStringList &names) const
     {
         QDir(m_dir.path()).mkdir(QStringLiteral("Baset"));
-        for (const QString &name : m_baseFiles) {
-            if (!leftOut.contains(name))
-                QFile::copy(QStringLiteral(QUENDA_BASET_DIR "/") + name, m_dir.filePath(QStringLiteral("Baset/") + name));
-        }
+        for (const QString &name : names)
+            QFile::copy(QStringLiteral(QUENDA_BASET_DIR "/") + name, m_dir.filePath(QStringLiteral("Baset/") + name));
     }
-    bool start(const QString &commandLine = {}, const QStringList &leftOut = {})
+    // Started with the files it requires in Baset.
+    bool start(const QString &commandLine = {})
     {
-        placeBaset(leftOut);
+        placeBaset(m_program.requiredBaseFiles);
         return standaloneshell::Main(m_program, m_dir.path(), commandLine);
     }
     standaloneshell::frmMain &main() const { return *standaloneshell::mainForm(); }
     standaloneshell::frmChild *active() const { return main().activeWindow<standaloneshell::frmChild>(); }
-    standaloneshell::frmChild &window() const { return *active(); }
     QList<standaloneshell::frmChild *> windows() const
     {
         QList<standaloneshell::frmChild *> found;
         for (QMdiSubWindow *sub : main().documents().subWindowList()) {
-            if (auto *child = qobject_cast<standaloneshell::frmChild *>(sub->widget()))
-                found << child;
+            if (auto *window = qobject_cast<standaloneshell::frmChild *>(sub->widget()))
+                found << window;
         }
         return found;
     }
@@ -91,8 +89,19 @@ protected:
             texts << box.text;
         return texts;
     }
+    // The text a window's grid shows at the main-body cell (row, col): the cell's, or its merged range's.
+    static QString cellText(const standaloneshell::frmChild &window, int row, int col)
+    {
+        const auto cell = window.QG->Cell(row, col);
+        if (!cell)
+            return {};
+        if (cell->Merged)
+            return window.QG->MergedRanges->Item(cell->MergedRangeID)->Text();
+        return cell->Text();
+    }
 
-    // The active window's page tree and grid.
+    // The active window, its page tree and its grid.
+    standaloneshell::frmChild &window() const { return *active(); }
     widgets::TreeNodes &nodes() const { return window().tree().Nodes(); }
     QStringList childKeys() const
     {
@@ -107,19 +116,19 @@ protected:
         select(key);
         window().Tr2_NodeClick(*nodes().Item(key));
     }
-    // The text a cell shows: its merged range's when it is in one.
-    static QString shownText(const lattix::CellRegion &region, vb::Long row, vb::Long col)
+    QString cellText(int row, int col) const { return cellText(window(), row, col); }
+    // The text the sub-title row shows at col: its cell's, or its merged range's.
+    QString subCellText(vb::Long col) const
     {
-        const auto cell = region.cells.Item(region.key(row, col));
+        const lattix::CellRegion region = lattix::subRegion(*window().QG);
+        const auto cell = region.cells.Item(region.key(1, col));
         if (!cell)
             return {};
         const auto range = cell->MergedRangeID != 0 ? region.ranges.Item(cell->MergedRangeID) : nullptr;
         return range ? range->Text() : cell->Text();
     }
-    QString cellText(vb::Long row, vb::Long col) const { return shownText(lattix::bodyRegion(*window().QG), row, col); }
-    QString subCellText(vb::Long col) const { return shownText(lattix::subRegion(*window().QG), 1, col); }
 
-    // Saves the active window under name in the test's folder; its path.
+    // Saves the active window under name in the test's folder; its caption.
     QString saveAs(const QString &name)
     {
         m_picker.answerFile(path(name));
@@ -134,17 +143,49 @@ protected:
         QString again = savedPath;
         standaloneshell::FileOpenProc(main(), again);
     }
-    static QByteArray fileBytes(const QString &filePath)
+    // Opening path: True when a new window holds it; otherwise the "不可识别的文件格式！" box was the only one
+    // when foreign.
+    bool opens(const QString &filePath, bool foreign = false)
     {
-        QFile file(filePath);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
+        m_ui.clearBoxes();
+        bidshell::OpenDocumentSet.Clear();
+        const auto count = windows().size();
+        QString name = filePath;
+        standaloneshell::FileOpenProc(main(), name);
+        if (foreign) {
+            EXPECT_EQ(m_ui.boxes().size(), 1);
+            if (!m_ui.boxes().isEmpty()) {
+                EXPECT_EQ(m_ui.boxes()[0], (ui::MessageBox{QStringLiteral("不可识别的文件格式！"), ui::Icon::Critical,
+                                                           ui::Buttons::Ok, QStringLiteral("不能打开文件…")}));
+            }
+        }
+        return windows().size() == count + 1;
     }
-    static void writeFile(const QString &filePath, const QByteArray &bytes)
+    // Starting in a folder whose Baset lacks leftOut of the required files: whether the program started, with
+    // the fatal message alone when it did not. The program is ended again.
+    bool startsWithout(const QStringList &leftOut)
     {
-        QFile file(filePath);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir(QStringLiteral("Baset"));
+        for (const QString &name : m_program.requiredBaseFiles) {
+            if (!leftOut.contains(name))
+                QFile::copy(QStringLiteral(QUENDA_BASET_DIR "/") + name, dir.filePath(QStringLiteral("Baset/") + name));
+        }
+        m_ui.clearBoxes();
+        const bool started = standaloneshell::Main(m_program, dir.path(), {});
+        if (started) {
+            EXPECT_TRUE(m_ui.boxes().isEmpty());
+            EXPECT_EQ(bidshell::IniFilePath, dir.filePath(m_program.iniFileName));
+        } else {
+            EXPECT_EQ(m_ui.boxes().size(), 1);
+            if (!m_ui.boxes().isEmpty()) {
+                EXPECT_EQ(m_ui.boxes()[0], (ui::MessageBox{QStringLiteral("系统运行所需文件已被移走或删除，系统无法正常运行！"),
+                                                           ui::Icon::Critical, ui::Buttons::Ok, QStringLiteral("致命错误")}));
+            }
+            EXPECT_EQ(standaloneshell::mainForm(), nullptr);
+        }
+        standaloneshell::endForms();
+        return started;
     }
 
     // The main window at 1240 x 760 with the active document maximised, left in test-output as fileName.
@@ -208,54 +249,11 @@ protected:
             }
         }
     }
-    // Starting in a folder whose Baset lacks leftOut: whether the program started, with the fatal message
-    // alone when it did not. The program is ended again.
-    bool startsWithout(const QStringList &leftOut)
-    {
-        QTemporaryDir dir;
-        QDir(dir.path()).mkdir(QStringLiteral("Baset"));
-        for (const QString &name : m_baseFiles) {
-            if (!leftOut.contains(name))
-                QFile::copy(QStringLiteral(QUENDA_BASET_DIR "/") + name, dir.filePath(QStringLiteral("Baset/") + name));
-        }
-        m_ui.clearBoxes();
-        const bool started = standaloneshell::Main(m_program, dir.path(), {});
-        if (started) {
-            EXPECT_TRUE(m_ui.boxes().isEmpty());
-            EXPECT_EQ(bidshell::IniFilePath, dir.filePath(m_program.iniFileName));
-        } else {
-            EXPECT_EQ(m_ui.boxes().size(), 1);
-            if (!m_ui.boxes().isEmpty()) {
-                EXPECT_EQ(m_ui.boxes()[0], (ui::MessageBox{QStringLiteral("系统运行所需文件已被移走或删除，系统无法正常运行！"),
-                                                           ui::Icon::Critical, ui::Buttons::Ok, QStringLiteral("致命错误")}));
-            }
-            EXPECT_EQ(standaloneshell::mainForm(), nullptr);
-        }
-        standaloneshell::endForms();
-        return started;
-    }
-    // Opening path: True when a new window holds it; otherwise the "不可识别的文件格式！" box was the only one
-    // when foreign.
-    bool opens(const QString &filePath, bool foreign = false)
-    {
-        m_ui.clearBoxes();
-        bidshell::OpenDocumentSet.Clear();
-        const auto count = windows().size();
-        QString name = filePath;
-        standaloneshell::FileOpenProc(main(), name);
-        if (foreign) {
-            EXPECT_EQ(m_ui.boxes().size(), 1);
-            if (!m_ui.boxes().isEmpty()) {
-                EXPECT_EQ(m_ui.boxes()[0], (ui::MessageBox{QStringLiteral("不可识别的文件格式！"), ui::Icon::Critical,
-                                                           ui::Buttons::Ok, QStringLiteral("不能打开文件…")}));
-            }
-        }
-        return windows().size() == count + 1;
-    }
 
     const standaloneshell::ProgramDescriptor &m_program;
-    QStringList m_baseFiles;
     QTemporaryDir m_dir;
     ui::ScriptedService m_ui;
     widgets::ScriptedPicker m_picker;
 };
+
+} // namespace testsupport
