@@ -9,12 +9,12 @@ using namespace Qt::StringLiterals;
 
 namespace bidpages {
 
-namespace {
-
 std::shared_ptr<bidmodel::RenYuan> newPerson(bidmodel::RenYuans &persons, vb::Long ID, const QString &name)
 {
     return persons.Add(ID, name, true, u"（学校）"_s, u"（专业）"_s, u"专业，"_s);
 }
+
+namespace {
 
 struct PersonKind
 {

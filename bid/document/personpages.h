@@ -7,6 +7,10 @@
 // "RenYuan". The routines write into the person page loaded in the grid; loading it is the caller's.
 namespace bidpages {
 
+// A person as the person pages make one: its ID and name, a first page, the school and the major still to be
+// filled in ("（学校）", "（专业）", "专业，").
+std::shared_ptr<bidmodel::RenYuan> newPerson(bidmodel::RenYuans &persons, vb::Long ID, const QString &name);
+
 // Sets the grid's TableID to ID and fills the page from the person with that ID; -1 (no person) changes no
 // cell. An ID above 0 that no person holds changes nothing at all, so what is typed next is not stored
 // against a person who is not shown.

@@ -36,6 +36,9 @@ public:
     vb::Long IDCount = 0; // the highest entry ID handed out
     bool WillSaveModel = false;
     bool IsDirty = false; // changed since read or last written
+    // The add command names its entry with the new ID after the word ("新添仪器7"), as the one-kind instrument
+    // program's window does; the main program's names it with the word alone.
+    bool NumberNewEntries = false;
 
     widgets::ListView &LV() const { return *m_list; }
     QPushButton *button(const QString &name) const;
@@ -156,7 +159,7 @@ protected:
     bool hasEntry(vb::Long ID) const override { return Kind::find(m_entries, ID) != nullptr; }
     void removeEntry(vb::Long ID) override;
     void clearEntries() override { m_entries.Clear(); }
-    vb::Long addNewEntry() override { return addEntry(false)->ID; }
+    vb::Long addNewEntry() override { return addEntry(NumberNewEntries)->ID; }
     void editEntry(vb::Long ID) override;
 
 private:

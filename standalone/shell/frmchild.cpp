@@ -246,8 +246,8 @@ vb::Long frmChild::AddPageDir(bool AddToNext)
 {
     // Only a page node has a place after it among the pages: with the root selected the page goes last.
     const auto selected = m_tree->SelectedItem();
-    const bool afterSelected = AddToNext && selected && isPageNode(*selected);
-    const vb::Long n = addPageNode(afterSelected ? selected->Key() : QString());
+    // After a page node only: with the root selected the page goes last under it, never beside the root.
+    const vb::Long n = addPageNode(AddToNext && selected && isPageNode(*selected) ? selected->Key() : QString());
     m_tree->setSelectedItem(m_tree->Nodes().Item(pageKey(n)).get());
     CurPageID = n;
     return n;
@@ -350,6 +350,10 @@ void frmChild::QG_CellTextChange(vb::Long iRow, vb::Long iCol, const QString &sT
     if (ID == 0 || !m_kind->hasPage(ID))
         return;
     m_kind->storeCell(ID, iRow, iCol, sText);
+    // A node's text that follows its page (a person's name) follows the page on show, whichever node is
+    // selected.
+    if (const auto node = m_tree->Nodes().Item(pageKey(ID)); node && node->Text() != m_kind->nodeText(ID))
+        node->setText(m_kind->nodeText(ID));
 }
 
 } // namespace standaloneshell

@@ -80,7 +80,9 @@ public:
     vb::Long CurrentRow() const override;
     // Shows the page and selects its node, as a click on the node does; the kind is the document's own.
     void ShowPage(vb::Long Kind, vb::Long ID) override;
-    // Persons are not a paged kind of these programs: the member is missing (438).
+    // A new person copied from R, its node last under the root, scrolled into view, not selected; the grid
+    // keeps what it shows; the document is marked. Works with the tree rolled up. A kind without persons lacks
+    // the member (438).
     void AddManWithRen(bidmodel::RenYuan &R) override;
     // The page shown when it is a machinery page, else -1.
     vb::Long CurMachinePageID() const override;
@@ -89,12 +91,13 @@ public:
     void ShowMachinePageDir(bidmodel::MachinePage &Page) override;
     // Refuses ("请选定机械表中的一行！", 警告) a grid row with no machinery row behind it.
     void RefreshRowWithmJ(vb::Long Row, bidmodel::cJiXie &J) override;
-    using LibraryDocument::RefreshRowWithmJ;
-    vb::Long CurYiQiPageID() const override { return -1; }
-    std::shared_ptr<bidmodel::YiQiPage> YiQiPages(vb::Long) const override { return nullptr; }
-    // Instruments are not this kind's: the members are missing (438).
+    // Instruments, as machinery; a grid row with no instrument row behind it takes nothing. A kind without
+    // instrument pages lacks AddYiQiPageDir and ShowYiQiPageDir (438).
+    vb::Long CurYiQiPageID() const override;
+    std::shared_ptr<bidmodel::YiQiPage> YiQiPages(vb::Long ID) const override;
     std::shared_ptr<bidmodel::YiQiPage> AddYiQiPageDir(bool AddToNext) override;
     void ShowYiQiPageDir(bidmodel::YiQiPage &Page) override;
+    void RefreshRowWithmJ(vb::Long Row, bidmodel::cYiQi &Y) override;
 
     // "Up" and "Down": the selected page node one place up or down among its siblings.
     void MoveNodeUp();

@@ -47,7 +47,7 @@ frmMain::frmMain(const ProgramDescriptor &program, QWidget *parent)
     : QMainWindow(parent), m_program(program), m_documents(new QMdiArea(this))
 {
     setObjectName(u"frmMain"_s);
-    setWindowTitle(program.name);
+    setWindowTitle(program.caption.isEmpty() ? program.name : program.caption);
     setCentralWidget(m_documents);
     resize(designWidthTwips / gdi::screenTwipsPerPixel, designHeightTwips / gdi::screenTwipsPerPixel);
     ABar = new toolbar::CommandBars(*this, program.bands);

@@ -9,6 +9,7 @@
 #include "bid/files/pagenodes.h"
 #include "bid/model/tablekind.h"
 
+#include "platform/vb/error.h"
 #include "platform/widgets/imagelist.h"
 #include "platform/widgets/tree.h"
 
@@ -17,7 +18,8 @@
 // A kind adapter over one of the bid's page collections whose pages are filled and stored through the kind's
 // page map alone (fund use, land use, subcontractors): the pages, the page nodes' text, showing a page and
 // storing a committed cell are the main program's routines (bid/document/pagecells.h), the section its
-// writer and reader. Such a kind has no library: the library exchange hands nothing over.
+// writer and reader. Such a kind hands nothing to a library; the kinds with one (persons, instruments) derive
+// and give the library exchange, and what of showing a page differs.
 namespace standaloneshell {
 
 template <typename Pages>
@@ -47,7 +49,15 @@ public:
             highest = std::max(highest, page->ID);
         return highest;
     }
-    void addPage(vb::Long ID) override { m_pages.Add(ID); }
+    // A page made from its ID alone; a collection whose pages need more (a person's name) has its kind make
+    // them, and without that the member is missing (438).
+    void addPage(vb::Long ID) override
+    {
+        if constexpr (requires(Pages &pages) { pages.Add(ID); })
+            m_pages.Add(ID);
+        else
+            throw vb::RuntimeError(vb::ErrorNumber::MemberNotFound, QStringLiteral("addPage"));
+    }
     void removePage(vb::Long ID) override { m_pages.Remove(ID); }
     void clearPages() override { m_pages.Clear(); }
     QString nodeText(vb::Long ID) const override

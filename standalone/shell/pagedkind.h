@@ -1,6 +1,8 @@
 #pragma once
 
 #include "bid/model/machinepage.h"
+#include "bid/model/renyuan.h"
+#include "bid/model/yiqipage.h"
 
 #include "platform/binfile/stream.h"
 #include "platform/vb/numeric.h"
@@ -41,7 +43,7 @@ public:
     virtual void removePage(vb::Long ID) = 0;
     virtual void clearPages() = 0;
 
-    // The text of a page's node ("机械页" and the ID).
+    // The text of a page's node ("机械页" and the ID, or a person's name); asked again after each stored cell.
     virtual QString nodeText(vb::Long ID) const = 0;
 
     // Fills the grid with the page: its TableID and every value cell of the kind's map. An ID no page has
@@ -67,6 +69,11 @@ public:
     virtual vb::Long pageClass() const { return 0; }
     virtual std::shared_ptr<bidmodel::MachinePage> machinePage(vb::Long) const { return nullptr; }
     virtual bool putRow(lattix::QGrid2 &, vb::Long, vb::Long, const bidmodel::cJiXie &) { return false; }
+    // The same for instruments (putYiQiRow); and for persons, R copied into the new person ID, every field but
+    // the ID (a record that cannot be copied fails, the person left to the caller to remove).
+    virtual std::shared_ptr<bidmodel::YiQiPage> yiQiPage(vb::Long) const { return nullptr; }
+    virtual bool putYiQiRow(lattix::QGrid2 &, vb::Long, vb::Long, const bidmodel::cYiQi &) { return false; }
+    virtual void copyPerson(vb::Long, const bidmodel::RenYuan &) {}
 
     // The kind's section of the single-table file. The reader reads into this adapter, a fresh one, all of the
     // section or nothing; counts are bounded and a damaged section is a binfile::FormatError.

@@ -2,6 +2,7 @@
 #include "standalone/shell/frmchild.h"
 #include "standalone/shell/frmmain.h"
 
+#include "bid/model/tablekind.h"
 #include "grid/view/qgrid2.h"
 
 #include "platform/ui/service.h"
@@ -53,9 +54,23 @@ void frmChild::ShowPage(vb::Long, vb::Long ID)
     showAndSelect(ID);
 }
 
-void frmChild::AddManWithRen(bidmodel::RenYuan &)
+void frmChild::AddManWithRen(bidmodel::RenYuan &R)
 {
-    notThisKind(u"AddManWithRen"_s);
+    if (m_kind->pageClass() != bidmodel::PageClasses::RenYuan)
+        notThisKind(u"AddManWithRen"_s);
+    const vb::Long n = addPageNode({});
+    const auto node = m_tree->Nodes().Item(pageKey(n));
+    try {
+        m_kind->copyPerson(n, R);
+    } catch (...) {
+        // A record that cannot be copied leaves no half-made person behind.
+        m_tree->Nodes().Remove(node->Key());
+        m_kind->removePage(n);
+        throw;
+    }
+    node->setText(m_kind->nodeText(n));
+    node->EnsureVisible();
+    IsDirty = true;
 }
 
 vb::Long frmChild::CurMachinePageID() const
@@ -84,14 +99,33 @@ void frmChild::RefreshRowWithmJ(vb::Long Row, bidmodel::cJiXie &J)
         ui::messageBox(u"请选定机械表中的一行！"_s, ui::Icon::Critical, ui::Buttons::Ok, u"警告"_s);
 }
 
-std::shared_ptr<bidmodel::YiQiPage> frmChild::AddYiQiPageDir(bool)
+vb::Long frmChild::CurYiQiPageID() const
 {
-    notThisKind(u"AddYiQiPageDir"_s);
+    return CurPageID > 0 && m_kind->yiQiPage(CurPageID) ? CurPageID : -1;
 }
 
-void frmChild::ShowYiQiPageDir(bidmodel::YiQiPage &)
+std::shared_ptr<bidmodel::YiQiPage> frmChild::YiQiPages(vb::Long ID) const
 {
-    notThisKind(u"ShowYiQiPageDir"_s);
+    return m_kind->yiQiPage(ID);
+}
+
+std::shared_ptr<bidmodel::YiQiPage> frmChild::AddYiQiPageDir(bool AddToNext)
+{
+    if (m_kind->pageClass() != bidmodel::PageClasses::YiQi)
+        notThisKind(u"AddYiQiPageDir"_s);
+    return m_kind->yiQiPage(AddPageDir(AddToNext));
+}
+
+void frmChild::ShowYiQiPageDir(bidmodel::YiQiPage &Page)
+{
+    if (!m_kind->yiQiPage(Page.ID))
+        notThisKind(u"ShowYiQiPageDir"_s);
+    showAndSelect(Page.ID);
+}
+
+void frmChild::RefreshRowWithmJ(vb::Long Row, bidmodel::cYiQi &Y)
+{
+    m_kind->putYiQiRow(*QG, CurYiQiPageID(), Row, Y);
 }
 
 } // namespace standaloneshell

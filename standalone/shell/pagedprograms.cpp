@@ -1,7 +1,7 @@
 #include "standalone/shell/pagedprograms.h"
 
 #include "standalone/shell/frmchild.h"
-#include "standalone/shell/frmmain.h"
+#include "standalone/shell/toolcommands.h"
 
 #include "baset/maps/pagesettings.h"
 #include "bid/files/fileframe.h"
@@ -24,7 +24,8 @@ namespace k = bidmodel::PageClasses;
 struct ProgramRow
 {
     PagedProgram program;
-    QString caption; // the main window's
+    QString name;    // the program's, in boxes
+    QString caption; // the main window's where it is not the name
     QString iniFile;
     QStringList requiredFiles;
     QString templateFile;
@@ -44,28 +45,28 @@ const QStringList documentPopup1{u"Refresh"_s, u"-"_s, u"SetBackProperty"_s};
 const QList<ProgramRow> &rows()
 {
     static const QList<ProgramRow> table{
-        {PagedProgram::Vitaroll, u"Vitaroll表"_s, u"Ini222.ini"_s, {u"Staff.111"_s, u"Staff.222"_s, u"Staff.333"_s},
+        {PagedProgram::Vitaroll, u"Vitaroll"_s, u"Vitaroll表"_s, u"Ini222.ini"_s, {u"Staff.111"_s, u"Staff.222"_s, u"Staff.333"_s},
          u"Staff.111"_s, k::RenYuan, u"QRY"_s, u"Vitaroll"_s, u"Vitaroll"_s, u"表2 拟在本合同工程任职的Vitaroll表"_s,
          u"DeleteAllMan"_s, u"人员库"_s,
          {u"AddToModel"_s, u"AddAllToModel"_s, u"ManageModel"_s, u"-"_s, u"Delete"_s, u"DeleteAllMan"_s, u"-"_s,
           u"PrintAll"_s, u"-"_s, u"Up"_s, u"Down"_s},
          documentPopup1},
-        {PagedProgram::Gaugery, u"Gaugery"_s, u"Ini444.ini"_s, {u"YiQi.111"_s, u"YiQi.333"_s}, u"YiQi.111"_s, k::YiQi,
+        {PagedProgram::Gaugery, u"Gaugery"_s, {}, u"Ini444.ini"_s, {u"YiQi.111"_s, u"YiQi.333"_s}, u"YiQi.111"_s, k::YiQi,
          u"QYQ"_s, u"Gaugery"_s, u"主要试验测量质检仪器"_s, u"表4 拟配备本合同工程主要的材料试验、测量、质检仪器设备表"_s,
          u"DeleteAllPage"_s, u"仪器库"_s,
          {u"AddPageToModel"_s, u"AddAllToModel"_s, u"ManageModel"_s, u"-"_s, u"Delete"_s, u"DeleteAllPage"_s, u"-"_s,
           u"Up"_s, u"Down"_s, u"-"_s, u"PrintAll"_s},
          {u"AddSoleToModel"_s, u"AddPageToModel"_s, u"-"_s, u"Refresh"_s, u"-"_s, u"SetBackProperty"_s}},
-        {PagedProgram::Fundara, u"Fundara"_s, u"Ini555.ini"_s, {u"YongKuan.111"_s}, u"YongKuan.111"_s, k::YongKuan,
+        {PagedProgram::Fundara, u"Fundara"_s, {}, u"Ini555.ini"_s, {u"YongKuan.111"_s}, u"YongKuan.111"_s, k::YongKuan,
          u"QYK"_s, u"Fundara"_s, u"表5 Fundara"_s, u"表5 Fundara"_s, u"DeleteAllPage"_s, {},
          {u"Delete"_s, u"DeleteAllPage"_s, u"-"_s, u"Up"_s, u"Down"_s, u"-"_s, u"PrintAll"_s}, documentPopup1},
-        {PagedProgram::Plotara, u"Plotara"_s, u"Ini666.ini"_s, {u"YongDi.111"_s}, u"YongDi.111"_s, k::YongDi, u"QYD"_s,
+        {PagedProgram::Plotara, u"Plotara"_s, {}, u"Ini666.ini"_s, {u"YongDi.111"_s}, u"YongDi.111"_s, k::YongDi, u"QYD"_s,
          u"Plotara"_s, u"表6 Plotara"_s, u"表6 Plotara"_s, u"DeleteAllPage"_s, {},
          {u"Delete"_s, u"DeleteAllPage"_s, u"-"_s, u"Up"_s, u"Down"_s, u"-"_s, u"PrintAll"_s}, documentPopup1},
-        {PagedProgram::Subrana, u"Subrana"_s, u"Ini888.ini"_s, {u"FenBaoT.111"_s}, u"FenBaoT.111"_s, k::TeShu,
+        {PagedProgram::Subrana, u"Subrana"_s, {}, u"Ini888.ini"_s, {u"FenBaoT.111"_s}, u"FenBaoT.111"_s, k::TeShu,
          u"QFBT"_s, u"Subrana"_s, u"表8 Subrana"_s, u"表8 Subrana"_s, u"DeleteAllPage"_s, {},
          {u"PrintAll"_s, u"-"_s, u"Delete"_s, u"DeleteAllPage"_s, u"-"_s, u"Up"_s, u"Down"_s}, documentPopup1},
-        {PagedProgram::Subrix, u"Subrix"_s, u"Ini777.ini"_s, {u"FenBao.111"_s}, u"FenBao.111"_s, k::FenBao, u"QFB"_s,
+        {PagedProgram::Subrix, u"Subrix"_s, {}, u"Ini777.ini"_s, {u"FenBao.111"_s}, u"FenBao.111"_s, k::FenBao, u"QFB"_s,
          u"Subrix"_s, u"表7 Subrix"_s, u"表7 Subrix"_s, u"DeleteAllPage"_s, {},
          {u"PrintAll"_s, u"-"_s, u"Delete"_s, u"DeleteAllPage"_s, u"-"_s, u"Up"_s, u"Down"_s}, documentPopup1},
     };
@@ -184,7 +185,8 @@ ProgramDescriptor pagedProgramDescriptor(PagedProgram which, std::function<std::
 {
     const ProgramRow &row = rowOf(which);
     ProgramDescriptor program;
-    program.name = row.caption;
+    program.name = row.name;
+    program.caption = row.caption;
     program.iniFileName = row.iniFile;
     program.requiredBaseFiles = row.requiredFiles;
     program.templateFile = row.templateFile;
@@ -204,10 +206,7 @@ ProgramDescriptor pagedProgramDescriptor(PagedProgram which, std::function<std::
     program.offsetT = settings.offsetTTwips;
     program.offsetL = settings.offsetLTwips;
     program.bands = pagedProgramBands(which);
-    program.commands = {{row.deleteAll, [](frmMain &main, toolbar::Tool &) {
-                             if (frmChild *window = main.activeWindow<frmChild>())
-                                 window->DeleteAllPages();
-                         }}};
+    program.commands = {onActiveWindow(row.deleteAll, [](frmChild &window) { window.DeleteAllPages(); })};
     program.newKind = std::move(newKind);
     return program;
 }

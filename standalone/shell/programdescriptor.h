@@ -38,6 +38,7 @@ struct ToolCommand
 struct ProgramDescriptor
 {
     QString name;          // "Gearoll": the main window's caption and the program's name in boxes
+    QString caption;       // the main window's caption where it is not the name ("Vitaroll表")
     QString iniFileName;   // "Ini333.ini", beside the program
     QStringList requiredBaseFiles; // in the order start-up checks them, in Baset beside the program
     QString templateFile;  // the page template in Baset ("Mach.111")

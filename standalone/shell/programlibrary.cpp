@@ -14,7 +14,7 @@ void showLibraryWindow(frmMain &main, bool withTransfers)
     if (!library)
         return;
     for (const QString &name :
-         {u"cmdAddNewPage"_s, u"cmdAddToEnd"_s, u"cmdAddToRow"_s, u"cmdReverse"_s, u"cmdSelectAll"_s}) {
+         {u"cmdOK"_s, u"cmdAddNewPage"_s, u"cmdAddToEnd"_s, u"cmdAddToRow"_s, u"cmdReverse"_s, u"cmdSelectAll"_s}) {
         if (QPushButton *button = library->button(name))
             button->setVisible(withTransfers);
     }

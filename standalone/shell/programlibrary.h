@@ -49,8 +49,9 @@ std::unique_ptr<bidlibraries::LibraryWindow> lockedLibraryWindow(const QString &
     return std::make_unique<LockedLibraryWindow<Kind>>(libraryPath, editorTemplate, parent);
 }
 
-// Shows the program's library window modelessly: with its transfer buttons ("另起新页添加", "追加到当前页尾",
-// "添加到选定行", "全部选定", "反向选择") for the document window's "从模板…", without them for "ManageModel".
+// Shows the program's library window modelessly: with its transfer buttons ("加载选定" or "另起新页添加",
+// "追加到当前页尾", "添加到选定行"; "全部选定", "反向选择") for the document window's "从模板…", without them for
+// "ManageModel".
 // Nothing for a program without a library.
 void showLibraryWindow(frmMain &main, bool withTransfers);
 

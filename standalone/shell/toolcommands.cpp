@@ -68,6 +68,14 @@ QList<ToolCommand> makeCommands()
 
 } // namespace
 
+ToolCommand onActiveWindow(const QString &name, void (*action)(frmChild &))
+{
+    return {name, [action](frmMain &main, toolbar::Tool &) {
+                if (frmChild *window = main.activeWindow<frmChild>())
+                    action(*window);
+            }};
+}
+
 const QList<ToolCommand> &sharedToolCommands()
 {
     static const QList<ToolCommand> commands = makeCommands();

@@ -51,18 +51,12 @@ protected:
         ASSERT_TRUE(p.start());
         ASSERT_TRUE(p.active());
     }
-    standaloneshell::frmChild &window() const { return *p.active(); }
-    widgets::TreeNodes &nodes() const { return window().tree().Nodes(); }
+    standaloneshell::frmChild &window() const { return p.window(); }
+    widgets::TreeNodes &nodes() const { return p.nodes(); }
     QString pageKey(int ID) const { return GetParam().rootKey + QString::number(ID); }
-    QStringList childKeys() const
-    {
-        QStringList keys;
-        for (const widgets::TreeNode *node : nodes().Item(GetParam().rootKey)->childNodes())
-            keys << node->Key();
-        return keys;
-    }
-    void select(const QString &key) const { window().tree().setSelectedItem(nodes().Item(key).get()); }
-    QString cellText(int row, int col) const { return testsupport::StandaloneProgram::cellText(window(), row, col); }
+    QStringList childKeys() const { return p.childKeys(); }
+    void select(const QString &key) const { p.select(key); }
+    QString cellText(int row, int col) const { return p.cellText(row, col); }
 
     testsupport::StandaloneProgram p{GetParam().descriptor()};
 };
