@@ -23,6 +23,7 @@
 #include "platform/widgets/treeview.h"
 #include "platform/workbook/spreadsheetprogram.h"
 #include "tests/platform/workbook/workbooktesting.h"
+#include "tests/bid/shell/mainwindowtest.h"
 #include "tests/support/testpaths.h"
 
 #include <QCoreApplication>
@@ -41,29 +42,14 @@ using biddocument::frmChild;
 
 namespace {
 
-class MainCommands : public ::testing::Test
+class MainCommands : public MainWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        setBasePaths(QFileInfo(QStringLiteral(QUENDA_BASET_DIR)).path());
-        IniFilePath = dir.filePath(u"Ini000.ini"_s);
-        RecentFileList.Clear();
-        OpenDocumentSet.Clear();
-        BandShownFlags() = {};
-        main.resize(1000, 700);
-        main.show();
-    }
     void TearDown() override
     {
         workbook::setSpreadsheetProgram(nullptr);
-        RecentFileList.Clear();
-        OpenDocumentSet.Clear();
-        BandShownFlags() = {};
+        MainWindowTest::TearDown();
     }
-
-    void click(const QString &tool) { main.OnToolCommand(main.ABar->tool(tool)); }
-    frmChild *active() const { return qobject_cast<frmChild *>(activeDocumentWindow(main)); }
     frmChild &newBid()
     {
         click(u"FileNew"_s);
@@ -78,11 +64,6 @@ protected:
         }
         return false;
     }
-
-    QTemporaryDir dir;
-    ui::ScriptedService service;
-    widgets::ScriptedPicker picker;
-    frmMain main;
 };
 
 TEST_F(MainCommands, NamesAreExactWithCaseAndASubmenuEntryRunsNothing)

@@ -21,6 +21,7 @@
 #include "platform/widgets/commondialog.h"
 #include "platform/widgets/treeview.h"
 #include "tests/support/dialogscript.h"
+#include "tests/bid/shell/mainwindowtest.h"
 #include "tests/support/testpaths.h"
 
 #include <QCoreApplication>
@@ -83,29 +84,17 @@ std::map<std::pair<vb::Long, vb::Long>, QStringList> everyPage(frmChild &window)
     return pages;
 }
 
-class PrintAll : public ::testing::Test
+class PrintAll : public MainWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        setBasePaths(QFileInfo(QStringLiteral(QUENDA_BASET_DIR)).path());
-        IniFilePath = dir.filePath(u"Ini000.ini"_s);
-        RecentFileList.Clear();
-        OpenDocumentSet.Clear();
-        BandShownFlags() = {};
-        main.resize(1100, 800);
-        main.show();
-    }
+    PrintAll() : MainWindowTest({1100, 800}) {}
+    using MainWindowTest::click;
+
     void TearDown() override
     {
         print::setCurrentPrinter(nullptr);
-        RecentFileList.Clear();
-        OpenDocumentSet.Clear();
-        BandShownFlags() = {};
+        MainWindowTest::TearDown();
     }
-
-    void click(const QString &tool) { main.OnToolCommand(main.ABar->tool(tool)); }
-    frmChild *active() const { return qobject_cast<frmChild *>(activeDocumentWindow(main)); }
 
     // A committed cell: the grid shows the text and raises its commit, which the window writes back.
     static void type(frmChild &window, const pagemaps::ValueCell &cell, const QString &text)
@@ -125,11 +114,6 @@ protected:
         ASSERT_TRUE(node) << qPrintable(nodeKey);
         window.NodeClick(node.get());
     }
-
-    QTemporaryDir dir;
-    ui::ScriptedService service;
-    widgets::ScriptedPicker picker;
-    frmMain main;
 };
 
 TEST_F(PrintAll, ABidMadeSavedAndReopenedPrintsEveryPageInTreeOrderAndTheScreenKeepsItsPage)
