@@ -49,6 +49,12 @@ bool editPageSettings(QWidget *parent, bidmodel::PageBack &settings)
 
 void applyPageSettings(lattix::QGrid2 &QG, const bidmodel::PageBack &settings)
 {
+    setPageSettings(QG, settings);
+    QG.ForceRefresh();
+}
+
+void setPageSettings(lattix::QGrid2 &QG, const bidmodel::PageBack &settings)
+{
     QG.PaintMe = false;
     const auto paintOn = qScopeGuard([&QG] { QG.PaintMe = true; });
     QG.TitleFont()->setBold(settings.TitleFontBold);
@@ -69,7 +75,6 @@ void applyPageSettings(lattix::QGrid2 &QG, const bidmodel::PageBack &settings)
         if (const auto contractCell = QG.SubCells->Item(2))
             contractCell->setText(u"第"_s + settings.HeTongDuan + u"合同段"_s);
     }
-    QG.ForceRefresh();
 }
 
 void frmChild::SetBackProperty()

@@ -20,5 +20,8 @@ bool editPageSettings(QWidget *parent, bidmodel::PageBack &settings);
 // The three fonts, the offsets, every body and sub-title cell and range, and "第" + HeTongDuan + "合同段" in
 // sub-title cell 2, with the grid's PaintMe off meanwhile and on again after, and the grid refreshed.
 void applyPageSettings(lattix::QGrid2 &QG, const bidmodel::PageBack &settings);
+// The same settings put into a grid that is only printed, never shown: it is not refreshed, so its screen
+// page is neither laid out nor painted.
+void setPageSettings(lattix::QGrid2 &QG, const bidmodel::PageBack &settings);
 
 } // namespace biddocument

@@ -134,13 +134,16 @@ AsidePages::KindPage &AsidePages::kindPage(vb::Long pageKind)
     if (made)
         return *made;
     auto page = std::make_unique<KindPage>();
+    // The page made aside is never shown: the writes that fill it need not repaint its screen surface, which
+    // would otherwise take most of a printed page's time.
+    page->grid.holdRepaints();
     QString path = basePath(biddocument::gridTemplateFile(pageKind));
     if (page->grid.LoadDataNoPainting(path) <= 0)
         throw vb::RuntimeError(vb::ErrorNumber::FileNotFound, path);
     const auto settings = m_window.PageBacks().Item(bidmodel::PageKindKey(pageKind));
     if (!settings)
         throw vb::RuntimeError(vb::ErrorNumber::ObjectNotSet);
-    biddocument::applyPageSettings(page->grid, *settings);
+    biddocument::setPageSettings(page->grid, *settings);
     for (const pagemaps::ValueCell &cell : pagemaps::pageMap(pagemaps::PageKind(pageKind)).cells)
         page->templateTexts.append({cell, templateText(page->grid, cell.row, cell.col)});
     made = std::move(page);

@@ -121,8 +121,7 @@ void QGrid2::openBodyEditor(EditorEntry entry, const QString &text)
     const double Z = m_zoomFactor;
     EditArmed = false;
     takeEditorFont(itemFont(item, Z));
-    const auto &shown = item.nTexts();
-    const vb::Long oldLines = std::max<vb::Long>(1, shown ? shown->Count() : 0);
+    const vb::Long oldLines = std::max<vb::Long>(1, item.lineCount());
 
     vb::Long row = CurrentRow();
     vb::Long col = CurrentCol();

@@ -9,12 +9,28 @@ namespace lattix {
 
 std::shared_ptr<nTexts> CellBase::nTexts() const
 {
-    if (!m_nTexts)
-        m_nTexts = std::make_shared<lattix::nTexts>();
+    if (!m_nTexts) {
+        auto lines = std::make_shared<lattix::nTexts>();
+        forEachLine([&lines](const QString &line) { lines->Add(line); });
+        m_nTexts = std::move(lines);
+    }
     return m_nTexts;
 }
 
-void CellBase::setnTexts(std::shared_ptr<lattix::nTexts> lines) { m_nTexts = std::move(lines); }
+void CellBase::setnTexts(std::shared_ptr<lattix::nTexts> lines)
+{
+    m_nTexts = std::move(lines);
+    m_linesFromText = false;
+}
+
+vb::Long CellBase::lineCount() const
+{
+    if (m_nTexts)
+        return m_nTexts->Count();
+    if (!m_linesFromText || m_text.isEmpty())
+        return 0;
+    return vb::Long(m_text.count(u"\r\n"_s)) + 1;
+}
 
 void CellBase::setText(const QString &text)
 {
@@ -22,20 +38,14 @@ void CellBase::setText(const QString &text)
     raiseChanged();
 }
 
+// A list already made (a host may hold it) is filled again; otherwise the lines are made when first asked for.
 void CellBase::storeText(const QString &text)
 {
     m_text = text;
-    const auto lines = nTexts();
-    lines->Clear();
-    if (!text.isEmpty()) {
-        static const QString lineBreak = u"\r\n"_s;
-        qsizetype start = 0;
-        for (qsizetype found = text.indexOf(lineBreak, start); found >= 0; found = text.indexOf(lineBreak, start)) {
-            lines->Add(text.mid(start, found - start));
-            start = found + lineBreak.size();
-        }
-        // The rest after the last CR LF is the last line, even when empty; without CR LF the whole text.
-        lines->Add(text.mid(start));
+    m_linesFromText = true;
+    if (m_nTexts) {
+        m_nTexts->Clear();
+        forEachTextLine(m_text, [this](const QString &line) { m_nTexts->Add(line); });
     }
 }
 

@@ -64,6 +64,10 @@ public:
     Q_INVOKABLE std::shared_ptr<lattix::nTexts> nTexts() const;
     // Attaches a line list (shared, not copied); no object leaves the item without a list until next use.
     Q_INVOKABLE void setnTexts(std::shared_ptr<lattix::nTexts> lines);
+    // The display lines as nTexts would give them, read without making the list: a page of many thousand
+    // cells would otherwise hold two objects more for each cell's one line.
+    vb::Long lineCount() const;
+    template<typename Visit> void forEachLine(Visit visit) const;
 
     const QString &Text() const { return m_text; }
     // Stores the text and splits it into display lines at CR LF only.
@@ -134,12 +138,41 @@ protected:
 private:
     void storeText(const QString &text);
 
+    // The line list once made. Until then the lines are Text's, split at CR LF, unless a list was attached
+    // and then taken away (no lines).
     mutable std::shared_ptr<lattix::nTexts> m_nTexts;
+    bool m_linesFromText = true;
     QString m_text;
     CellFormat m_format;
     LineMarks m_lineMarks;
     CellProtection m_protection;
 };
+
+// Calls visit(const QString &) for each line of a text split at CR LF: none for an empty text, and after the
+// last CR LF the rest, even when empty.
+template<typename Visit> void forEachTextLine(const QString &text, Visit visit)
+{
+    if (text.isEmpty())
+        return;
+    static const QString lineBreak = QStringLiteral("\r\n");
+    if (!text.contains(lineBreak)) {
+        visit(text);
+        return;
+    }
+    for (const QString &line : text.split(lineBreak))
+        visit(line);
+}
+
+// Calls visit(const QString &) for each display line, in order.
+template<typename Visit> void CellBase::forEachLine(Visit visit) const
+{
+    if (m_nTexts) {
+        for (const std::shared_ptr<nText> &line : *m_nTexts)
+            visit(std::as_const(line->Text));
+    } else if (m_linesFromText) {
+        forEachTextLine(m_text, visit);
+    }
+}
 
 // The two copies between items: everything but the place and the edge widths (text, format, line marks,
 // protection, grading tag, entry rules), and the edge widths, which an item taken elsewhere may not want.

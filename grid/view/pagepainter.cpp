@@ -46,7 +46,7 @@ const Col &colOf(const std::shared_ptr<Cols> &cols, vb::Long number)
 
 vb::Long lineCount(const CellBase &item)
 {
-    const vb::Long count = item.nTexts()->Count();
+    const vb::Long count = item.lineCount();
     return count > 0 ? count : 1;
 }
 
@@ -319,10 +319,10 @@ void PagePainter::forBandLines(const BandValues &band, const CellBase &item, con
         const double rowPixels = double(band.rowHeight) * m_ppy * m_zoom;
         vb::Single y = vb::Single((rowPixels - double(strip.lineH) * lineCount(item)) / 2 +
                                   double(m_ppy) * band.rowTop[size_t(cell->Row) - 1]);
-        for (const std::shared_ptr<nText> &line : *item.nTexts()) {
-            draw(line->Text, gdi::Rect{strip.left, px(y), strip.right, px(double(y) + strip.lineH)});
+        item.forEachLine([&](const QString &line) {
+            draw(line, gdi::Rect{strip.left, px(y), strip.right, px(double(y) + strip.lineH)});
             y = vb::Single(double(y) + strip.lineH);
-        }
+        });
     } else {
         draw(item.Text(), gdi::Rect{strip.left, strip.top, strip.right, strip.bottom});
     }
@@ -412,7 +412,7 @@ gdi::Rect PagePainter::blockExtent(const Block &b) const
     if (b.item->Text().isEmpty()) return extent;
     const TextPlacement text = placeBodyText(b);
     vb::Single y = text.y;
-    for (vb::Long i = 0; i < b.item->nTexts()->Count(); ++i) {
+    for (vb::Long i = 0; i < b.item->lineCount(); ++i) {
         extent = extent.united({text.left, px(y), text.right, px(double(y) + text.lineH)});
         y = vb::Single(double(y) + text.lineH);
     }
@@ -426,17 +426,20 @@ void PagePainter::paintBody()
     const GridPage &g = m_page;
     const PageLayout &l = m_layout;
 
+    // Only the blocks in sight are kept: a long page has tens of thousands.
     std::vector<Block> blocks;
+    const auto keepInSight = [&](const Block &b) {
+        if (seen(blockRect(b)) || seen(blockExtent(b))) blocks.push_back(b);
+    };
     for (const std::shared_ptr<Cell> &cellPointer : object(g.Cells)) {
         const Cell &cell = object(cellPointer);
-        if (cell.MergedRangeID == 0) blocks.push_back(blockOf(cell));
+        if (cell.MergedRangeID == 0) keepInSight(blockOf(cell));
     }
     for (const std::shared_ptr<MergedRange> &rangePointer : object(g.MergedRanges)) {
-        blocks.push_back(blockOf(object(rangePointer)));
-        if (m_options.rangeSizes)
-            m_options.rangeSizes->push_back({rangePointer, blocks.back().width, blocks.back().height});
+        const Block b = blockOf(object(rangePointer));
+        if (m_options.rangeSizes) m_options.rangeSizes->push_back({rangePointer, b.width, b.height});
+        keepInSight(b);
     }
-    std::erase_if(blocks, [&](const Block &b) { return !seen(blockRect(b)) && !seen(blockExtent(b)); });
 
     for (const Block &b : blocks) {
         const CellBase &item = *b.item;
@@ -507,11 +510,10 @@ void PagePainter::paintBodyText(const Block &b, vb::Long color)
     const TextPlacement text = placeBodyText(b);
     vb::Single y = text.y;
     m_dc.setTextColor(color);
-    for (const std::shared_ptr<nText> &line : *item.nTexts()) {
-        drawText(line->Text, {text.left, px(y), text.right, px(double(y) + text.lineH)},
-                 textFlags(item.AlignMent()));
+    item.forEachLine([&](const QString &line) {
+        drawText(line, {text.left, px(y), text.right, px(double(y) + text.lineH)}, textFlags(item.AlignMent()));
         y = vb::Single(double(y) + text.lineH);
-    }
+    });
 }
 
 void PagePainter::paintText(Region region, const CellBase &item, vb::Long color)

@@ -1,6 +1,7 @@
 #include "platform/print/printer.h"
 
 #include "platform/gdi/paintercontext.h"
+#include "platform/print/pagebuffers.h"
 #include "platform/print/targetfont.h"
 #include "platform/print/textlayer.h"
 #include "platform/vb/error.h"
@@ -78,6 +79,7 @@ void Printer::setPaperSizeMm(QSizeF size)
 gdi::DrawingContext &Printer::hdc()
 {
     if (!m_context) {
+        keepPageBuffers();
         auto painter = std::make_unique<QPainter>();
         if (!painter->begin(&m_printer))
             throw vb::RuntimeError(printerError, u"打印机错误"_s, DeviceName());

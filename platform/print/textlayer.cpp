@@ -139,8 +139,14 @@ QByteArray baseName(const std::string &name)
 bool mendTextLayer(const QString &path)
 {
     try {
+        // Read from memory: qpdf reading the file itself seeks for every object it fetches.
+        QFile source(path);
+        if (!source.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray bytes = source.readAll();
+        source.close();
         QPDF pdf;
-        pdf.processFile(QFile::encodeName(path).constData());
+        pdf.processMemoryFile(QFile::encodeName(path).constData(), bytes.constData(), size_t(bytes.size()));
         bool changed = false;
         for (QPDFObjectHandle object : pdf.getAllObjects()) {
             if (!object.isDictionary() || !object.getKey("/Type").isNameAndEquals("/Font")
@@ -163,6 +169,8 @@ bool mendTextLayer(const QString &path)
             return false;
         QPDFWriter writer(pdf);
         writer.setOutputMemory();
+        // The pages' streams are copied as they are, not inflated and deflated again.
+        writer.setDecodeLevel(qpdf_dl_none);
         writer.write();
         const std::shared_ptr<Buffer> written = writer.getBufferSharedPointer();
         file.write(reinterpret_cast<const char *>(written->getBuffer()), qint64(written->getSize()));

@@ -66,11 +66,47 @@ TYPED_TEST(ItemTest, TextSplitsIntoLinesAtCrLfOnly)
         {u"第一行\r\n第二行"_s, {u"第一行"_s, u"第二行"_s}},
     };
     for (const auto &c : cases) {
+        // Read before the line list is made (as the painter reads them), then through the list, then again
+        // after a list already made is filled anew.
+        TypeParam fresh;
+        fresh.setText(c.text);
+        QStringList read;
+        fresh.forEachLine([&read](const QString &line) { read << line; });
+        EXPECT_EQ(read, c.lines) << qPrintable(c.text);
+        EXPECT_EQ(fresh.lineCount(), c.lines.size()) << qPrintable(c.text);
+        EXPECT_EQ(fresh.nTexts()->texts(), c.lines) << qPrintable(c.text);
+
         this->item.setText(u"old\r\nlines\r\nhere"_s);
         this->item.setText(c.text);
         EXPECT_EQ(this->item.Text(), c.text);
         EXPECT_EQ(this->item.nTexts()->texts(), c.lines) << qPrintable(c.text);
+        EXPECT_EQ(this->item.lineCount(), c.lines.size()) << qPrintable(c.text);
     }
+}
+
+// A line list a host holds stays the item's and follows its text; a list taken away leaves no lines until the
+// next text, and an attached list is what is read, whatever the text.
+TYPED_TEST(ItemTest, TheLineListAHostHoldsFollowsTheText)
+{
+    const std::shared_ptr<lattix::nTexts> held = this->item.nTexts();
+    this->item.setText(u"a\r\nb"_s);
+    EXPECT_EQ(this->item.nTexts(), held);
+    EXPECT_EQ(held->texts(), QStringList({u"a"_s, u"b"_s}));
+
+    this->item.setnTexts(nullptr);
+    EXPECT_EQ(this->item.lineCount(), 0);
+    EXPECT_EQ(this->item.nTexts()->Count(), 0);
+    this->item.setText(u"c"_s);
+    EXPECT_EQ(this->item.lineCount(), 1);
+
+    auto attached = std::make_shared<lattix::nTexts>();
+    attached->Add(u"x"_s);
+    attached->Add(u"y"_s);
+    this->item.setnTexts(attached);
+    QStringList read;
+    this->item.forEachLine([&read](const QString &line) { read << line; });
+    EXPECT_EQ(read, QStringList({u"x"_s, u"y"_s}));
+    EXPECT_EQ(this->item.lineCount(), 2);
 }
 
 TYPED_TEST(ItemTest, PasswordIsKeptAsVerifier)
