@@ -102,9 +102,30 @@ bool fitsLine(const QRawFont &raw, quint32 glyph, int em, int baseline)
     return true;
 }
 
+// Past this em a glyph is fitted by its outline: hinting moves an edge by a pixel at most there, and drawing
+// the glyph to look (an image of nine ems) would cost more than the text, up to seconds for a font of
+// hundreds of points at a large zoom.
+constexpr int largestDrawnEm = 64;
+
+// The largest size, in eighths of a pixel up to the em, at which the glyph's outline stays inside the line
+// on the Windows baseline.
+Fitted fittedOutline(const QRawFont &face, quint32 glyph, int em, int ascent)
+{
+    QRawFont raw = face;
+    raw.setPixelSize(em);
+    const QRectF ink = raw.pathForGlyph(glyph).boundingRect();
+    double share = 1;
+    if (ink.top() < -ascent)
+        share = std::min(share, ascent / -ink.top());
+    if (ink.bottom() > em - ascent)
+        share = std::min(share, (em - ascent) / ink.bottom());
+    const double steps = std::max(std::floor(em * share * sizeSteps), std::ceil(em * smallestShare * sizeSteps));
+    return {steps / sizeSteps, 0};
+}
+
 // The largest size, in eighths of a pixel up to the em, at which the glyph fits the line, on the Windows
 // baseline or a pixel below or above it (hinting puts a glyph's edges on whole pixels, which may leave room on
-// one side only). Searched by halves, so that a printer's large em costs a few drawings; kept per face.
+// one side only). Searched by halves; kept per face.
 Fitted fittedGlyph(const QRawFont &face, const QString &faceKey, quint32 glyph, int em, int ascent)
 {
     auto &fitted = faces().fitted;
@@ -113,6 +134,8 @@ Fitted fittedGlyph(const QRawFont &face, const QString &faceKey, quint32 glyph, 
         return found.value();
     if (fitted.size() >= maxFitted)
         fitted.clear();
+    if (em > largestDrawnEm)
+        return fitted.insert(key, fittedOutline(face, glyph, em, ascent)).value();
     const auto shiftThatFits = [&](int steps) -> std::optional<int> {
         const QRawFont raw = rawFontAt(face, faceKey, double(steps) / sizeSteps);
         for (const int by : baselineShifts)

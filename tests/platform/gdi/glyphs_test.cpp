@@ -125,6 +125,24 @@ TEST(Glyphs, CharactersAdvanceByTheWindowsCells)
     }
 }
 
+// A glyph at a printer's or a large font's em is fitted by its outline, which stays inside the one-em line and
+// keeps most of the em; the widths stay the Windows cells. (A font of 1000 points once took a minute here.)
+TEST(Glyphs, LargeEmsFitTheirLineByOutline)
+{
+    for (const QString &face : {u"宋体"_s, u"黑体"_s, u"隶书"_s}) {
+        for (const int em : {87, 400, 3072}) {
+            SCOPED_TRACE((face + u" at "_s + QString::number(em) + u" px"_s).toStdString());
+            const QFont qfont = gdi::toQFont({face, pointsOf(em)}, gdi::screenDpi);
+            const int ascent = gdi::lineMetrics(qfont).ascent;
+            const gdi::ShapedLine shaped = gdi::shapedLine(qfont, u"推土机TY"_s);
+            EXPECT_EQ(shaped.advance, 3 * em + 2 * (em / 2));
+            EXPECT_GE(shaped.ink.top(), -ascent - 0.5);
+            EXPECT_LE(shaped.ink.bottom(), em - ascent + 0.5);
+            EXPECT_GE(shaped.ink.height(), 0.8 * em);
+        }
+    }
+}
+
 // A glyph in a half cell stays in it: a wide Latin letter does not run into its neighbour.
 TEST(Glyphs, AsciiGlyphsStayInTheirHalfCells)
 {
