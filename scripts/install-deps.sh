@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev libgl-dev qt6-pdf-dev
   libxlsxwriter-dev libsodium-dev
-  fonts-noto-cjk fonts-arphic-ukai
+  fonts-noto-cjk fonts-arphic-ukai fonts-wqy-microhei
   libqpdf-dev
   xvfb xauth poppler-utils
   python3-openpyxl

@@ -15,7 +15,7 @@ namespace {
 
 // The installed stand-ins; the Hei faces' ideographs are also drawn by the half-width face.
 constexpr QStringView songFamily = u"Noto Serif CJK SC";
-constexpr QStringView heiFamily = u"Noto Sans CJK SC";
+constexpr QStringView heiFamily = u"WenQuanYi Micro Hei";
 constexpr QStringView brushFamily = u"AR PL UKai CN";
 constexpr QStringView halfWidthSansFamily = u"Noto Sans Mono CJK SC";
 

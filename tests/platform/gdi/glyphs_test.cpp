@@ -91,8 +91,7 @@ TEST(Glyphs, IdeographsAreAsDarkAsQtDrawsThemAndStayInTheirStrip)
             const QImage qt = drawnByQt(font, u"推土机"_s, em);
             const QImage ours = drawnByTheContext(font, u"推土机"_s, em);
             const long qtInStrip = inkOf(qt, em, 2 * em);
-            // Hinted, the Hei stand-in's 推 is 14 rows high at 13 px: fitted to the strip it keeps 93.6 %.
-            EXPECT_GE(double(inkOf(ours, em, 2 * em)), 0.93 * double(qtInStrip));
+            EXPECT_GE(double(inkOf(ours, em, 2 * em)), 0.95 * double(qtInStrip));
             EXPECT_LE(qMax(darkestOf(ours, 0, em), darkestOf(ours, 2 * em, 3 * em)), faintEdge) << "ink outside";
             const int tuLeft = margin + em;
             EXPECT_NEAR(strokeGrey(ours, tuLeft, tuLeft + em), strokeGrey(qt, tuLeft, tuLeft + em), 20);

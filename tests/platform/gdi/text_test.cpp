@@ -34,17 +34,17 @@ TEST(Fonts, WindowsNamesMapToInstalledFacesOfTheSameStyle)
     EXPECT_EQ(gdi::installedFamily(u"宋体"_s), u"Noto Serif CJK SC"_s);
     EXPECT_EQ(gdi::installedFamily(u"新宋体"_s), u"Noto Serif CJK SC"_s);
     EXPECT_EQ(gdi::installedFamily(u"仿宋"_s), u"Noto Serif CJK SC"_s);
-    EXPECT_EQ(gdi::installedFamily(u"黑体"_s), u"Noto Sans CJK SC"_s);
+    EXPECT_EQ(gdi::installedFamily(u"黑体"_s), u"WenQuanYi Micro Hei"_s);
     EXPECT_EQ(gdi::installedFamily(u"Arial"_s), u"Arial"_s);
     EXPECT_EQ(QFontInfo(gdi::toQFont({u"宋体"_s, 12}, 96)).family(), u"Noto Serif CJK SC"_s);
-    EXPECT_EQ(QFontInfo(gdi::toQFont({u"黑体"_s, 12}, 96)).family(), u"Noto Sans CJK SC"_s);
+    EXPECT_EQ(QFontInfo(gdi::toQFont({u"黑体"_s, 12}, 96)).family(), u"WenQuanYi Micro Hei"_s);
 }
 
 // A widget given a Windows name (an in-place editor, a label) draws with the same stand-in as the drawing contexts.
 TEST(Fonts, EveryWidgetFindsTheStandInOfAWindowsName)
 {
     EXPECT_EQ(QFontInfo(QFont(u"宋体"_s)).family(), u"Noto Serif CJK SC"_s);
-    EXPECT_EQ(QFontInfo(QFont(u"SimHei"_s)).family(), u"Noto Sans CJK SC"_s);
+    EXPECT_EQ(QFontInfo(QFont(u"SimHei"_s)).family(), u"WenQuanYi Micro Hei"_s);
 }
 
 // A line of the Song and Hei faces is one em high, the baseline 220/256 em down, wherever it is measured.
