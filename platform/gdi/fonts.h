@@ -8,7 +8,8 @@ namespace gdi {
 
 // The installed family that stands in for a Windows font name of the same style: the Song faces
 // (宋体, 新宋体, SimSun, 仿宋) become Noto Serif CJK SC, the Hei faces (黑体, SimHei) WenQuanYi Micro Hei (whose
-// hinted ideographs keep inside a one-em line at screen sizes, so none is drawn smaller to fit), the brush faces (楷体, KaiTi, 隶书, LiSu; Debian has no clerical face) AR PL UKai CN.
+// hinted ideographs keep inside a one-em line at screen sizes, so none is drawn smaller to fit), the brush
+// faces (楷体, KaiTi, 隶书, LiSu; Debian has no clerical face) AR PL UKai CN.
 // Other names pass through unchanged.
 QString installedFamily(const QString &windowsName);
 
