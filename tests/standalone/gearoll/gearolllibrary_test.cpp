@@ -99,7 +99,7 @@ TEST_F(GearollLibrary, CheckedEntriesFillNewPagesOfTwentyAndTheLastIsShown)
     EXPECT_EQ(rowName(3, 5), u"机械45"_s);
     EXPECT_TRUE(rowName(3, 6).isEmpty());
     EXPECT_EQ(active()->QG->TableID, 3);
-    EXPECT_EQ(cellText(*active()->QG, 4, 1), u"机械41"_s);
+    EXPECT_EQ(cellText(*active(), 4, 1), u"机械41"_s);
     EXPECT_TRUE(active()->IsDirty);
     EXPECT_FALSE(library().isVisible());
 }
@@ -157,7 +157,7 @@ TEST_F(GearollLibrary, PuttingIntoTheSelectedRowNeedsATickedEntryAPageAndAMachin
     active()->QG->setCurrentRow(5); // the page's second row
     library().click(u"cmdAddToRow"_s);
     EXPECT_EQ(rowName(1, 2), u"机械1"_s);
-    EXPECT_EQ(cellText(*active()->QG, 5, 1), u"机械1"_s);
+    EXPECT_EQ(cellText(*active(), 5, 1), u"机械1"_s);
     EXPECT_TRUE(active()->IsDirty);
 
     m_ui.clearBoxes();
@@ -206,7 +206,7 @@ TEST_F(GearollLibrary, RowsSentFromADocumentAreKeptByTheSaveAndAtTheEnd)
 
 TEST_F(GearollLibrary, ADamagedLibraryStartsEmptyAndIsKeptAsideAtTheFirstSave)
 {
-    placeBaset();
+    placeBaset(m_program.requiredBaseFiles);
     const QByteArray damaged = repeatedIdLibrary();
     {
         QFile file(libraryFile());

@@ -26,28 +26,9 @@ protected:
     {
         GearollProgram::SetUp();
         ASSERT_TRUE(start());
-        m_window = active();
-        ASSERT_TRUE(m_window);
+        ASSERT_TRUE(active());
     }
-    standaloneshell::frmChild &window() { return *m_window; }
     bidmodel::MachinePages &pages() { return static_cast<gearoll::MachineryKind &>(window().kind()).MachinePages; }
-    widgets::TreeNodes &nodes() { return window().tree().Nodes(); }
-    QString cellText(vb::Long row, vb::Long col) { return ::cellText(*window().QG, row, col); }
-    QStringList childKeys()
-    {
-        QStringList keys;
-        for (const widgets::TreeNode *node : nodes().Item(u"JiXie"_s)->childNodes())
-            keys << node->Key();
-        return keys;
-    }
-    void select(const QString &key) { window().tree().setSelectedItem(nodes().Item(key).get()); }
-    void clickNode(const QString &key)
-    {
-        select(key);
-        window().Tr2_NodeClick(*nodes().Item(key));
-    }
-
-    standaloneshell::frmChild *m_window = nullptr;
 };
 
 TEST_F(GearollPages, AddingUnderTheRootLeavesTheDocumentUnchangedAfterAPageMarksIt)
@@ -229,7 +210,7 @@ TEST_F(GearollPages, ADocumentSavedAndOpenedAgainShowsItsFirstPageAndKeepsItsCou
     standaloneshell::FileOpenProc(main(), again);
     EXPECT_TRUE(m_ui.boxes().isEmpty()) << boxTexts().join(u'|').toStdString();
     ASSERT_EQ(windows().size(), 1);
-    m_window = windows()[0];
+    ASSERT_EQ(active(), windows()[0]);
     EXPECT_EQ(window().Caption(), saved);
     EXPECT_FALSE(window().IsDirty);
     EXPECT_EQ(childKeys(), (QStringList{u"JiXie3"_s, u"JiXie1"_s}));

@@ -117,7 +117,7 @@ TEST_F(GearollPrinting, PrintAllPrintsWholeCopiesInTreeOrderAndShowsThePageAgain
         EXPECT_TRUE(texts[sheet].contains(u"拟投入本合同工程的"_s)) << sheet;
     }
     EXPECT_EQ(window.QG->TableID, 2);
-    EXPECT_EQ(cellText(*window.QG, 4, 1), u"机械页2之机"_s);
+    EXPECT_EQ(cellText(window, 4, 1), u"机械页2之机"_s);
 }
 
 TEST_F(GearollPrinting, PrintPrintsThePageOnShowCopiesTimesAndACancelNothing)

@@ -29,23 +29,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString fatal = u"系统运行所需文件已被移走或删除，系统无法正常运行！"_s;
-
 TEST_F(GearollProgram, WithoutEitherTemplateTheFatalMessageAndNoWindow)
 {
-    for (const QString &missing : {u"Mach.111"_s, u"Mach.333"_s}) {
-        QTemporaryDir dir;
-        QDir(dir.path()).mkdir(u"Baset"_s);
-        for (const QString &name : {u"Mach.111"_s, u"Mach.333"_s}) {
-            if (name != missing)
-                QFile::copy(QStringLiteral(QUENDA_BASET_DIR "/") + name, dir.filePath(u"Baset/"_s + name));
-        }
-        m_ui.clearBoxes();
-        EXPECT_FALSE(standaloneshell::Main(gearoll::descriptor(), dir.path(), {})) << missing.toStdString();
-        ASSERT_EQ(m_ui.boxes().size(), 1);
-        EXPECT_EQ(m_ui.boxes()[0], (ui::MessageBox{fatal, ui::Icon::Critical, ui::Buttons::Ok, u"致命错误"_s}));
-        EXPECT_EQ(standaloneshell::mainForm(), nullptr);
-    }
+    for (const QString &missing : {u"Mach.111"_s, u"Mach.333"_s})
+        EXPECT_FALSE(startsWithout({missing})) << missing.toStdString();
 }
 
 TEST_F(GearollProgram, WithoutTheLibraryItStartsOnANewUntitledDocument)
@@ -245,7 +232,7 @@ TEST_F(GearollProgram, ACommandLinePathInQuotesOpensTheFileAndNoUntitledDocument
 
 TEST_F(GearollProgram, ACommandLinePathThatNamesNoFileEndsInTheOpenBoxAndNoWindow)
 {
-    placeBaset();
+    placeBaset(m_program.requiredBaseFiles);
     ASSERT_TRUE(standaloneshell::Main(gearoll::descriptor(), m_dir.path(), path(u"none.QJX"_s)));
     EXPECT_TRUE(windows().isEmpty());
     ASSERT_EQ(m_ui.boxes().size(), 1);
@@ -455,7 +442,7 @@ TEST_F(GearollProgram, AnUnchangedWindowClosesWithoutAQuestion)
 
 TEST_F(GearollProgram, TheRecentListIsReadNewestFirstAndWrittenBack)
 {
-    placeBaset();
+    placeBaset(m_program.requiredBaseFiles);
     bidshell::IniFilePath = path(u"Ini333.ini"_s);
     bidshell::SaveRecentFile(u"RecentFile1"_s, u"/a.QJX"_s);
     bidshell::SaveRecentFile(u"RecentFile2"_s, u"/b.QJX"_s);
@@ -478,7 +465,7 @@ TEST_F(GearollProgram, TheRecentListIsReadNewestFirstAndWrittenBack)
 
 TEST_F(GearollProgram, ARemovedRecentFileIsSaidAndItsToolHidden)
 {
-    placeBaset();
+    placeBaset(m_program.requiredBaseFiles);
     bidshell::IniFilePath = path(u"Ini333.ini"_s);
     bidshell::SaveRecentFile(u"RecentFile1"_s, path(u"gone.QJX"_s));
     ASSERT_TRUE(start());
