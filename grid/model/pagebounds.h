@@ -24,10 +24,21 @@ constexpr bool isPagePlace(double twips) { return twips >= -maxPageOffsetTwips &
 constexpr qint32 maxPenWidthPixels = 2268;
 constexpr qint32 maxPhotoSidePixels = 2268;
 
-// The largest zoom at which a page of these sides shows within maxPageSideTwips, cut down to two decimals.
+// The largest zoom of any page, however small: a place off the page by a page side, and the photo, stay
+// widget pixels at it (a page of a millionth of a twip would otherwise take any zoom).
+constexpr double maxZoom = 10;
+
+// Whether a page of these sides shows at the zoom within maxPageSideTwips, at no more than maxZoom.
+inline bool zoomFits(double zoom, double pageWidthTwips, double pageHeightTwips)
+{
+    return zoom <= maxZoom && zoom * pageWidthTwips <= maxPageSideTwips && zoom * pageHeightTwips <= maxPageSideTwips;
+}
+
+// The largest zoom at which a page of these sides fits (zoomFits), cut down to two decimals.
 inline double largestZoom(double pageWidthTwips, double pageHeightTwips)
 {
-    const double largest = std::min(maxPageSideTwips / pageWidthTwips, maxPageSideTwips / pageHeightTwips);
+    const double largest =
+        std::min({maxZoom, maxPageSideTwips / pageWidthTwips, maxPageSideTwips / pageHeightTwips});
     return std::floor(largest * 100) / 100;
 }
 

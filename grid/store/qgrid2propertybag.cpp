@@ -183,8 +183,7 @@ void QGrid2::UserControl_ReadProperties(const automation::PropertyBag &PropBag)
         for (const BagKey &key : keys)
             key.read(PropBag.ReadProperty(key.name, key.defaultValue));
         // A zoom larger than the page allows is taken as the largest its setter takes.
-        if (!(double(m_zoomFactor) * m_pageWidth <= bounds::maxPageSideTwips
-              && double(m_zoomFactor) * m_pageHeight <= bounds::maxPageSideTwips))
+        if (!bounds::zoomFits(m_zoomFactor, m_pageWidth, m_pageHeight))
             m_zoomFactor = vb::Single(bounds::largestZoom(m_pageWidth, m_pageHeight));
     } catch (const std::exception &error) {
         ui::showControlError(u"UserControl_ReadProperties"_s, error);

@@ -20,8 +20,6 @@ namespace lattix {
 
 namespace {
 
-constexpr double maxZoomedSideTwips = bounds::maxPageSideTwips;
-
 // A factor in ordinary decimal notation, at most two decimals, no trailing zeros (2.02, 2.1, 2).
 QString factorText(double factor)
 {
@@ -59,7 +57,7 @@ void QGrid2::setZoomFactor(vb::Single value)
         return;
     }
     vb::Single zoom = value;
-    if (!(double(zoom) * m_pageWidth <= maxZoomedSideTwips && double(zoom) * m_pageHeight <= maxZoomedSideTwips)) {
+    if (!bounds::zoomFits(zoom, m_pageWidth, m_pageHeight)) {
         const double cut = bounds::largestZoom(m_pageWidth, m_pageHeight);
         ui::messageBox(u"当前页面尺寸情况的放大倍数不能超过 "_s + factorText(cut) + u" 倍！"_s, ui::Icon::Critical,
                        ui::Buttons::Ok, u"警告"_s);

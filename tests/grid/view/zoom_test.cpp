@@ -67,6 +67,24 @@ TEST_F(Zoom, TheLimitIsCutToTwoDecimalsAndWrittenWithoutTrailingZeros)
     }
 }
 
+// However small the page, the zoom stops at 10: at a larger one a photo a page side off the page (as a table
+// file may place it) no longer turns into a widget pixel.
+TEST_F(Zoom, ATinyPageTakesNoZoomAboveTen)
+{
+    grid.PaintMe = false;
+    grid.setPageWidth(0.001f);
+    grid.setPageHeight(0.001f);
+    grid.setPhotoX(-34020);
+    grid.setPhotoY(34020);
+    grid.setZoomFactor(1e30f);
+    EXPECT_EQ(grid.ZoomFactor(), 10.0f);
+    ASSERT_EQ(boxes().size(), 1);
+    EXPECT_EQ(boxes()[0].text, u"当前页面尺寸情况的放大倍数不能超过 10 倍！"_s);
+    grid.setZoomFactor(10);
+    EXPECT_EQ(grid.ZoomFactor(), 10.0f);
+    EXPECT_EQ(boxes().size(), 1);
+}
+
 TEST_F(Zoom, AFactorExactlyAtTheLimitIsTakenWithoutAMessage)
 {
     grid.setPageWidth(17010);
