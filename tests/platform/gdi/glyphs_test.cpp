@@ -125,11 +125,12 @@ TEST(Glyphs, CharactersAdvanceByTheWindowsCells)
 }
 
 // A glyph at a printer's or a large font's em is fitted by its outline, which stays inside the one-em line and
-// keeps most of the em; the widths stay the Windows cells. (A font of 1000 points once took a minute here.)
+// keeps most of the em; the widths stay the Windows cells. (A font of 1000 points once took a minute here; 22680
+// px is the largest em a grid page reaches, 1701 points at zoom 10.)
 TEST(Glyphs, LargeEmsFitTheirLineByOutline)
 {
     for (const QString &face : {u"宋体"_s, u"黑体"_s, u"隶书"_s}) {
-        for (const int em : {87, 400, 3072}) {
+        for (const int em : {87, 400, 3072, 22680}) {
             SCOPED_TRACE((face + u" at "_s + QString::number(em) + u" px"_s).toStdString());
             const QFont qfont = gdi::toQFont({face, pointsOf(em)}, gdi::screenDpi);
             const int ascent = gdi::lineMetrics(qfont).ascent;
