@@ -35,6 +35,16 @@ struct ToolLayout
 // A separator line between two groups of tools.
 inline const ToolLayout separator{};
 
+// A command button, and a tool that opens the band named.
+inline ToolLayout button(const QString &name, const QString &caption = {}, const QString &tip = {})
+{
+    return {name, caption, tip, ToolKind::Button, {}, true};
+}
+inline ToolLayout bandOpener(const QString &name, const QString &caption, const QString &band)
+{
+    return {name, caption, {}, ToolKind::SubBand, band, true};
+}
+
 struct BandLayout
 {
     QString name{};

@@ -13,6 +13,9 @@ using toolbar::BandKind;
 using toolbar::BandLayout;
 using toolbar::ToolKind;
 using toolbar::ToolLayout;
+using toolbar::bandOpener;
+using toolbar::button;
+using toolbar::separator;
 
 namespace standaloneshell {
 
@@ -82,16 +85,6 @@ const ProgramRow &rowOf(PagedProgram program)
     return rows().first();
 }
 
-ToolLayout tool(const QString &name, const QString &caption, const QString &tip = {})
-{
-    return {name, caption, tip, ToolKind::Button, {}, true};
-}
-
-ToolLayout opener(const QString &name, const QString &caption, const QString &band)
-{
-    return {name, caption, {}, ToolKind::SubBand, band, true};
-}
-
 // A tool of a popup or menu by its name, with the program's caption where the programs differ.
 ToolLayout namedTool(const ProgramRow &row, const QString &name, bool onGridPopup)
 {
@@ -100,13 +93,13 @@ ToolLayout namedTool(const ProgramRow &row, const QString &name, bool onGridPopu
     if (name == u"-"_s)
         return toolbar::separator;
     if (name == u"SetBackProperty"_s)
-        return tool(name, onGridPopup && withLibrary ? u"页面属性(&T)"_s : u"表格属性(&T)"_s);
+        return button(name, onGridPopup && withLibrary ? u"页面属性(&T)"_s : u"表格属性(&T)"_s);
     if (name == u"PrintAll"_s)
-        return tool(name, persons ? u"打印全部(&T)"_s : u"打印全部(&R)"_s);
+        return button(name, persons ? u"打印全部(&T)"_s : u"打印全部(&R)"_s);
     if (name == u"AddAllToModel"_s)
-        return tool(name, (persons ? u"全部添加至"_s : u"全部添加到"_s) + row.libraryWord + u"(&T)"_s);
+        return button(name, (persons ? u"全部添加至"_s : u"全部添加到"_s) + row.libraryWord + u"(&T)"_s);
     if (name == u"ManageModel"_s)
-        return tool(name, row.libraryWord + u"管理(&M)"_s);
+        return button(name, row.libraryWord + u"管理(&M)"_s);
     static const QList<std::pair<QString, QString>> captions{
         {u"Refresh"_s, u"刷新(&F)"_s},
         {u"Delete"_s, u"删除(&D)"_s},
@@ -120,9 +113,9 @@ ToolLayout namedTool(const ProgramRow &row, const QString &name, bool onGridPopu
     };
     for (const auto &[known, caption] : captions) {
         if (known == name)
-            return tool(name, caption, name == u"Refresh"_s ? u"刷新"_s : QString());
+            return button(name, caption, name == u"Refresh"_s ? u"刷新"_s : QString());
     }
-    return tool(name, name);
+    return button(name, name);
 }
 
 QList<ToolLayout> namedTools(const ProgramRow &row, const QStringList &names, bool onGridPopup)
@@ -138,44 +131,44 @@ QList<ToolLayout> namedTools(const ProgramRow &row, const QStringList &names, bo
 QList<BandLayout> pagedProgramBands(PagedProgram program)
 {
     const ProgramRow &row = rowOf(program);
-    const ToolLayout newTool = tool(u"New"_s, u"新建(&N)"_s, u"新建文档"_s);
-    const ToolLayout open = tool(u"Open"_s, u"打开(&O)"_s, u"打开文档"_s);
-    const ToolLayout save = tool(u"Save"_s, u"保存(&S)"_s, u"保存当前文档"_s);
-    const ToolLayout exit = tool(u"Exit"_s, u"退出"_s, u"退出系统"_s);
-    const ToolLayout preview = tool(u"Preview"_s, u"打印预览(&V)"_s);
-    const ToolLayout sep = toolbar::separator;
+    const ToolLayout newTool = button(u"New"_s, u"新建(&N)"_s, u"新建文档"_s);
+    const ToolLayout open = button(u"Open"_s, u"打开(&O)"_s, u"打开文档"_s);
+    const ToolLayout save = button(u"Save"_s, u"保存(&S)"_s, u"保存当前文档"_s);
+    const ToolLayout exit = button(u"Exit"_s, u"退出"_s, u"退出系统"_s);
+    const ToolLayout preview = button(u"Preview"_s, u"打印预览(&V)"_s);
+    const ToolLayout separator = toolbar::separator;
 
     QList<ToolLayout> childFile{newTool,
                                 open,
                                 save,
-                                tool(u"SaveAs"_s, u"另存为(&A)"_s),
-                                sep,
-                                tool(u"Print"_s, u"打印(&P)"_s, u"打印当前文档"_s),
+                                button(u"SaveAs"_s, u"另存为(&A)"_s),
+                                separator,
+                                button(u"Print"_s, u"打印(&P)"_s, u"打印当前文档"_s),
                                 preview,
                                 namedTool(row, u"PrintAll"_s, false),
-                                sep};
+                                separator};
     // The recent files: hidden until the recent list gives them a path as caption.
     for (int i = 1; i <= 6; ++i)
         childFile.append({u"Recent"_s + QString::number(i), {}, {}, ToolKind::Button, {}, false});
-    childFile << sep << exit;
+    childFile << separator << exit;
 
     return {
-        {u"mnuMain"_s, u"父窗口菜单"_s, BandKind::MenuBar, {opener(u"mnuFile"_s, u"文件(&F)"_s, u"MainmnuFile"_s)}},
-        {u"MainmnuFile"_s, {}, BandKind::Popup, {newTool, open, sep, exit}},
+        {u"mnuMain"_s, u"父窗口菜单"_s, BandKind::MenuBar, {bandOpener(u"mnuFile"_s, u"文件(&F)"_s, u"MainmnuFile"_s)}},
+        {u"MainmnuFile"_s, {}, BandKind::Popup, {newTool, open, separator, exit}},
         {u"mnuChild"_s, u"子窗口菜单"_s, BandKind::MenuBar,
-         {opener(u"mnuChildFile"_s, u"文件(&F)"_s, u"ChildmnuFile"_s),
-          opener(u"mnuWindowOpener"_s, u"窗口(&W)"_s, u"mnuWindow"_s),
-          opener(u"mnuHelpOpener"_s, u"帮助(&H)"_s, u"mnuHelp"_s)}},
+         {bandOpener(u"mnuChildFile"_s, u"文件(&F)"_s, u"ChildmnuFile"_s),
+          bandOpener(u"mnuWindowOpener"_s, u"窗口(&W)"_s, u"mnuWindow"_s),
+          bandOpener(u"mnuHelpOpener"_s, u"帮助(&H)"_s, u"mnuHelp"_s)}},
         {u"ChildmnuFile"_s, {}, BandKind::Popup, childFile},
         {u"barStandard"_s, u"标准工具栏"_s, BandKind::Toolbar,
-         {newTool, open, save, sep, tool(u"PrintDir"_s, u"打印(&P)"_s, u"打印当前文档"_s), preview, sep,
+         {newTool, open, save, separator, button(u"PrintDir"_s, u"打印(&P)"_s, u"打印当前文档"_s), preview, separator,
           namedTool(row, u"Refresh"_s, false), namedTool(row, u"SetBackProperty"_s, false),
           {u"Zoom"_s, u"缩放(&Z)"_s, u"缩放"_s, ToolKind::Combo, {}, true}}},
         {u"mnuWindow"_s, u"窗口(&W)"_s, BandKind::Popup,
-         {tool(u"TileH"_s, u"横向平铺(&H)"_s), tool(u"TileV"_s, u"纵向平铺(&V)"_s), tool(u"TileCascade"_s, u"层叠(&C)"_s),
+         {button(u"TileH"_s, u"横向平铺(&H)"_s), button(u"TileV"_s, u"纵向平铺(&V)"_s), button(u"TileCascade"_s, u"层叠(&C)"_s),
           {u"WindowList"_s, {}, {}, ToolKind::WindowList, {}, true}}},
         {u"mnuHelp"_s, u"帮助(&H)"_s, BandKind::Popup,
-         {tool(u"HelpAbout"_s, u"关于(&A)"_s), tool(u"HelpContent"_s, u"内容(&C)"_s)}},
+         {button(u"HelpAbout"_s, u"关于(&A)"_s), button(u"HelpContent"_s, u"内容(&C)"_s)}},
         {u"Popup"_s, u"右键菜单"_s, BandKind::Popup, namedTools(row, row.popup, false)},
         {u"Popup1"_s, u"右键菜单"_s, BandKind::Popup, namedTools(row, row.popup1, true)},
     };
