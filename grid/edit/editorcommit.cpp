@@ -50,10 +50,8 @@ std::optional<FocusedItem> focusedItem(QGrid2 &grid)
 
 // Said when the text is committed, not first when a save is refused: the text stays in the cell as typed,
 // for the user to change.
-void warnIfUnstorable(const QString &text)
+void warnUnstorable(const QString &characters)
 {
-    const QString characters = codepage::unencodableCharacters(text);
-    if (characters.isEmpty()) return;
     ui::messageBox(characters + u" 不在 GBK 字符集内，文件不能保存。文字已留在单元格中，请在保存前改掉。"_s,
                    ui::Icon::Exclamation, ui::Buttons::Ok, u"警告"_s);
 }
@@ -125,7 +123,12 @@ void QGrid2::Text1_Validate(bool &)
             FocusRect1->show();
             placeFocusRect();
         }
-        warnIfUnstorable(text);
+        if (const QString characters = codepage::unencodableCharacters(text); !characters.isEmpty()) {
+            // The box takes the focus: the editor, its text committed, is closed first, so that losing the
+            // focus commits nothing a second time.
+            Text1->hide();
+            warnUnstorable(characters);
+        }
     } catch (const std::exception &error) {
         ui::showControlError(u"Text1_Validate"_s, error);
     }
