@@ -1,3 +1,4 @@
+#include "tests/charts/headerink.h"
 #include "tests/charts/recordingtarget.h"
 #include "tests/charts/slope/xielvfixture.h"
 #include "tests/support/testpaths.h"
@@ -219,6 +220,17 @@ TEST(XieLvFrame, RendersTheEmptyPage)
     c->ForceRefresh();
     ASSERT_TRUE(c.boxes.boxes().isEmpty());
     ASSERT_TRUE(c->Back1->image().save(testpaths::outputFile(u"xielv-frame.png"_s)));
+}
+
+} // namespace
+
+namespace {
+
+// A year over one narrow month ran over its cell's line: the headers read whole inside their cells or not at all.
+TEST(XieLvFrame, TimeHeadersReadWholeInTheirCellsAtEveryZoomAndOnPaper)
+{
+    NewControl c;
+    chartstest::expectHeadersReadWhole(*c, c->TuLiWidth(), 3);
 }
 
 } // namespace
