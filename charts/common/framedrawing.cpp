@@ -80,11 +80,16 @@ void drawTitleRows(const ChartControl &chart, DrawTarget &surface, const FrameBo
     int subLeft = box.R - box.across(35);
     const int subRight = box.R - box.across(5);
     const QString number = chart.HeTongDuan();
-    text(dc, u"第"_s + QString(codepage::byteLength(number) + 2, u' ') + u"合同段"_s, subLeft, box.titleBottom,
-         subRight, box.subBottom, 0);
+    const QString blanks(codepage::byteLength(number) + 2, u' ');
+    text(dc, u"第"_s + blanks + u"合同段"_s, subLeft, box.titleBottom, subRight, box.subBottom, 0);
+    // The underline over the numeral stops a quarter em short of 合, where the blank before it would run it
+    // into the character.
+    const int words = subLeft + dc.GetTextExtent(u"第"_s + blanks).width();
+    const int quarterEm = gdi::pixelHeight(dc.font().size, dc.dpi()) / 4;
     surface.setUnderline(true);
     subLeft += nearest(vb::Single(chart.subFont()->Size()) * millimetresPerPoint * box.z * box.sx);
-    text(dc, u" "_s + number + u" "_s, subLeft, box.titleBottom, subRight, box.subBottom, 0);
+    text(dc, u" "_s + number + u" "_s, subLeft, box.titleBottom, std::min(subRight, words - quarterEm), box.subBottom,
+         0);
 }
 
 void drawYearQuarterRows(gdi::DrawingContext &dc, const ChartControl &chart, const std::function<int(vb::Long)> &monthX,

@@ -5,9 +5,12 @@
 
 #include "charts/slope/xielvclass.h"
 #include "platform/gdi/paintercontext.h"
+#include "platform/print/printer.h"
 #include "tests/support/testpaths.h"
 
+#include <QFile>
 #include <QImage>
+#include <QPdfDocument>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -162,6 +165,45 @@ TEST(XieLvLegend, NineKindsAreToldApartOnPaper)
             }
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// A page with a line of every kind, each in the pen style its legend sample shows and the next ones, printed to a
+// PDF file at 600 dpi (build-test/test-output/xielv-every-kind.pdf, to be looked at): the printer takes every line
+// and the legend, and the text layer gives back the nine kinds' names.
+TEST(XieLvLegend, EveryKindIsPrinted)
+{
+    NewControl c;
+    c->setBeginYear(2026);
+    c->setBeginMonth(1);
+    c->setEndYear(2027);
+    c->setEndMonth(12);
+    c->setGongQi(24);
+    for (int k = 0; k < slopix::workClassCount; ++k) {
+        const qint32 style = k == slopix::XieLvTongDao ? flexara::OrvanDash : k % 5;
+        auto line = c->AllPs->Add(k + 1, k, style, 0.3f, 0, 1.5f, 2);
+        const float y = 620.f - 45.f * float(k);
+        for (const auto &[x, dy] : {std::pair{330.f, 0.f}, {600.f, -40.f}, {900.f, -60.f}})
+            line->cPs->Add(x, y + dy);
+    }
+    c->AllCount = slopix::workClassCount;
+    const QString path = testpaths::outputFile(u"xielv-every-kind.pdf"_s);
+    QFile::remove(path);
+    auto printer = print::Printer::pdfFile(path, printerDpi);
+    printer->setPaperSizeMm(QSizeF(c->PageWidth(), c->PageHeight()));
+    QObject *target = printer.get();
+    c->PrintData(target, 1);
+    printer->EndDoc();
+    EXPECT_TRUE(c.boxes.boxes().isEmpty());
+    QPdfDocument document;
+    ASSERT_EQ(document.load(path), QPdfDocument::Error::None);
+    EXPECT_EQ(document.pageCount(), 1);
+    const QString text = document.getAllText(0).text();
+    for (int k = 0; k < slopix::workClassCount; ++k)
+        EXPECT_TRUE(text.contains(slopix::legendText(k))) << k;
 }
 
 } // namespace
