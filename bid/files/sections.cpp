@@ -3,10 +3,10 @@
 #include "bid/files/fileframe.h"
 #include "bid/files/records.h"
 #include "bid/files/sectionfile.h"
+#include "bid/model/nextid.h"
 #include "bid/model/tablekind.h"
 
 #include <algorithm>
-#include <limits>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -65,9 +65,8 @@ public:
                 s.failAt(at, m_repeated.arg(storedId));
             return storedId;
         }
-        if (*m_counter == std::numeric_limits<vb::Long>::max())
-            throw vb::RuntimeError(vb::ErrorNumber::Overflow);
-        return ++*m_counter;
+        *m_counter = bidmodel::nextID(*m_counter);
+        return *m_counter;
     }
 
 private:

@@ -7,9 +7,11 @@
 #include "bid/files/fileframe.h"
 #include "bid/files/solefile.h"
 #include "bid/files/treesections.h"
+#include "bid/model/nextid.h"
 
 #include "platform/widgets/tree.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -82,6 +84,11 @@ DocumentContent readDocumentFile(const QString &path, const ProgramDescriptor &p
     checkDocumentHeader(content.header, path);
     // A counter below a page's ID would give the next page an ID that is taken.
     content.kind->PageCounter = std::max(content.header.PageCount, content.kind->highestPageID());
+    // A counter beyond the largest a program writes leaves no room for the next page: damage.
+    if (content.kind->PageCounter > bidmodel::largestIDCount)
+        throw binfile::FormatError(binfile::ErrorNumber::InvalidFileFormat,
+                                   u"页计数 %1 已到上限，其后无法再添加页"_s.arg(content.kind->PageCounter),
+                                   bidfiles::dataPosition, path);
     return content;
 }
 
