@@ -462,7 +462,8 @@ TEST_F(LibraryWindowTest, ADamagedLibraryIsReportedOnceKeptAsideAndReplacedByThe
 // overflow in the box of whatever called it and changes nothing; the full library is saved and read again.
 TEST_F(LibraryWindowTest, AnAddPastTheLastIdRaisesOverflowAndChangesNothing)
 {
-    ASSERT_TRUE(QFile::copy(testpaths::dataFile(u"crafted/Mach-one-id-left.000"_s), libraryFile(u"Mach.000"_s)));
+    const QString library = libraryFile(u"Mach.000"_s);
+    ASSERT_FALSE(testpaths::copyOfFixture(u"crafted/Mach-one-id-left.000"_s, library).isEmpty());
     const auto window = machinery();
     ASSERT_TRUE(m_ui.boxes().isEmpty());
     window->AddJiXie(bidmodel::cJiXie{});
@@ -488,7 +489,8 @@ TEST_F(LibraryWindowTest, AnAddPastTheLastIdRaisesOverflowAndChangesNothing)
 // A library whose counter is already at the largest Long is refused as any damaged library is.
 TEST_F(LibraryWindowTest, ALibraryWhoseCounterCannotGrowIsReportedAsDamaged)
 {
-    ASSERT_TRUE(QFile::copy(testpaths::dataFile(u"crafted/Mach-counter-at-end.000"_s), libraryFile(u"Mach.000"_s)));
+    const QString library = libraryFile(u"Mach.000"_s);
+    ASSERT_FALSE(testpaths::copyOfFixture(u"crafted/Mach-counter-at-end.000"_s, library).isEmpty());
     const auto window = machinery();
     ASSERT_EQ(m_ui.boxes().size(), 1);
     EXPECT_EQ(m_ui.boxes().front().text, u"读取模板过程中发生错误！"_s);

@@ -16,7 +16,6 @@
 #include "tests/support/testpaths.h"
 
 #include <QApplication>
-#include <QFile>
 
 #include <functional>
 
@@ -236,14 +235,15 @@ TEST_F(GearollPages, ADocumentSavedAndOpenedAgainShowsItsFirstPageAndKeepsItsCou
 TEST_F(GearollPages, APageCounterWithNoRoomLeftRefusesTheAddAndBeyondItTheFile)
 {
     for (const QString name : {u"counter-full.QJX"_s, u"counter-at-end.QJX"_s})
-        ASSERT_TRUE(QFile::copy(testpaths::dataFile(u"crafted/"_s + name), path(name)));
+        ASSERT_FALSE(testpaths::copyOfFixture(u"crafted/"_s + name, path(name)).isEmpty());
 
     EXPECT_TRUE(opens(path(u"counter-full.QJX"_s))) << boxTexts().join(u'|').toStdString();
     EXPECT_EQ(window().kind().PageCounter, 0x7ffffffe);
     const QStringList keys = childKeys();
     select(u"JiXie1"_s);
-    for (const auto &add : std::initializer_list<std::function<void()>>{
-             [&] { window().AddPage(); }, [&] { window().InsertPage(); }, [&] { window().AddPageDir(true); }}) {
+    const std::function<void()> adds[] = {[&] { window().AddPage(); }, [&] { window().InsertPage(); },
+                                          [&] { window().AddPageDir(true); }};
+    for (const auto &add : adds) {
         EXPECT_EQ(testsupport::errorOf(add), 6);
         EXPECT_EQ(childKeys(), keys);
         EXPECT_EQ(window().kind().PageCounter, 0x7ffffffe);
