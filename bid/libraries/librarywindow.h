@@ -131,7 +131,8 @@ public:
     QStringList takingButtons() const override { return Kind::takingButtons(); }
 
     // A new entry as the add command (numbered: the editor's add-next) makes it, its row appended and
-    // selected; sets IsDirty.
+    // selected; sets IsDirty. This and every add below raise overflow (6) and change nothing when IDCount is
+    // the largest Long.
     std::shared_ptr<Entry> addEntry(bool numbered);
     // The entry behind a row, by its tag; none when the library has no such entry.
     std::shared_ptr<Entry> entryOf(const widgets::ListItem &row) const;

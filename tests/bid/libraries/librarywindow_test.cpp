@@ -7,6 +7,7 @@
 #include "platform/ui/scriptedservice.h"
 #include "tests/bid/libraries/recordingdocument.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/errorof.h"
 #include "tests/support/testpaths.h"
 
 #include <QApplication>
@@ -455,6 +456,47 @@ TEST_F(LibraryWindowTest, ADamagedLibraryIsReportedOnceKeptAsideAndReplacedByThe
     window->click(u"cmdSave"_s);
     EXPECT_EQ(QFileInfo(asideName(path)).size(), 19) << "the damaged file is kept beside it";
     EXPECT_EQ(QFileInfo(path).size(), 15 + 30 + 4 + 16 * 8);
+}
+
+// The largest Long is never handed out: the entry before it is the last one, and every add after it raises
+// overflow in the box of whatever called it and changes nothing; the full library is saved and read again.
+TEST_F(LibraryWindowTest, AnAddPastTheLastIdRaisesOverflowAndChangesNothing)
+{
+    const QString library = libraryFile(u"Mach.000"_s);
+    ASSERT_FALSE(testpaths::copyOfFixture(u"crafted/Mach-one-id-left.000"_s, library).isEmpty());
+    const auto window = machinery();
+    ASSERT_TRUE(m_ui.boxes().isEmpty());
+    window->AddJiXie(bidmodel::cJiXie{});
+    ASSERT_EQ(window->IDCount, 0x7ffffffe);
+    window->click(u"cmdSave"_s);
+    ASSERT_FALSE(window->IsDirty);
+
+    window->click(u"cmdAdd"_s);
+    ASSERT_EQ(m_ui.boxes().size(), 1);
+    EXPECT_TRUE(m_ui.boxes().front().text.endsWith(u"溢出"_s)) << m_ui.boxes().front().text.toStdString();
+    EXPECT_EQ(testsupport::errorOf([&] { window->AddJiXie(bidmodel::cJiXie{}); }), 6);
+    EXPECT_EQ(window->IDCount, 0x7ffffffe);
+    EXPECT_EQ(window->cJiXies().Count(), 1);
+    EXPECT_EQ(window->LV().ListItems().Count(), 1);
+    EXPECT_FALSE(window->IsDirty);
+
+    const auto again = machinery();
+    EXPECT_EQ(again->IDCount, 0x7ffffffe);
+    EXPECT_EQ(again->cJiXies().Count(), 1);
+    EXPECT_EQ(m_ui.boxes().size(), 1);
+}
+
+// A library whose counter is already at the largest Long is refused as any damaged library is.
+TEST_F(LibraryWindowTest, ALibraryWhoseCounterCannotGrowIsReportedAsDamaged)
+{
+    const QString library = libraryFile(u"Mach.000"_s);
+    ASSERT_FALSE(testpaths::copyOfFixture(u"crafted/Mach-counter-at-end.000"_s, library).isEmpty());
+    const auto window = machinery();
+    ASSERT_EQ(m_ui.boxes().size(), 1);
+    EXPECT_EQ(m_ui.boxes().front().text, u"读取模板过程中发生错误！"_s);
+    EXPECT_EQ(window->IDCount, 0);
+    window->AddJiXie(bidmodel::cJiXie{});
+    EXPECT_EQ(window->IDCount, 1);
 }
 
 TEST_F(LibraryWindowTest, AFailedSaveSaysSoAndKeepsTheChange)

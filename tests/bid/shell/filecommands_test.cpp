@@ -24,6 +24,7 @@
 #include "platform/widgets/commondialog.h"
 #include "platform/widgets/splitterbar.h"
 #include "platform/widgets/treeview.h"
+#include "tests/support/testpaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -502,6 +503,32 @@ TEST_F(FileCommands, RefusedFilesLeaveNoWindow)
         } else {
             EXPECT_EQ(shown, refusal.boxes.front());
         }
+    }
+}
+
+// A project file whose page settings no page could take is refused whole like any damage: no window, no box
+// from the grid or the zoom boxes, the open box naming the field. The persons' main font size at 276 and
+// the persons' zoom at 288.
+TEST_F(FileCommands, PageSettingsNoPageTakesRefuseTheFileWhole)
+{
+    const struct
+    {
+        QString file;
+        QString field;
+    } cases[] = {{u"persons-main-font-1e9.bdx"_s, u"正文字号"_s}, {u"persons-zoom-nan.bdx"_s, u"缩放比例"_s}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        QString file = testpaths::copyOfFixture(u"crafted/"_s + c.file, path(c.file));
+        ASSERT_FALSE(file.isEmpty());
+        service.clearBoxes();
+        FileOpenProc(main, file);
+        EXPECT_TRUE(windows().isEmpty());
+        EXPECT_EQ(OpenDocumentSet.Count(), 0);
+        expectSettled();
+        ASSERT_EQ(service.boxes().size(), 1);
+        EXPECT_TRUE(service.boxes().front().title.endsWith(u"|( FileOpen )"_s));
+        EXPECT_TRUE(service.boxes().front().text.contains(c.field))
+            << service.boxes().front().text.toStdString();
     }
 }
 
