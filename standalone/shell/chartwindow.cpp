@@ -98,6 +98,7 @@ bool ChartWindow::openDocument(const QString &path)
 
 void ChartWindow::saveDocument(const QString &path)
 {
+    chart->EndDrawing();
     bidfiles::saveChartFile(path, m_main.program().fileKind, streamCallsOf(*chart));
 }
 
@@ -132,6 +133,12 @@ void ChartWindow::resizeEvent(QResizeEvent *)
 void ChartWindow::Form_Resize()
 {
     chart->setGeometry(rect());
+}
+
+void ChartWindow::Form_QueryUnload(qint16 &Cancel)
+{
+    chart->EndDrawing();
+    DocumentWindow::Form_QueryUnload(Cancel);
 }
 
 void ChartWindow::Form_Unload()
