@@ -748,9 +748,11 @@ private:
     // A double click on the page (grid/edit/typedkeys.cpp).
     void Back1_DblClick();
     // The control's key handlers: arrow keys move the current cell or, with Ctrl alone, the picked object;
-    // KeyPress gets the typed characters, Enter (13) and Backspace (8) (grid/edit/typedkeys.cpp).
+    // KeyPress gets the typed ASCII characters, Enter (13) and Backspace (8); typeText gets a key's text in
+    // any script (grid/edit/typedkeys.cpp).
     void UserControl_KeyDown(qint16 KeyCode, qint16 Shift);
     void UserControl_KeyPress(qint16 &KeyAscii);
+    void typeText(const QString &typed);
     void connectPageInput();
     // The press, drag and refocus steps of the main body and the bands.
     // (foot: the foot band, else the sub-title band.)
@@ -957,6 +959,7 @@ private:
     vb::Long EditLines = 1;
     vb::Single EditTop = 0; // the editor's top when it was opened
     bool EditArmed = false; // the editor's change handler works only while True
+    bool EditorOpening = false; // while openBodyEditor runs
     // A ruler drag: the border of row DragRow (0 the top margin) or column DragCol (0 the left margin) taken
     // at DragStartX / DragStartY (ruler twips); RulerMoved once the pointer moved with it.
     bool RowDragging = false;
