@@ -110,6 +110,7 @@ QRectF QGrid2::bodyEditorBox(const CellBase &item, vb::Long row, vb::Long col, d
 
 void QGrid2::openBodyEditor(EditorEntry entry, const QString &text)
 {
+    if (!bodyEditAllowed()) return;
     const CellRegion region = bodyRegion(*this);
     lattix::Cell &cell = region.cell(CurrentRow(), CurrentCol());
     lattix::MergedRange *range =
