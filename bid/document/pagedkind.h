@@ -5,6 +5,7 @@
 #include "bid/files/pagenodes.h"
 
 #include "baset/maps/pagemaps.h"
+#include "bid/model/nextid.h"
 
 #include "platform/vb/error.h"
 #include "platform/widgets/tree.h"
@@ -49,7 +50,7 @@ template <typename Traits, typename Create>
 Made<Traits> make(widgets::Tree &tree, typename Traits::Pages &pages, vb::Long &counter, Placement placement,
                   Create create)
 {
-    const vb::Long ID = vb::toLong(qint64(counter) + 1);
+    const vb::Long ID = bidmodel::nextID(counter);
     checkPageFree(tree, Traits::kind, ID, pages.Item(ID) != nullptr);
     Made<Traits> made{create(pages, ID), {}};
     try {

@@ -9,6 +9,7 @@
 #include "standalone/shell/programlibrary.h"
 
 #include "bid/document/windowparts.h"
+#include "bid/model/nextid.h"
 
 #include "controls/frame/orvanxpframe.h"
 #include "controls/frame/xpbutton.h"
@@ -215,7 +216,7 @@ void frmChild::ShowPage(vb::Long ID)
 vb::Long frmChild::addPageNode(const QString &relative, bool before)
 {
     const ProgramDescriptor &program = m_main.program();
-    const vb::Long n = m_kind->PageCounter + 1;
+    const vb::Long n = bidmodel::nextID(m_kind->PageCounter);
     const QString key = pageKey(n);
     // The ID and the key are checked free before anything changes: no page without a node.
     if (m_kind->hasPage(n) || m_tree->Nodes().Item(key))

@@ -26,6 +26,7 @@
 #include "platform/widgets/splitterbar.h"
 #include "platform/widgets/treeview.h"
 #include "tests/support/gridtyping.h"
+#include "tests/support/testpaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,6 +39,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -350,6 +352,33 @@ TEST_F(FileCommands, FailedSaveKeepsTheOldFileCaptionAndChanges)
     EXPECT_EQ(RecentFileList.Count(), 0);
 }
 
+// Text the file cannot hold is never written with "?" in its place: the save is refused with a box naming the
+// text, the file stays as it was and the bid stays changed. A page's field and a chart's title alike.
+TEST_F(FileCommands, TextTheFileCannotHoldRefusesTheSaveNamingIt)
+{
+    const std::function<void(frmChild &)> places[] = {
+        [](frmChild &window) { window.document().RenYuans.Item(1)->Name = u"泵😀한"_s; },
+        [](frmChild &window) { window.XL->setTitle(u"泵😀한"_s); },
+    };
+    for (const auto &place : places) {
+        frmChild &window = savedBid(path());
+        const QByteArray saved = contents(path());
+        place(window);
+        window.setIsDirty(true);
+        service.clearBoxes();
+        main.OnToolCommand(main.ABar->tool(u"FileSave"_s));
+        EXPECT_EQ(contents(path()), saved);
+        EXPECT_TRUE(window.IsDirty());
+        ASSERT_EQ(service.boxes().size(), 1);
+        EXPECT_TRUE(service.boxes().front().text.contains(u"文本“泵😀한”中的 “😀”“한” 不在 GBK 字符集内"_s))
+            << qPrintable(service.boxes().front().text);
+        expectSettled();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"bid.bdx"_s}) << "no temporary file left";
+        window.setIsDirty(false);
+        close(window);
+    }
+}
+
 TEST_F(FileCommands, SaveAsReleasesTheEarlierPath)
 {
     frmChild &window = savedBid(path(u"a.bdx"_s));
@@ -504,6 +533,32 @@ TEST_F(FileCommands, RefusedFilesLeaveNoWindow)
         } else {
             EXPECT_EQ(shown, refusal.boxes.front());
         }
+    }
+}
+
+// A project file whose page settings no page could take is refused whole like any damage: no window, no box
+// from the grid or the zoom boxes, the open box naming the field. The persons' main font size at 276 and
+// the persons' zoom at 288.
+TEST_F(FileCommands, PageSettingsNoPageTakesRefuseTheFileWhole)
+{
+    const struct
+    {
+        QString file;
+        QString field;
+    } cases[] = {{u"persons-main-font-1e9.bdx"_s, u"正文字号"_s}, {u"persons-zoom-nan.bdx"_s, u"缩放比例"_s}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        QString file = testpaths::copyOfFixture(u"crafted/"_s + c.file, path(c.file));
+        ASSERT_FALSE(file.isEmpty());
+        service.clearBoxes();
+        FileOpenProc(main, file);
+        EXPECT_TRUE(windows().isEmpty());
+        EXPECT_EQ(OpenDocumentSet.Count(), 0);
+        expectSettled();
+        ASSERT_EQ(service.boxes().size(), 1);
+        EXPECT_TRUE(service.boxes().front().title.endsWith(u"|( FileOpen )"_s));
+        EXPECT_TRUE(service.boxes().front().text.contains(c.field))
+            << service.boxes().front().text.toStdString();
     }
 }
 
