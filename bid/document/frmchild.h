@@ -232,6 +232,10 @@ public:
     void NodeClick(widgets::TreeNode *Node);
     // The tree the page commands act on: Tr1 when it had the focus last, else Tr0.
     widgets::TreeView &currentTree() const { return IsTr1 ? *Tr1 : *Tr0; }
+    // Page ID of a kind shown as a click on its node shows it (without the click's refusal while a page is
+    // being shown): the kind's template loaded and the kind switched when another kind is on show, the page
+    // buttons as that allows. The page commands show their result this way.
+    void showNodePage(vb::Long kind, vb::Long ID);
     // The kind's empty page: its template and settings, no page of it shown (TableID and CurID -1), the
     // page buttons as that allows.
     void showEmptyPage(vb::Long kind);
@@ -360,6 +364,9 @@ private:
     // The chart controls' events (chartpages.cpp): the shared chart handlers with the main window's names.
     void connectChartPages();
 
+    // False while the grid shows a paged kind's template for no person or page of it (a group node, a kind
+    // emptied): a commit there would be stored nowhere.
+    bool pageOnShowHasRecord() const;
     // The write-backs of the grid kinds, one per kind (cellwriteback.cpp).
     void StoreRenYuanCell(vb::Long iRow, vb::Long iCol, const QString &sText);
     void StoreJiXieCell(vb::Long iRow, vb::Long iCol, const QString &sText);

@@ -100,11 +100,16 @@ void frmChild::showKindPage(vb::Long pageKind, vb::Long ID)
     PreClass = CurClass;
 }
 
-void frmChild::showEmptyPage(vb::Long pageKind)
+void frmChild::showNodePage(vb::Long pageKind, vb::Long ID)
 {
     const FlagGuard showing(IsShowingNode);
-    showKindPage(pageKind, -1);
+    showKindPage(pageKind, ID);
     CheckCmd();
+}
+
+void frmChild::showEmptyPage(vb::Long pageKind)
+{
+    showNodePage(pageKind, -1);
 }
 
 void frmChild::showPageOfKind(vb::Long pageKind, vb::Long ID)

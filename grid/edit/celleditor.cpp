@@ -116,6 +116,7 @@ void QGrid2::openBodyEditor(EditorEntry entry, const QString &text)
 {
     if (EditorOpening) return;
     const QScopedValueRollback opening(EditorOpening, true);
+    if (!bodyEditAllowed()) return;
     const CellRegion region = bodyRegion(*this);
     lattix::Cell &cell = region.cell(CurrentRow(), CurrentCol());
     lattix::MergedRange *range =

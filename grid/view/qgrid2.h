@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -258,6 +259,11 @@ public:
     QString FileTitle;
     using GridPage::TablePage;
     vb::Long TableID = 0; // the data page shown; set by the host
+    // The host's say over the user's edits of the main body's text: asked before the in-place editor opens
+    // (a typed key, input-method text, a double click) and before a paste, cut or clear of the body; False
+    // refuses the edit, the host having told the user why. The host's own writes are never asked. Unset, every
+    // edit goes ahead.
+    void setBodyEditGate(std::function<bool()> gate) { m_bodyEditGate = std::move(gate); }
     vb::Variant TableTag;
     using GridPage::PrintSubShade;
     using GridPage::PrintFootShade;
@@ -1077,6 +1083,10 @@ private:
     QLabel *lblEmpty = nullptr; // the empty page's hint
     QLabel *imgLock = nullptr; // shown while the table is locked
     QLabel *lblTip = nullptr; // the dragged border's size, beside the pointer
+
+    std::function<bool()> m_bodyEditGate;
+    // True unless the host's gate refuses the edit of the main body about to begin.
+    bool bodyEditAllowed() const { return !m_bodyEditGate || m_bodyEditGate(); }
 };
 
 } // namespace lattix

@@ -97,6 +97,7 @@ frmChild::frmChild(frmMain &main, QWidget *parent)
     QG->lower();
     connect(QG, &lattix::QGrid2::CellTextChange, this,
             [this](qint32 iRow, qint32 iCol, const QString &sText) { QG_CellTextChange(iRow, iCol, sText); });
+    biddocument::takeEditsOnlyOnRecords(*QG, [this] { return m_kind->hasPage(QG->TableID); });
 }
 
 frmChild::~frmChild()

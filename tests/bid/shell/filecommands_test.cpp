@@ -16,6 +16,7 @@
 #include "charts/curve/managecurve.h"
 #include "charts/slope/xielv.h"
 #include "controls/frame/orvanxpframe.h"
+#include "controls/frame/xpbutton.h"
 #include "grid/view/qgrid2.h"
 #include "platform/toolbar/band.h"
 #include "platform/toolbar/commandbars.h"
@@ -24,6 +25,7 @@
 #include "platform/widgets/commondialog.h"
 #include "platform/widgets/splitterbar.h"
 #include "platform/widgets/treeview.h"
+#include "tests/support/gridtyping.h"
 #include "tests/support/testpaths.h"
 
 #include <QCoreApplication>
@@ -174,7 +176,14 @@ TEST_F(FileCommands, NewBidStandsReadyAsTheActiveWindow)
     for (QWidget *shown : std::initializer_list<QWidget *>{window.QG, window.Frame1, window.VBar, window.HBar,
                                                           window.Frame[0], window.Frame[1]})
         EXPECT_TRUE(shown->isVisible());
-    EXPECT_EQ(window.document().Tr0.SelectedItem(), nullptr) << "no person is shown yet";
+    // The first person shown as a click on its node shows it, so what is typed goes into a person.
+    const auto selected = window.document().Tr0.SelectedItem();
+    ASSERT_TRUE(selected);
+    EXPECT_EQ(selected->Key(), u"RenYuan1"_s);
+    EXPECT_EQ(window.QG->TableID, 1);
+    EXPECT_EQ(window.CurID, 1);
+    EXPECT_EQ(window.PreClass, bidmodel::PageClasses::RenYuan);
+    EXPECT_TRUE(window.cmdDelete->Enabled() && window.cmdInsert->Enabled()) << "a person is chosen";
 
     // The window's settings are the persons', so nothing of zero reaches the grid or a later write.
     EXPECT_EQ(window.ZoomFactor, 0.9f);
@@ -202,6 +211,27 @@ TEST_F(FileCommands, NewBidStandsReadyAsTheActiveWindow)
     EXPECT_EQ(singleBytes(persons->OffsetT), QByteArray::fromHex("668E2645"));
     EXPECT_EQ(window.PageBacks().Item(u"ZhouQi"_s)->OffsetL,
               std::nextafter(window.PageBacks().Item(u"JiQi"_s)->OffsetL, 2000.0f));
+}
+
+TEST_F(FileCommands, WhatIsTypedIntoANewBidIsThePersonsAndComesBackAfterASave)
+{
+    frmChild &window = newBid();
+    ASSERT_TRUE(testsupport::typeIntoCell(*window.QG, 1, 2, u"张工"_s)) << "the name cell of person 1";
+    EXPECT_EQ(window.RenYuans().Item(1)->Name, u"张工"_s);
+    EXPECT_EQ(window.document().Tr0.Nodes().Item(u"RenYuan1"_s)->Text(), u"张工"_s);
+    EXPECT_TRUE(window.IsDirty()) << "closing asks before the name is lost";
+    ASSERT_TRUE(FileSaveProc(main, path(), window));
+    close(window);
+    OpenDocumentSet.Clear();
+
+    QString file = path();
+    FileOpenProc(main, file);
+    ASSERT_NE(active(), nullptr);
+    EXPECT_EQ(active()->RenYuans().Item(1)->Name, u"张工"_s);
+    lattix::QGrid2 &grid = *active()->QG;
+    const auto cell = grid.Cell(1, 2);
+    EXPECT_EQ(cell->Merged ? grid.MergedRanges->Item(cell->MergedRangeID)->Text() : cell->Text(), u"张工"_s);
+    EXPECT_TRUE(service.boxes().isEmpty());
 }
 
 // What a new bid and an open build goes unseen unless the build completes.
