@@ -43,11 +43,10 @@ bool Main(const ProgramDescriptor &program, const QString &programFolder, const 
     }
     bidshell::frmSplash &splash = bidshell::putUpSplash();
     splash.setWindowTitle(u"关于 "_s + program.name);
-    if (!program.splashTip.isEmpty()) {
-        splash.lblTip->setText(program.splashTip);
-        splash.lblTip->setVisible(true);
+    splash.lblTip->setText(program.splashTip);
+    splash.lblTip->setVisible(!program.splashTip.isEmpty());
+    if (!program.splashTip.isEmpty())
         ui::service().processEvents();
-    }
     bidshell::IniFilePath = QDir(programFolder).filePath(program.iniFileName);
     delete mainWindow.data();
     mainWindow = new frmMain(program);
