@@ -59,6 +59,7 @@ int runProgram(const ProgramDescriptor &program, int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(program.name);
     ui::setProgramName(program.name);
+    bidshell::prepareApplication();
     const QStringList arguments = QApplication::arguments().mid(1);
     if (!Main(program, QApplication::applicationDirPath(), arguments.join(u' '))) {
         endForms();
