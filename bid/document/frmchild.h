@@ -239,7 +239,8 @@ public:
 
     // The window's events, as the main window and Qt raise them.
     void Form_Load();
-    // The window became the active document: the band of the shown kind with its zoom, the other bands hidden.
+    // The window became the active document: the tools that depend on the kind of page on show (matchToolsToPage),
+    // the band of the shown kind with its zoom, the other bands hidden. Opening or making a bid ends with it.
     Q_INVOKABLE void Form_Activate();
     // Cancel: set to refuse the close. UnloadMode is not read.
     void Form_QueryUnload(qint16 &Cancel, qint16 UnloadMode);
@@ -393,6 +394,8 @@ private:
     void Tr1_MouseUp(int Button, int Shift, float X, float Y);
     void treeMouseUp(const widgets::TreeView &tree, vb::Long firstKind, vb::Long lastKind, int Button);
     void showKindPage(vb::Long pageKind, vb::Long ID);
+    // The export is there only while a grid page is on show.
+    void matchToolsToPage();
     void showPageOfKind(vb::Long pageKind, vb::Long ID);
 
     DocumentHost &m_host;
