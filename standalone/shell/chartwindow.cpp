@@ -81,6 +81,7 @@ ChartWindow::~ChartWindow()
 
 void ChartWindow::newDocument()
 {
+    chart->startPeriodAtCurrentMonth();
     chart->show();
 }
 
