@@ -439,8 +439,8 @@ TEST_F(WorkbookFileTest, ExportToExcelWithoutAProgramSavesWhereTheUserSaysAndTel
                                     widgets::FileFlags::OverwritePrompt | widgets::FileFlags::HideReadOnly |
                                         widgets::FileFlags::PathMustExist}));
     EXPECT_TRUE(program.opened.isEmpty());
-    EXPECT_EQ(scripted().boxes(), QList{ui::MessageBox{u"工作簿已保存到：\r\n"_s + chosen, ui::Icon::Information,
-                                                       ui::Buttons::Ok, QString(), 1}});
+    const ui::MessageBox told{u"工作簿已保存到：\r\n"_s + chosen, ui::Icon::Information, ui::Buttons::Ok, QString(), 1};
+    EXPECT_EQ(scripted().boxes(), QList{told});
     for (const ui::MessageBox &box : scripted().boxes())
         EXPECT_FALSE(box.text.contains(u"Excel"_s));
     EXPECT_EQ(scripted().busyDepth(), 0);
