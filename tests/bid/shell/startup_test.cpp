@@ -159,8 +159,8 @@ TEST(QtTranslations, QtsOwnButtonsAndFileDialogReadInChinese)
         const char *source;
         QString chinese;
     };
-    for (const Case &c : {Case{"QPlatformTheme", "OK", u"确定"_s}, Case{"QPlatformTheme", "Yes", u"是"_s},
-                          Case{"QPlatformTheme", "No", u"否"_s}, Case{"QPlatformTheme", "Cancel", u"取消"_s},
+    for (const Case &c : {Case{"QPlatformTheme", "OK", u"确定"_s}, Case{"QPlatformTheme", "&Yes", u"是(&Y)"_s},
+                          Case{"QPlatformTheme", "&No", u"否(&N)"_s}, Case{"QPlatformTheme", "Cancel", u"取消"_s},
                           Case{"QFileDialog", "&Save", u"保存(&S)"_s}}) {
         EXPECT_EQ(QCoreApplication::translate(c.context, c.source), c.chinese) << c.source;
     }
