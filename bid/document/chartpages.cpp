@@ -6,6 +6,8 @@
 #include "charts/curve/managecurve.h"
 #include "charts/slope/xielv.h"
 
+#include <initializer_list>
+
 using namespace Qt::StringLiterals;
 
 namespace biddocument {
@@ -16,6 +18,12 @@ void frmChild::connectChartPages()
     connectChartEvents(*XL, u"frmChild"_s, slopeDiagramTools(), m_host, hooks);
     connectChartEvents(*GL, u"frmChild"_s, managementCurveTools(), m_host, hooks);
     connectChartEvents(*ZT, u"frmChild"_s, barChartTools(), m_host, hooks);
+}
+
+void frmChild::EndChartDrawing()
+{
+    for (charts::ChartControl *chart : std::initializer_list<charts::ChartControl *>{XL, GL, ZT})
+        chart->EndDrawing();
 }
 
 } // namespace biddocument

@@ -283,6 +283,7 @@ void frmChild::Form_QueryUnload(qint16 &Cancel, qint16 /*UnloadMode*/)
         return;
     }
     m_host.setCanBeUnloaded(false);
+    EndChartDrawing();
     if (IsDirty()) {
         const QString text = u"文件："_s + u"\r\n\r\n"_s + Caption() + u"\r\n\r\n"_s + u"的内容已经被修改，是否保存？"_s;
         const ui::Answer answer =

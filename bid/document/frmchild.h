@@ -203,6 +203,9 @@ public:
     // PreClass is left for the caller. HidePageKind hides one kind's control and band.
     void SwitchPageKind(vb::Long kind);
     void HidePageKind(vb::Long kind);
+    // Every chart's line being drawn ended as its right click ends it (charts::ChartControl::EndDrawing):
+    // what the save, the printing and the close of the bid do first. A chart page hidden ends its own.
+    void EndChartDrawing();
 
     // ---- The person, machinery and instrument pages (the bidpages routines on QG and Tr0) and the trees.
     // A delete that leaves the group node selected shows the kind's empty page, as a click on that node does.
@@ -242,7 +245,8 @@ public:
     // The window became the active document: the tools that depend on the kind of page on show (matchToolsToPage),
     // the band of the shown kind with its zoom, the other bands hidden. Opening or making a bid ends with it.
     Q_INVOKABLE void Form_Activate();
-    // Cancel: set to refuse the close. UnloadMode is not read.
+    // Cancel: set to refuse the close. A line being drawn on a chart is ended first, so a kept line counts as
+    // a change to save. UnloadMode is not read.
     void Form_QueryUnload(qint16 &Cancel, qint16 UnloadMode);
     void Form_Unload();
     void Form_Resize();

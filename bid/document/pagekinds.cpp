@@ -99,6 +99,8 @@ void frmChild::HidePageKind(vb::Long kind)
     const std::optional<PageControl> hidden = pageControlOf(*this, kind);
     if (!hidden)
         return;
+    if (auto *chart = qobject_cast<charts::ChartControl *>(hidden->control))
+        chart->EndDrawing();
     hidden->control->setVisible(false);
     m_host.setBandVisible(hidden->band, false);
     m_host.recalcLayout();

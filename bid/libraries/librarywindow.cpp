@@ -327,7 +327,7 @@ void LibraryWindowOf<Kind>::showInRow(widgets::ListItem &row, const Entry &entry
 
 template <typename Kind>
 bool LibraryWindowOf<Kind>::AttachRenWithItem(const widgets::ListItem *Item,
-                                              std::shared_ptr<bidmodel::RenYuan> &R) const
+                                              std::shared_ptr<Entry> &R) const
     requires std::same_as<Kind, PersonLibraryKind>
 {
     if (!Item)

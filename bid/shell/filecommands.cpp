@@ -78,6 +78,7 @@ bool FileSave(frmMain &main, const QString &path, frmChild &window)
 {
     try {
         const CommandLock lock(main, &window);
+        window.EndChartDrawing();
         bidfiles::saveProjectFile(window.document(), chartsOf(window), path);
         window.setCaption(canonicalPath(path));
         window.setIsDirty(false);

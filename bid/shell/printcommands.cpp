@@ -19,12 +19,14 @@ namespace {
 
 using biddocument::frmChild;
 
-// A command on the active document window.
+// A command on the active document window, which prints its charts with the lines being drawn ended.
 ToolCommand onBid(const QString &name, void (*action)(frmMain &, frmChild &, const QString &label))
 {
     return {name, [name, action](frmMain &main, toolbar::Tool &) {
-                if (auto *window = qobject_cast<frmChild *>(activeDocumentWindow(main)))
+                if (auto *window = qobject_cast<frmChild *>(activeDocumentWindow(main))) {
+                    window->EndChartDrawing();
                     action(main, *window, name);
+                }
             }};
 }
 

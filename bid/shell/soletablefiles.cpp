@@ -95,6 +95,7 @@ bool exportSoleTable(frmMain &main, const SoleTableKind &kind, const QString &Fi
             bidfiles::exportOnePageKind(Child.document(), kind.kind, FileName);
             break;
         case SoleProcedure::Chart:
+            chartOf(Child, kind.kind).EndDrawing();
             bidfiles::exportChart(kind.kind, streamCallsOf(&chartOf(Child, kind.kind)), FileName);
             break;
         }
@@ -118,6 +119,8 @@ bool importSoleTable(frmMain &main, const SoleTableKind &kind, const QString &Fi
             bidfiles::importOnePageKind(Child.document(), kind.kind, FileName);
             break;
         case SoleProcedure::Chart:
+            // The file replaces the chart: a line begun on it ends first, so no half-drawn line carries over.
+            chartOf(Child, kind.kind).EndDrawing();
             bidfiles::importChart(kind.kind, streamCallsOf(&chartOf(Child, kind.kind)), FileName);
             break;
         }

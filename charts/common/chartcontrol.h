@@ -161,6 +161,10 @@ public:
     // (AllCount keeps its value, so IDs are not reused); DeleteLine the line CurID, when CurID names one.
     Q_INVOKABLE void Clear();
     Q_INVOKABLE void DeleteLine();
+    // Ends a line being drawn, as a right click would, before the host switches the page away, saves, prints
+    // or closes, so that nothing drawn is dropped unseen: see EditableChart. A chart that is not drawn with the
+    // mouse has nothing to end. True when a line was kept.
+    Q_INVOKABLE virtual bool EndDrawing() { return false; }
 
     // The settings dialog under the chart's caption, handed the page values and the control's own fonts
     // (which its OK changes in place, each attribute raising Change). On OK the values go through their

@@ -18,6 +18,7 @@ constexpr qint16 copyPen = 13;
 constexpr gdi::Color red = 255;
 constexpr vb::Single lowestReleasePoint = 88; // the paste point stays clear of the paper's top-left corner
 constexpr vb::Single hitDistance = 6;
+const QString drawingHint = u"右键结束"_s;
 
 } // namespace
 
@@ -77,6 +78,30 @@ void EditableChart::resetDrawing()
     PX = {0};
     PY = {0};
     PointCount = 0;
+    showDrawingHint(false);
+}
+
+void EditableChart::showDrawingHint(bool shown)
+{
+    // Nothing else on screen tells that a line goes on until the right button ends it.
+    Back1->setToolTip(shown ? drawingHint : QString());
+}
+
+bool EditableChart::EndDrawing()
+{
+    if (PointCount < 1 || !shapeArmed()) return false;
+    IsDrawing = false;
+    if (PointCount > 1) {
+        finishLine();
+        return true;
+    }
+    Back1->setDrawMode(xorPen);
+    drawArmedShape(PX, PY, BackColor() ^ armedColor());
+    Back1->setDrawMode(copyPen);
+    Back1->Refresh();
+    resetDrawing();
+    Q_EMIT DrawingDone();
+    return false;
 }
 
 void EditableChart::trapMouseError(const QString &handler, const std::exception &error)
@@ -183,6 +208,7 @@ void EditableChart::mouseDown(qint16 Button, vb::Single X, vb::Single Y)
     PY[PointCount] = drawnY(Y);
     if (PointCount > 1 && PX[PointCount - 1] == X && PY[PointCount - 1] == Y) return;
     PointCount += 1;
+    if (PointCount == 1) showDrawingHint(true);
 }
 
 void EditableChart::mouseMove(qint16 Button, vb::Single X, vb::Single Y)

@@ -30,6 +30,12 @@ public:
     // the display point than 6 pixels; none gives nullptr.
     std::shared_ptr<AllP> lineAt(vb::Single X, vb::Single Y);
 
+    // A line begun with at least two clicked points is kept exactly as a right click keeps it (Change, then
+    // DrawingDone); a single point is dropped, its rubber band wiped, and DrawingDone raised, so the host
+    // releases its drawing tool. Either way the shape is disarmed. Armed with no point yet, nothing is being
+    // drawn and the drawing stays armed.
+    bool EndDrawing() override;
+
     // The editing state, read-only for the tests.
     bool lineSelected() const { return LineSelected; }
     vb::Long curPointID() const { return CurPointID; }
@@ -97,6 +103,7 @@ private:
     void keepDrawnLine();
     void addDrawnLine();
     void resetDrawing();
+    void showDrawingHint(bool shown);
     // The Y a click or the rubber band gives the line being drawn.
     vb::Single drawnY(vb::Single Y) const;
     void trapMouseError(const QString &handler, const std::exception &error);

@@ -85,10 +85,12 @@ QList<ToolCommand> chartCommands(const ChartVariant &variant)
                         [](frmMain &, ChartWindow &window) { window.chart->SetBackProperty(); })
              << onChart(u"Refresh"_s, [](frmMain &, ChartWindow &window) { window.chart->ForceRefresh(); })
              << onChart(u"Preview"_s, [](frmMain &main, ChartWindow &window) {
+                    window.chart->EndDrawing();
                     runPreview(*bidpreview::frmGLPreview(*window.chart, &main));
                 });
     for (const QString &print : {u"Print"_s, u"PrintDir"_s}) {
         commands << onChart(print, [](frmMain &main, ChartWindow &window) {
+            window.chart->EndDrawing();
             PrintSheet(main, bidpreview::chartPage(*window.chart).PrintData, paperOf(*window.chart));
         });
     }

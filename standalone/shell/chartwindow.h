@@ -44,7 +44,8 @@ public:
     // refused with bidfiles::ForeignFileKind before the control sees it; a stream the control refuses (it has
     // shown its box and kept its chart) gives False.
     bool openDocument(const QString &path) override;
-    // The chart written as the program's chart file through a safe save.
+    // The chart written as the program's chart file through a safe save, a line being drawn ended first as
+    // its right click ends it.
     void saveDocument(const QString &path) override;
 
     float zoomFactor() const override;
@@ -53,6 +54,8 @@ public:
     // The window's events: the child menu, and the zoom box showing the control's zoom.
     void Form_Load() override;
     void Form_Resize();
+    // A line being drawn is ended first, so a kept line is a change the close asks to save.
+    void Form_QueryUnload(qint16 &Cancel) override;
     // A drawing armed in the window ends with it, then the closing every window does.
     void Form_Unload() override;
 

@@ -21,6 +21,9 @@ void frmChild::newDocument()
     QString path = templatePath(program);
     QG->LoadData(path);
     takeNewDocumentSettings();
+    // The template's sub-title says "第一合同段" where the document has no section yet: the page shows what
+    // the document holds and saves, as an open of the saved file would.
+    RefreshPage();
     showControls();
 }
 

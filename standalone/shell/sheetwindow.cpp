@@ -40,6 +40,10 @@ void SheetWindow::newDocument()
     QString path = templatePath(m_main.program());
     QG->LoadData(path);
     takeNewDocumentSettings();
+    // The sheet shows what the document holds and saves, as an open of the saved file would: its settings
+    // (the template says "第一合同段" where the document has no section yet) and its records' presets.
+    RefreshPage();
+    ShowSheet();
     QG->show();
 }
 

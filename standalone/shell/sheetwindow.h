@@ -23,8 +23,8 @@ public:
     // The program's show routine: the records into the sheet's value cells.
     void ShowSheet();
 
-    // The template with the program's new-document settings, which stay in the window: the grid keeps the
-    // template's fonts, offsets, zoom and cell texts until the page settings are confirmed.
+    // The template with the program's new-document settings applied (the template's zoom kept) and the fresh
+    // records shown: what a save and an open would show.
     void newDocument() override;
     // The file's settings and records, then the template without painting, the file's zoom (the zoom box
     // following), the settings applied and the records shown.

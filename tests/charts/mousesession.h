@@ -11,6 +11,19 @@ namespace chartstest {
 constexpr qint16 left = 1;
 constexpr qint16 right = 2;
 
+// With drawing armed: clicks the vertices on the paper with the band following the mouse, and leaves the band
+// 30 pixels right of the last one: a line begun and not yet ended. No vertices, no event.
+inline void beginLine(tapestra::CommonBack &paper, const QList<QPointF> &points)
+{
+    if (points.isEmpty()) return;
+    for (const QPointF &p : points) {
+        Q_EMIT paper.MouseMove(0, 0, float(p.x()), float(p.y()));
+        Q_EMIT paper.MouseDown(left, 0, float(p.x()), float(p.y()));
+        Q_EMIT paper.MouseUp(left, 0, float(p.x()), float(p.y()));
+    }
+    Q_EMIT paper.MouseMove(0, 0, float(points.last().x()) + 30, float(points.last().y()));
+}
+
 // Drives a chart through its paper panel's mouse events and records the events it raises, in order.
 struct MouseSession
 {
@@ -42,11 +55,7 @@ struct MouseSession
     // 30 pixels right of the last one.
     void clickLine(const QList<QPointF> &points)
     {
-        for (const QPointF &p : points) {
-            move(0, float(p.x()), float(p.y()));
-            click(left, float(p.x()), float(p.y()));
-        }
-        move(0, float(points.last().x()) + 30, float(points.last().y()));
+        beginLine(*chart.Back1, points);
         click(right, float(points.last().x()) + 30, float(points.last().y()));
     }
 };

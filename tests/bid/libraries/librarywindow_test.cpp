@@ -474,6 +474,25 @@ TEST_F(LibraryWindowTest, AFailedSaveSaysSoAndKeepsTheChange)
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
+// An entry holding text the file cannot hold: the save is refused with the box naming the text, the file on disk
+// and the library's change stay.
+TEST_F(LibraryWindowTest, TextTheFileCannotHoldRefusesTheSaveNamingIt)
+{
+    const QString path = libraryFile(u"Mach.000"_s);
+    const auto window = machinery();
+    fill(*window, 1);
+    window->click(u"cmdSave"_s);
+    const QByteArray saved = binfile::File::openForReading(path).bytes();
+    window->cJiXies().Item(1)->MC = u"泵😀한"_s;
+    window->IsDirty = true;
+    window->click(u"cmdSave"_s);
+    ASSERT_EQ(m_ui.boxes().size(), 1);
+    EXPECT_EQ(m_ui.boxes().front().text,
+              u"库文件保存失败，修改尚未保存：\n文本“泵😀한”中的 “😀”“한” 不在 GBK 字符集内，文件不能保存，请改掉后再保存。"_s);
+    EXPECT_TRUE(window->IsDirty);
+    EXPECT_EQ(binfile::File::openForReading(path).bytes(), saved);
+}
+
 TEST_F(LibraryWindowTest, TheInstrumentWindowIsMadeOnFirstUseAndEveryChangedLibraryIsWrittenAtTheEnd)
 {
     bidmodel::cYiQis stored;

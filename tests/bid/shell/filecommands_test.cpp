@@ -36,6 +36,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -318,6 +319,33 @@ TEST_F(FileCommands, FailedSaveKeepsTheOldFileCaptionAndChanges)
     EXPECT_TRUE(window.CanUnlaodMe);
     EXPECT_EQ(OpenDocumentSet.Count(), 0) << "a failed save changes neither list";
     EXPECT_EQ(RecentFileList.Count(), 0);
+}
+
+// Text the file cannot hold is never written with "?" in its place: the save is refused with a box naming the
+// text, the file stays as it was and the bid stays changed. A page's field and a chart's title alike.
+TEST_F(FileCommands, TextTheFileCannotHoldRefusesTheSaveNamingIt)
+{
+    const std::function<void(frmChild &)> places[] = {
+        [](frmChild &window) { window.document().RenYuans.Item(1)->Name = u"泵😀한"_s; },
+        [](frmChild &window) { window.XL->setTitle(u"泵😀한"_s); },
+    };
+    for (const auto &place : places) {
+        frmChild &window = savedBid(path());
+        const QByteArray saved = contents(path());
+        place(window);
+        window.setIsDirty(true);
+        service.clearBoxes();
+        main.OnToolCommand(main.ABar->tool(u"FileSave"_s));
+        EXPECT_EQ(contents(path()), saved);
+        EXPECT_TRUE(window.IsDirty());
+        ASSERT_EQ(service.boxes().size(), 1);
+        EXPECT_TRUE(service.boxes().front().text.contains(u"文本“泵😀한”中的 “😀”“한” 不在 GBK 字符集内"_s))
+            << qPrintable(service.boxes().front().text);
+        expectSettled();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"bid.bdx"_s}) << "no temporary file left";
+        window.setIsDirty(false);
+        close(window);
+    }
 }
 
 TEST_F(FileCommands, SaveAsReleasesTheEarlierPath)

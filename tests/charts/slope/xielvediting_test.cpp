@@ -122,9 +122,56 @@ TEST(XieLvMouse, ARightClickAfterOneVertexKeepsDrawing)
     EXPECT_TRUE(s.x().DrawingZhunBei);
     EXPECT_EQ(s.x().pointCount(), 1);
     EXPECT_TRUE(s.events.isEmpty());
+    EXPECT_EQ(s.c->Back1->toolTip(), u"右键结束"_s); // the hint stays while the line goes on
     s.click(left, 400, 300);
     s.click(right, 400, 300);
     EXPECT_EQ(s.verticesOf(1), (QList<QPointF>{{300, 300}, {400, 300}}));
+    EXPECT_TRUE(s.c->Back1->toolTip().isEmpty());
+}
+
+// What the host asks before it switches the page, saves, prints or closes: the line being drawn ends as a
+// right click ends it, a single point is dropped with its band, and nothing armed without a point changes.
+TEST(XieLvMouse, EndDrawingKeepsALineAsARightClickWouldAndDropsASinglePoint)
+{
+    struct Case
+    {
+        const char *name;
+        QList<QPointF> clicked;
+        bool kept;
+        QStringList events;
+        bool stillArmed;
+    };
+    const Case cases[] = {
+        {"armed, nothing clicked", {}, false, {}, true},
+        {"one point", {{300, 300}}, false, {u"DrawingDone"_s}, false},
+        {"three points", {{300, 300}, {400, 250}, {500, 260}}, true, {u"Change"_s, u"DrawingDone"_s}, false},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Session s;
+        s.arm(&slopix::XieLv::DrawingLuJi);
+        const QImage before = s.c->Back1->image();
+        chartstest::beginLine(*s.c->Back1, k.clicked);
+        EXPECT_EQ(s.c->Back1->toolTip(), k.clicked.isEmpty() ? QString() : u"右键结束"_s);
+
+        EXPECT_EQ(s.x().EndDrawing(), k.kept);
+        EXPECT_EQ(s.events, k.events);
+        EXPECT_EQ(s.x().IsDrawing, k.stillArmed);
+        EXPECT_EQ(s.x().DrawingLuJi, k.stillArmed);
+        EXPECT_EQ(s.x().pointCount(), 0);
+        EXPECT_TRUE(s.c->Back1->toolTip().isEmpty());
+        if (k.kept) {
+            EXPECT_EQ(s.x().AllCount, 1);
+            EXPECT_EQ(s.verticesOf(1), k.clicked);
+        } else {
+            EXPECT_EQ(s.x().AllPs->Count(), 0);
+            EXPECT_EQ(s.c->Back1->image(), before); // no band is left behind
+        }
+        // Nothing more to end.
+        s.events.clear();
+        EXPECT_FALSE(s.x().EndDrawing());
+        EXPECT_TRUE(s.events.isEmpty());
+    }
 }
 
 TEST(XieLvMouse, RepeatedClicksCountOnlyForTheFirstTwoVertices)

@@ -340,6 +340,40 @@ TEST_F(CellEditor, LosingTheFocusCommitsUnlessAPickListIsOpen)
     EXPECT_EQ(left->count(), 1);
 }
 
+// Text the files cannot hold reaches the cell as typed, and a box names the characters a save would refuse.
+TEST_F(CellEditor, TextTheFilesCannotHoldIsCommittedWithABoxNamingItsCharacters)
+{
+    const struct
+    {
+        QString text;
+        QString named; // empty: no box
+    } cases[] = {
+        {u"泵站"_s, {}},
+        {u"泵😀한😀"_s, u"“😀”“한”"_s},
+        {u"张𠀀"_s, u"“𠀀”"_s},
+    };
+    for (const auto &c : cases) {
+        viewtesting::scripted().clearBoxes();
+        const auto committed = edittesting::record(&grid, &lattix::QGrid2::CellTextChange);
+        focusOn(3, 2);
+        type(u"a"_s);
+        editor().setPlainText(c.text);
+        pressInEditor(Qt::Key_Return);
+        EXPECT_TRUE(editor().isHidden());
+        EXPECT_EQ(grid.Cell(3, 2)->Text(), c.text) << "kept as typed, for the user to change";
+        ASSERT_EQ(committed->size(), 1);
+        EXPECT_EQ(committed->at(0).at(2).toString(), c.text);
+        const QList<ui::MessageBox> &boxes = viewtesting::scripted().boxes();
+        if (c.named.isEmpty()) {
+            EXPECT_TRUE(boxes.isEmpty()) << c.text.toStdString();
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 1) << c.text.toStdString();
+        EXPECT_EQ(boxes[0], (ui::MessageBox{c.named + u" 不在 GBK 字符集内，文件不能保存。文字已留在单元格中，请在保存前改掉。"_s,
+                                            ui::Icon::Exclamation, ui::Buttons::Ok, u"警告"_s}));
+    }
+}
+
 // ---- Double click and pick lists ----
 
 TEST_F(CellEditor, ADoubleClickOpensTheCellsOwnTextSelected)

@@ -141,6 +141,50 @@ TEST_F(SheetProgram, WhatIsTypedIntoTheMapComesBackAndTheRestIsTheTemplates)
     }
 }
 
+// Every main-body cell and the contract section as the sheet shows them, row by row.
+QStringList sheetTexts(const lattix::QGrid2 &grid)
+{
+    QStringList texts;
+    for (int row = 1; row <= grid.Rows(); ++row) {
+        for (int col = 1; col <= grid.Cols(); ++col)
+            texts << cellText(grid, row, col);
+    }
+    return texts << grid.SubCells->Item(2)->Text();
+}
+
+// A new sheet shows the records' presets it holds, so one typed cell, saved and opened again, comes back among
+// exactly what the sheet showed before.
+TEST_F(SheetProgram, ANewSheetShowsWhatItHoldsAndItsReopenedFileShowsTheSame)
+{
+    struct Case
+    {
+        const standaloneshell::ProgramDescriptor &program;
+        std::pair<int, int> typed;
+        std::pair<int, int> preset;
+        QString presetText;
+    };
+    const Case cases[] = {{cyclora::descriptor(), {2, 2}, {3, 2}, u"路基填筑"_s},
+                          {weightra::descriptor(), {3, 6}, {10, 6}, u"100"_s},
+                          {indexa::descriptor(), {3, 5}, {9, 5}, u"1.00"_s}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.program.name.toStdString());
+        ASSERT_TRUE(start(c.program));
+        standaloneshell::SheetWindow &window = *active();
+        EXPECT_EQ(cellText(*window.QG, c.preset.first, c.preset.second), c.presetText);
+        EXPECT_FALSE(window.IsDirty);
+        const auto [row, col] = c.typed;
+        window.QG->setCellText(row, col, u"8"_s);
+        Q_EMIT window.QG->CellTextChange(row, col, u"8"_s);
+        const QStringList shown = sheetTexts(*window.QG);
+
+        standaloneshell::SheetWindow *opened = open(saveAndClose(u"typed"_s));
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(sheetTexts(*opened->QG), shown);
+        standaloneshell::endForms();
+        bidshell::OpenDocumentSet.Clear();
+    }
+}
+
 TEST_F(SheetProgram, TheDefaultsComeBackFromThePageDialogAsItRoundsThem)
 {
     struct Case
