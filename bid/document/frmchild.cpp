@@ -252,6 +252,7 @@ void frmChild::Form_Load()
 
 void frmChild::Form_Activate()
 {
+    matchToolsToPage();
     struct Bands
     {
         QString shown;

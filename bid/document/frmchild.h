@@ -246,7 +246,8 @@ public:
 
     // The window's events, as the main window and Qt raise them.
     void Form_Load();
-    // The window became the active document: the band of the shown kind with its zoom, the other bands hidden.
+    // The window became the active document: the tools that depend on the kind of page on show (matchToolsToPage),
+    // the band of the shown kind with its zoom, the other bands hidden. Opening or making a bid ends with it.
     Q_INVOKABLE void Form_Activate();
     // Cancel: set to refuse the close. A line being drawn on a chart is ended first, so a kept line counts as
     // a change to save. UnloadMode is not read.
@@ -404,6 +405,8 @@ private:
     void Tr1_MouseUp(int Button, int Shift, float X, float Y);
     void treeMouseUp(const widgets::TreeView &tree, vb::Long firstKind, vb::Long lastKind, int Button);
     void showKindPage(vb::Long pageKind, vb::Long ID);
+    // The export is there only while a grid page is on show.
+    void matchToolsToPage();
     void showPageOfKind(vb::Long pageKind, vb::Long ID);
 
     DocumentHost &m_host;

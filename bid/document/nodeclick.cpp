@@ -84,7 +84,7 @@ void frmChild::showKindPage(vb::Long pageKind, vb::Long ID)
 {
     CurClass = pageKind;
     CurID = ID;
-    m_host.setToolEnabled(u"FileExport"_s, bidmodel::isGridKind(CurClass));
+    matchToolsToPage();
     // A group node shows its kind's empty page also when a page of the kind is shown, so the grid never keeps
     // a page whose node is not the one selected.
     const bool emptyGroup = ID == -1 && isPagedKind(CurClass);
@@ -98,6 +98,11 @@ void frmChild::showKindPage(vb::Long pageKind, vb::Long ID)
         SwitchPageKind(CurClass);
     }
     PreClass = CurClass;
+}
+
+void frmChild::matchToolsToPage()
+{
+    m_host.setToolEnabled(u"FileExport"_s, bidmodel::isGridKind(CurClass));
 }
 
 void frmChild::showNodePage(vb::Long pageKind, vb::Long ID)

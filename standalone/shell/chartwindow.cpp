@@ -75,6 +75,7 @@ ChartWindow::~ChartWindow()
 
 void ChartWindow::newDocument()
 {
+    chart->startPeriodAtCurrentMonth();
     chart->show();
 }
 
