@@ -134,7 +134,8 @@ TEST_F(DocumentWindow, ActivationShowsTheBandOfTheShownKindWithItsZoom)
         host = RecordingHost();
         child->CurClass = kind;
         child->Form_Activate();
-        EXPECT_TRUE(host.calls.isEmpty()) << kind;
+        // No band and no zoom box: only the export follows the page on show, off where no grid page is.
+        EXPECT_EQ(host.calls, QStringList{u"disable FileExport"_s}) << kind;
         EXPECT_TRUE(host.toolText.empty()) << kind;
     }
 }
