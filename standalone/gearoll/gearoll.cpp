@@ -7,8 +7,6 @@
 
 #include "baset/maps/pagesettings.h"
 #include "bid/files/fileframe.h"
-#include "bid/shell/basepaths.h"
-#include "grid/view/qgrid2.h"
 
 using namespace Qt::StringLiterals;
 
@@ -54,16 +52,10 @@ standaloneshell::ProgramDescriptor makeDescriptor()
     program.bands = bands();
     program.commands = {
         onWindow(u"DeleteAllJieXie"_s, [](frmChild &window) { window.DeleteAllPages(); }),
-        onWindow(u"AddSoleToModel"_s, [](frmChild &window) { window.AddRowToModel(window.QG->CurrentRow()); }),
-        onWindow(u"AddPageToModel"_s, [](frmChild &window) { window.AddPageToModel(window.QG->TableID); }),
-        onWindow(u"AddAllToModel"_s, [](frmChild &window) { window.AddAllToModel(); }),
-        {u"ManageModel"_s, [](frmMain &main, toolbar::Tool &) { standaloneshell::showLibraryWindow(main, false); }},
     };
+    program.commands << standaloneshell::rowLibraryCommands();
     program.newKind = [] { return std::make_unique<MachineryKind>(); };
-    program.newLibraryWindow = [](QWidget *parent) {
-        return standaloneshell::lockedLibraryWindow<bidlibraries::MachineryLibraryKind>(
-            bidshell::basePath(u"Mach.000"_s), bidshell::basePath(u"Mach.333"_s), parent);
-    };
+    program.newLibraryWindow = standaloneshell::libraryWindowMaker<bidlibraries::MachineryLibraryKind>(u"Mach"_s);
     return program;
 }
 
