@@ -7,6 +7,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quenda"));
+    bidshell::prepareApplication();
     if (!bidshell::Main())
         return 1;
     const int code = QApplication::exec();

@@ -1,17 +1,15 @@
 // The sections of the project and single-table files (the first byte chooses the section kind). A section
 // the reader takes is written again, and what is written must read back.
 #include "fuzz/fuzzing.h"
+#include "fuzz/samplebid.h"
 
 #include "bid/files/biddata.h"
 #include "bid/files/sections.h"
 #include "bid/files/treesections.h"
-#include "bid/model/tablekind.h"
 
 #include <functional>
 
-using namespace Qt::StringLiterals;
 using namespace bidfiles;
-using namespace bidmodel;
 
 namespace {
 
@@ -69,30 +67,6 @@ QByteArray written(const Section &kind, const Bid &bid)
     return bytes;
 }
 
-// A bid with something in every section.
-void fill(Bid &bid)
-{
-    for (PageClass kind = PageClasses::First; kind <= PageClasses::Last; ++kind)
-        bid.PageBacks.Add(PageKindKey(kind));
-    bid.PageBacks.Item(u"RenYuan"_s)->PageCount = 3;
-    const auto person = bid.RenYuans.Add(2, u"张三"_s, true, u"某大学"_s, u"道桥"_s, u"专业"_s);
-    person->JingLis.Item(4)->ProjectName = u"某高速公路"_s;
-    bid.MachinePages.Add(1)->cJiXies.Item(2)->MC = u"压路机"_s;
-    bid.YiQiPages.Add(1)->cYiQis.Item(5)->Index = u"5"_s;
-    const auto payment = bid.YongKuanPages.Add(4);
-    payment->TouBiaoJia = u"1000万"_s;
-    payment->YongKuans.Item(7)->FenQiJinE = u"12.5"_s;
-    bid.YongDiPages.Add(2)->YongDis.Item(3)->ZuoCe = u"左"_s;
-    bid.FenBaoPages.Add(6)->Name = u"乙公司"_s;
-    bid.ZhaoBiaoXiShu.GangCai = u"0.3"_s;
-    bid.JiQi.LaiYuan = u"统计局"_s;
-    bid.ZhouQiPage.ID = 5;
-    auto group = bid.Tr0.Nodes().Add(u"JiXie"_s, u"表3"_s, vb::Integer(12), vb::Integer(12));
-    group->setExpanded(true);
-    bid.Tr0.Nodes().Add(u"JiXie"_s, widgets::Relationship::Child, u"JiXie1"_s, u"机械页1"_s, vb::Integer(16),
-                         vb::Integer(17));
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -127,7 +101,7 @@ QList<QByteArray> quendaFuzzSeeds()
 {
     Bid empty;
     Bid full;
-    fill(full);
+    fuzzing::fillSampleBid(full);
     QList<QByteArray> seeds;
     for (int i = 0; i < sections().size(); ++i)
         seeds << fuzzing::chosen(i, written(sections()[i], empty)) << fuzzing::chosen(i, written(sections()[i], full));

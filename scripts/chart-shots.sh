@@ -4,7 +4,8 @@
 # first page as <program>-pdf-1.png to look at. Builds the programs' tests first.
 set -e
 cd "$(dirname "$0")/.."
-cmake --build build-test -j 2 --target ChartProgramsTests
+. scripts/shots-build.sh
+shots_build 2 ChartProgramsTests
 ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" \
     build-test/tests/standalone/chartprograms/ChartProgramsTests --gtest_filter='*ChartShots.*'
 for program in inclina curvella planora; do

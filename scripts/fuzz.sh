@@ -12,13 +12,15 @@
 # (Qt's caches grow all the time), which halves the speed. --leaks checks the corpus they leave instead.
 # The time limit is wall time: on a loaded machine at the lowest priority one input's half second of work
 # (a page of 600 mm drawn at zoom 3) can take over ten.
-# Targets: TableFile PropertyBag ChartStream OrgChartStream BidSections. A crash found is mended, and its
+# Targets: TableFile PropertyBag ChartStream OrgChartStream BidSections ProjectFile SoleTable LibraryFile
+# IniFile StandaloneDocument. A crash found is mended, and its
 # input goes into fuzz/crashers/<target>, where ctest replays it (with the corpus) in the normal build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh clang libclang-rt-14-dev
 
-all_targets=(TableFile PropertyBag ChartStream OrgChartStream BidSections)
+all_targets=(TableFile PropertyBag ChartStream OrgChartStream BidSections ProjectFile SoleTable LibraryFile IniFile
+  StandaloneDocument)
 build=build-fuzz
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:allocator_may_return_null=1}

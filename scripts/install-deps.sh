@@ -9,7 +9,8 @@ packages=(
   libxlsxwriter-dev libsodium-dev
   fonts-noto-cjk fonts-arphic-ukai fonts-wqy-microhei
   libqpdf-dev
-  xvfb xauth poppler-utils
+  xvfb xauth poppler-utils imagemagick
+  qt6-translations-l10n
   python3-openpyxl
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   "$@"

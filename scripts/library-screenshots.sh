@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-test}
-cmake --build "$build" -j 4 --target LibraryScreenshots
+shots_build_dir=$build
+. scripts/shots-build.sh
+shots_build 4 LibraryScreenshots
 xvfb-run -a -s "-screen 0 1400x900x24" \
   env QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 "$build/tests/bid/libraries/LibraryScreenshots"

@@ -5,7 +5,8 @@
 # step. Everything is left in build-test/test-output/main-*.png (the PDF's pages too) to look at.
 set -e
 cd "$(dirname "$0")/.."
-cmake --build build-test -j 3 --target Quenda QuendaBaset MainProgramShots
+. scripts/shots-build.sh
+shots_build 3 Quenda QuendaBaset MainProgramShots
 out=build-test/test-output
 mkdir -p "$out"
 program=$(mktemp -d)

@@ -4,7 +4,8 @@
 # Builds the shell's tests first.
 set -e
 cd "$(dirname "$0")/.."
-cmake --build build-test -j 3 --target BidShellTests
+. scripts/shots-build.sh
+shots_build 3 BidShellTests
 ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" \
     build-test/tests/bid/shell/BidShellTests --gtest_filter='PageKindShots.*'
 ls build-test/test-output/pagekinds-*.png

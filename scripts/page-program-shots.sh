@@ -5,7 +5,8 @@
 # programs' tests first.
 set -e
 cd "$(dirname "$0")/.."
-cmake --build build-test -j 3 --target VitarollTests GaugeryTests PageProgramsTests
+. scripts/shots-build.sh
+shots_build 3 VitarollTests GaugeryTests PageProgramsTests
 shoot() {
     ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" \
         build-test/tests/standalone/"$1" --gtest_filter="$2"

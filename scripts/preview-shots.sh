@@ -4,7 +4,8 @@
 # preview's tests first.
 set -e
 cd "$(dirname "$0")/.."
-cmake --build build-test -j 3 --target BidPreviewTests
+. scripts/shots-build.sh
+shots_build 3 BidPreviewTests
 ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" \
     build-test/tests/bid/preview/BidPreviewTests --gtest_filter='PreviewShots.*'
 ls build-test/test-output/preview-*.png

@@ -4,7 +4,8 @@
 # at. Builds the programs' tests first.
 set -e
 cd "$(dirname "$0")/.."
-cmake --build build-test -j 3 --target SheetProgramTests
+. scripts/shots-build.sh
+shots_build 3 SheetProgramTests
 ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x900x24" \
     build-test/tests/standalone/sheets/SheetProgramTests --gtest_filter='SheetShots.*'
 ls build-test/test-output/*-sheet*.png

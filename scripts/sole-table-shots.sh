@@ -4,7 +4,8 @@
 # screenshot at each step left in build-test/test-output/soletable-*.png to look at.
 set -e
 cd "$(dirname "$0")/.."
-cmake --build build-test -j 2 --target SoleTableShots
+. scripts/shots-build.sh
+shots_build 2 SoleTableShots
 mkdir -p build-test/test-output
 ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" \
     build-test/tests/bid/shell/SoleTableShots build-test/test-output

@@ -14,6 +14,14 @@ namespace biddocument {
 
 using pagemaps::PageKind;
 
+bool frmChild::pageOnShowHasRecord() const
+{
+    bool held = true;
+    bidfiles::withPages(*m_document, CurClass,
+                        [&](const auto &pages) { held = QG->TableID > 0 && pages.Item(QG->TableID) != nullptr; });
+    return held;
+}
+
 void frmChild::StoreRenYuanCell(vb::Long iRow, vb::Long iCol, const QString &sText)
 {
     const vb::Long person = QG->TableID;

@@ -22,8 +22,6 @@ struct EquipmentKind : pagedkind::NumberedPages<PagesType, PageType, pageKind>
     using Base::kind;
     using Base::mapKind;
 
-    static void show(const PageContext &c, const Pages &pages, vb::Long ID) { showPage(c.QG, pages, ID, c.CurID); }
-
     static void showPage(lattix::QGrid2 &QG, const Pages &pages, vb::Long ID, vb::Long &CurID)
     {
         const auto page = pages.Item(ID);

@@ -8,7 +8,8 @@
 
 // The machinery pages (group "JiXie", rows 4 to 23 of the page) and the instrument pages (group "YiQi", rows
 // 2 to 21): twenty rows a page, one node per page. One implementation serves both; the overloads differ only
-// in the collection. The routines write into the page loaded in the grid; loading it is the caller's.
+// in the collection. ShowPage and ShowPageDir write into the page loaded in the grid; the add, insert and delete
+// show their result through the context's showNodePage, which loads it.
 namespace bidpages {
 
 // Sets the grid's TableID to ID and fills the page with that ID, which becomes CurID; -1 (no page) changes

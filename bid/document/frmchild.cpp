@@ -75,6 +75,7 @@ frmChild::frmChild(DocumentHost &host, QWidget *parent)
     connect(QG, &lattix::QGrid2::CellTextChange, this,
             [this](qint32 iRow, qint32 iCol, const QString &sText) { QG_CellTextChange(iRow, iCol, sText); });
     connect(QG, &lattix::QGrid2::MouseUp, this, &frmChild::QG_MouseUp);
+    takeEditsOnlyOnRecords(*QG, [this] { return pageOnShowHasRecord(); });
     connectChartPages();
 
     Frame1 = new QWidget(this);
@@ -251,6 +252,7 @@ void frmChild::Form_Load()
 
 void frmChild::Form_Activate()
 {
+    matchToolsToPage();
     struct Bands
     {
         QString shown;

@@ -232,6 +232,10 @@ public:
     void NodeClick(widgets::TreeNode *Node);
     // The tree the page commands act on: Tr1 when it had the focus last, else Tr0.
     widgets::TreeView &currentTree() const { return IsTr1 ? *Tr1 : *Tr0; }
+    // Page ID of a kind shown as a click on its node shows it (without the click's refusal while a page is
+    // being shown): the kind's template loaded and the kind switched when another kind is on show, the page
+    // buttons as that allows. The page commands show their result this way.
+    void showNodePage(vb::Long kind, vb::Long ID);
     // The kind's empty page: its template and settings, no page of it shown (TableID and CurID -1), the
     // page buttons as that allows.
     void showEmptyPage(vb::Long kind);
@@ -242,7 +246,8 @@ public:
 
     // The window's events, as the main window and Qt raise them.
     void Form_Load();
-    // The window became the active document: the band of the shown kind with its zoom, the other bands hidden.
+    // The window became the active document: the tools that depend on the kind of page on show (matchToolsToPage),
+    // the band of the shown kind with its zoom, the other bands hidden. Opening or making a bid ends with it.
     Q_INVOKABLE void Form_Activate();
     // Cancel: set to refuse the close. A line being drawn on a chart is ended first, so a kept line counts as
     // a change to save. UnloadMode is not read.
@@ -360,6 +365,9 @@ private:
     // The chart controls' events (chartpages.cpp): the shared chart handlers with the main window's names.
     void connectChartPages();
 
+    // False while the grid shows a paged kind's template for no person or page of it (a group node, a kind
+    // emptied): a commit there would be stored nowhere.
+    bool pageOnShowHasRecord() const;
     // The write-backs of the grid kinds, one per kind (cellwriteback.cpp).
     void StoreRenYuanCell(vb::Long iRow, vb::Long iCol, const QString &sText);
     void StoreJiXieCell(vb::Long iRow, vb::Long iCol, const QString &sText);
@@ -397,6 +405,8 @@ private:
     void Tr1_MouseUp(int Button, int Shift, float X, float Y);
     void treeMouseUp(const widgets::TreeView &tree, vb::Long firstKind, vb::Long lastKind, int Button);
     void showKindPage(vb::Long pageKind, vb::Long ID);
+    // The export is there only while a grid page is on show.
+    void matchToolsToPage();
     void showPageOfKind(vb::Long pageKind, vb::Long ID);
 
     DocumentHost &m_host;

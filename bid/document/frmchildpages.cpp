@@ -14,7 +14,8 @@ namespace kind = bidmodel::PageClasses;
 
 bidpages::PageContext frmChild::tr0Context()
 {
-    return {*QG, m_document->Tr0, !Tr0->isHidden(), CurID, m_document->IsDirty};
+    return {*QG, m_document->Tr0, !Tr0->isHidden(), CurID, m_document->IsDirty,
+            [this](vb::Long pageKind, vb::Long ID) { showNodePage(pageKind, ID); }};
 }
 
 // ---- persons

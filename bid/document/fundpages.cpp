@@ -68,7 +68,8 @@ constexpr auto before = bidpages::Placement::BeforeSelected;
 
 bidpages::PageContext frmChild::tr1Context()
 {
-    return {*QG, m_document->Tr1, !Tr1->isHidden(), CurID, m_document->IsDirty};
+    return {*QG, m_document->Tr1, !Tr1->isHidden(), CurID, m_document->IsDirty,
+            [this](vb::Long pageKind, vb::Long ID) { showNodePage(pageKind, ID); }};
 }
 
 void frmChild::ShowYongKuanPage(vb::Long ID) { YongKuanKind::show(tr1Context(), YongKuanPages(), ID); }

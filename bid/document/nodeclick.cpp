@@ -84,7 +84,7 @@ void frmChild::showKindPage(vb::Long pageKind, vb::Long ID)
 {
     CurClass = pageKind;
     CurID = ID;
-    m_host.setToolEnabled(u"FileExport"_s, bidmodel::isGridKind(CurClass));
+    matchToolsToPage();
     // A group node shows its kind's empty page also when a page of the kind is shown, so the grid never keeps
     // a page whose node is not the one selected.
     const bool emptyGroup = ID == -1 && isPagedKind(CurClass);
@@ -100,11 +100,21 @@ void frmChild::showKindPage(vb::Long pageKind, vb::Long ID)
     PreClass = CurClass;
 }
 
-void frmChild::showEmptyPage(vb::Long pageKind)
+void frmChild::matchToolsToPage()
+{
+    m_host.setToolEnabled(u"FileExport"_s, bidmodel::isGridKind(CurClass));
+}
+
+void frmChild::showNodePage(vb::Long pageKind, vb::Long ID)
 {
     const FlagGuard showing(IsShowingNode);
-    showKindPage(pageKind, -1);
+    showKindPage(pageKind, ID);
     CheckCmd();
+}
+
+void frmChild::showEmptyPage(vb::Long pageKind)
+{
+    showNodePage(pageKind, -1);
 }
 
 void frmChild::showPageOfKind(vb::Long pageKind, vb::Long ID)

@@ -2,6 +2,8 @@
 
 #include "platform/vb/numeric.h"
 
+#include <functional>
+
 namespace lattix {
 class QGrid2;
 }
@@ -22,6 +24,10 @@ struct PageContext
     bool treeShown = true;
     vb::Long &CurID; // the page shown last
     bool &IsDirty;
+    // Shows the page ID of a kind (-1: the kind's empty page) as a click on its node does: the kind's template
+    // loaded and the kind switched when another kind is on show, so that what is typed next goes into the page
+    // on screen.
+    std::function<void(vb::Long pageKind, vb::Long ID)> showNodePage;
 };
 
 // What the grid is left showing after a page node was deleted.

@@ -5,6 +5,7 @@
 #include "bid/files/pagenodes.h"
 
 #include "baset/maps/pagemaps.h"
+#include "bid/model/nextid.h"
 
 #include "platform/vb/error.h"
 #include "platform/widgets/tree.h"
@@ -17,7 +18,7 @@
 //   kind                   the page kind (bidmodel::PageClasses)
 //   create(pages, ID)      the new item, as the page commands make it
 //   nodeText(item)         its node's text
-//   show(context, pages, ID)
+// A page the routines show goes through the context's showNodePage, the path of a click on its node.
 namespace bidpages::pagedkind {
 
 // The part of the Traits shared by every kind whose pages the collection makes by ID and whose node text is
@@ -49,7 +50,7 @@ template <typename Traits, typename Create>
 Made<Traits> make(widgets::Tree &tree, typename Traits::Pages &pages, vb::Long &counter, Placement placement,
                   Create create)
 {
-    const vb::Long ID = vb::toLong(qint64(counter) + 1);
+    const vb::Long ID = bidmodel::nextID(counter);
     checkPageFree(tree, Traits::kind, ID, pages.Item(ID) != nullptr);
     Made<Traits> made{create(pages, ID), {}};
     try {
@@ -72,10 +73,10 @@ void addShown(const PageContext &c, typename Traits::Pages &pages, vb::Long &cou
     if (placement == Placement::BeforeSelected && !selectedPageNode(c.Tr, Traits::kind))
         return;
     const Made<Traits> made = make<Traits>(c.Tr, pages, counter, placement, &Traits::create);
-    Traits::show(c, pages, made.page->ID);
     c.Tr.setSelectedItem(made.node.get());
     made.node->EnsureVisible();
     c.IsDirty = true;
+    c.showNodePage(Traits::kind, made.page->ID);
 }
 
 // Deletes the selected page node of the kind and its page; the grid then shows the page of the node the tree
@@ -94,11 +95,11 @@ AfterDelete deleteSelected(const PageContext &c, typename Traits::Pages &pages)
     c.Tr.Nodes().Remove(selected->Key());
     const auto next = c.Tr.SelectedItem();
     AfterDelete result = AfterDelete::EmptyTemplate;
+    c.IsDirty = true;
     if (next && next != group && group && group->Children() > 0) {
-        Traits::show(c, pages, next->Tag().toLong());
+        c.showNodePage(bidmodel::ClassOfNode(next->Key()), next->Tag().toLong());
         result = AfterDelete::PageShown;
     }
-    c.IsDirty = true;
     return result;
 }
 

@@ -27,7 +27,6 @@ struct PersonKind
         return newPerson(persons, ID, u"人员"_s + QString::number(ID));
     }
     static QString nodeText(const Page &person) { return person.Name; }
-    static void show(const PageContext &c, const Pages &persons, vb::Long ID) { ShowRenYuan(c.QG, persons, ID); }
 };
 
 } // namespace

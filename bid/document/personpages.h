@@ -4,7 +4,8 @@
 #include "bid/model/renyuan.h"
 
 // The person pages: one page of the personnel resume table per person, one node per person under the group
-// "RenYuan". The routines write into the person page loaded in the grid; loading it is the caller's.
+// "RenYuan". ShowRenYuan writes into the person page loaded in the grid; the add, insert and delete show their
+// result through the context's showNodePage, which loads it.
 namespace bidpages {
 
 // A person as the person pages make one: its ID and name, a first page, the school and the major still to be

@@ -1,11 +1,15 @@
 #include "bid/document/windowparts.h"
 
 #include "controls/frame/xpbutton.h"
+#include "grid/view/qgrid2.h"
 
+#include "platform/ui/service.h"
 #include "platform/widgets/twipsgeometry.h"
 
 #include <QPalette>
 #include <QWidget>
+
+using namespace Qt::StringLiterals;
 
 namespace biddocument {
 
@@ -29,6 +33,16 @@ framix::XPButton *stripButton(QWidget *strip, const QString &name, const QString
     button->UserControl_InitProperties();
     button->setCaption(caption);
     return button;
+}
+
+void takeEditsOnlyOnRecords(lattix::QGrid2 &grid, std::function<bool()> pageHasRecord)
+{
+    grid.setBodyEditGate([hasRecord = std::move(pageHasRecord)] {
+        if (hasRecord())
+            return true;
+        ui::messageBox(u"请先增页。"_s, ui::Icon::Information);
+        return false;
+    });
 }
 
 } // namespace biddocument

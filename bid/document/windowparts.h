@@ -6,9 +6,14 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 namespace framix {
 class XPButton;
+}
+namespace lattix {
+class QGrid2;
 }
 
 // The small steps with which the document windows (the main program's and the standalone programs') dress and
@@ -21,5 +26,9 @@ void setBackground(QWidget &widget, vb::Long rgb);
 void place(QWidget &widget, const TwipsRect &rect);
 // A button of a window's button strip, named and captioned, with the strip's font.
 framix::XPButton *stripButton(QWidget *strip, const QString &name, const QString &caption);
+// The grid of a paged window takes the user's edits of its main body only while the page on show stands for a
+// record (pageHasRecord); on the template alone a try shows "请先增页。" and changes nothing, since the text would
+// be stored nowhere.
+void takeEditsOnlyOnRecords(lattix::QGrid2 &grid, std::function<bool()> pageHasRecord);
 
 } // namespace biddocument

@@ -1,6 +1,10 @@
 #include "bid/files/records.h"
 
+#include "grid/model/pagebounds.h"
+#include "platform/binfile/boundedsingle.h"
 #include "platform/binfile/fieldio.h"
+
+using namespace Qt::StringLiterals;
 
 namespace bidfiles {
 
@@ -253,6 +257,37 @@ void writeRecord(Stream &s, const SoleFileHeader &r) { write(s, r); }
 void readRecord(Stream &s, SoleFileHeader &r) { read(s, r); }
 void writeRecord(Stream &s, const TreeNodeRecord &r) { write(s, r); }
 void readRecord(Stream &s, TreeNodeRecord &r) { read(s, r); }
+
+// ---- the bounds of a header's page settings
+
+void checkPageSettings(const Stream &s, qint64 at, const SoleFileHeader &header)
+{
+    namespace bounds = lattix::bounds;
+    // Where each Single stands in the record.
+    struct Field
+    {
+        vb::Single value;
+        qint64 offset;
+        double low, high;
+        QString what;
+        bool lowTaken = true; // false: the value must lie above low
+    };
+    const Field fields[] = {
+        {header.TitleFontSize, 6, 0, bounds::maxFontPoints, u"标题字号"_s},
+        {header.SubTitleFontSize, 12, 0, bounds::maxFontPoints, u"副标题字号"_s},
+        {header.MainFontSize, 18, 0, bounds::maxFontPoints, u"正文字号"_s},
+        {header.OffsetL, 22, -bounds::maxPageOffsetTwips, bounds::maxPageOffsetTwips, u"左边距"_s},
+        {header.OffsetT, 26, -bounds::maxPageOffsetTwips, bounds::maxPageOffsetTwips, u"上边距"_s},
+        {header.ZoomFactor, 30, 0, bounds::maxZoom, u"缩放比例"_s, false},
+    };
+    for (const Field &field : fields) {
+        QString problem = binfile::singleProblem(field.value, field.low, field.high, field.what);
+        if (problem.isEmpty() && !field.lowTaken && field.value == field.low)
+            problem = u"%1不能为 %2"_s.arg(field.what).arg(field.low);
+        if (!problem.isEmpty())
+            s.failAt(at + field.offset, problem);
+    }
+}
 
 // ---- between the model and the records that are not its own classes
 

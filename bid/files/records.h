@@ -123,6 +123,11 @@ struct TreeNodeRecord
     vb::Integer SelectedImage = 0;
 };
 
+// Page settings the page-settings dialog and the grid could never have given (a font size that is no number
+// from 0 to the grid's largest, an offset beyond a page side either way, a zoom not above 0 or above the
+// grid's largest) are damage: refused at their field of the header whose record starts at position at.
+void checkPageSettings(const binfile::Stream &stream, qint64 at, const SoleFileHeader &header);
+
 void writeRecord(binfile::Stream &stream, const JingLiRecord &record);
 void writeRecord(binfile::Stream &stream, const JiXieRecord &record);
 void writeRecord(binfile::Stream &stream, const YiQiRecord &record);

@@ -3,10 +3,10 @@
 #include "bid/files/fileframe.h"
 #include "bid/files/records.h"
 #include "bid/files/sectionfile.h"
+#include "bid/model/nextid.h"
 #include "bid/model/tablekind.h"
 
 #include <algorithm>
-#include <limits>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -65,9 +65,8 @@ public:
                 s.failAt(at, m_repeated.arg(storedId));
             return storedId;
         }
-        if (*m_counter == std::numeric_limits<vb::Long>::max())
-            throw vb::RuntimeError(vb::ErrorNumber::Overflow);
-        return ++*m_counter;
+        *m_counter = bidmodel::nextID(*m_counter);
+        return *m_counter;
     }
 
 private:
@@ -156,14 +155,19 @@ void readPageBacks(Stream &s, bidmodel::PageBacks &pageBacks)
     constexpr vb::Long kinds = bidmodel::PageClasses::Last;
     bidmodel::PageBacks fresh;
     const vb::Long count = getItemCount(s, minPageBackBytes, kinds, u"页面设置数"_s);
+    std::vector<std::pair<qint64, SoleFileHeader>> headers;
     for (vb::Long i = 0; i < count; ++i) {
         const qint64 at = s.position();
         const auto key = readRecord<PageBackKeyRecord>(s);
         if (key.Key.isEmpty() || fresh.Item(key.Key))
             s.failAt(at, u"页面设置关键字“%1”为空或重复"_s.arg(key.Key));
-        const auto header = readRecord<SoleFileHeader>(s);
-        header.applyTo(*fresh.Add(key.Key));
+        const qint64 headerAt = s.position();
+        headers.emplace_back(headerAt, readRecord<SoleFileHeader>(s));
+        headers.back().second.applyTo(*fresh.Add(key.Key));
     }
+    // The values once the section stands whole: a broken section is named as such first.
+    for (const auto &[at, header] : headers)
+        checkPageSettings(s, at, header);
     pageBacks = std::move(fresh);
 }
 

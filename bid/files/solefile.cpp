@@ -31,6 +31,7 @@ SoleFileHeader loadSoleTableFile(const QString &path, vb::Long fileKind,
     try {
         s.seek(dataPosition);
         const auto header = readRecord<SoleFileHeader>(s);
+        checkPageSettings(s, dataPosition, header);
         skipSpareByte(s);
         readSections(s);
         return header;

@@ -24,7 +24,8 @@ namespace bidfiles {
 // sections, each behind a spare byte after the one before).
 void saveSoleTableFile(const QString &path, vb::Long fileKind, const SoleFileHeader &header,
                        const std::function<void(binfile::Stream &)> &writeSections);
-// Checks the kind, reads the header and hands readSections the stream at the first section; returns the header.
+// Checks the kind, reads the header, refuses page settings out of bounds (checkPageSettings) and hands
+// readSections the stream at the first section; returns the header.
 SoleFileHeader loadSoleTableFile(const QString &path, vb::Long fileKind,
                                  const std::function<void(binfile::Stream &)> &readSections);
 

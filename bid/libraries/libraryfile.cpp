@@ -2,6 +2,7 @@
 
 #include "bid/files/records.h"
 #include "bid/files/sections.h"
+#include "bid/model/nextid.h"
 
 #include "platform/binfile/file.h"
 
@@ -71,6 +72,14 @@ QByteArray bytesOf(const Entries &entries, vb::Long IDCount)
     return bytes;
 }
 
+// A counter or an ID at the largest Long leaves the counter no room to grow; the windows never hand that ID
+// out, so only damage holds it.
+void checkRoomAfter(const Stream &s, qint64 at, vb::Long ID)
+{
+    if (ID > bidmodel::largestIDCount)
+        s.failAt(at, u"编号 %1 已到上限，其后无法再添加条目"_s.arg(ID));
+}
+
 template <typename Entries>
 void readInto(const QByteArray &stored, Entries &entries, vb::Long &IDCount)
 {
@@ -80,13 +89,18 @@ void readInto(const QByteArray &stored, Entries &entries, vb::Long &IDCount)
     const qint64 countAt = s.position();
     const vb::Long count = s.getLong();
     const vb::Long storedIDCount = s.getLong();
+    checkRoomAfter(s, countAt + 4, storedIDCount);
     const qint64 fits = s.remaining() / minEntryBytes(entries);
     if (count < 0 || count > fits)
         s.failAt(countAt, u"条目数 %1 超出文件所能容纳的范围"_s.arg(count));
     Entries fresh;
     vb::Long highest = std::max<vb::Long>(storedIDCount, 0);
-    for (vb::Long i = 0; i < count; ++i)
-        highest = std::max(highest, readEntry(s, fresh));
+    for (vb::Long i = 0; i < count; ++i) {
+        const qint64 at = s.position();
+        const vb::Long ID = readEntry(s, fresh);
+        checkRoomAfter(s, at, ID);
+        highest = std::max(highest, ID);
+    }
     entries = std::move(fresh);
     IDCount = highest;
 }

@@ -18,9 +18,10 @@ QByteArray libraryBytes(const bidmodel::cJiXies &entries, vb::Long IDCount);
 QByteArray libraryBytes(const bidmodel::cYiQis &entries, vb::Long IDCount);
 
 // Reads a whole library into entries and IDCount, which change only when all of it has been read; a cut or
-// damaged file, a count above what the bytes left can hold, two entries with one ID or a person with more
-// than sixteen lines is refused with a binfile::FormatError. IDCount comes back at least the highest ID read,
-// so that a new entry never takes an ID already held.
+// damaged file, a count above what the bytes left can hold, two entries with one ID, a counter or an ID at
+// the largest Long (no room for the next entry) or a person with more than sixteen lines is refused with a
+// binfile::FormatError. IDCount comes back at least the highest ID read, so that a new entry never takes an
+// ID already held.
 void readLibrary(const QByteArray &bytes, bidmodel::RenYuans &entries, vb::Long &IDCount);
 void readLibrary(const QByteArray &bytes, bidmodel::cJiXies &entries, vb::Long &IDCount);
 void readLibrary(const QByteArray &bytes, bidmodel::cYiQis &entries, vb::Long &IDCount);

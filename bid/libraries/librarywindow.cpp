@@ -2,6 +2,7 @@
 
 #include "bid/libraries/libraryfile.h"
 #include "bid/libraries/recordeditor.h"
+#include "bid/model/nextid.h"
 #include "bid/model/trkey.h"
 
 #include "platform/ui/eventedge.h"
@@ -292,7 +293,7 @@ void LibraryWindowOf<Kind>::LoadModel(const QString &FileName)
 template <typename Kind>
 std::shared_ptr<typename Kind::Entry> LibraryWindowOf<Kind>::addEntry(bool numbered)
 {
-    const vb::Long ID = IDCount + 1;
+    const vb::Long ID = bidmodel::nextID(IDCount);
     const auto entry = Kind::addNew(m_entries, ID, numbered);
     IDCount = ID;
     widgets::ListItem &row = addRow(ID);
@@ -305,7 +306,7 @@ std::shared_ptr<typename Kind::Entry> LibraryWindowOf<Kind>::addEntry(bool numbe
 template <typename Kind>
 void LibraryWindowOf<Kind>::addCopy(const Entry &from)
 {
-    const vb::Long ID = IDCount + 1;
+    const vb::Long ID = bidmodel::nextID(IDCount);
     Kind::addCopy(m_entries, ID, from);
     IDCount = ID;
     addRow(ID);
@@ -327,7 +328,7 @@ void LibraryWindowOf<Kind>::showInRow(widgets::ListItem &row, const Entry &entry
 
 template <typename Kind>
 bool LibraryWindowOf<Kind>::AttachRenWithItem(const widgets::ListItem *Item,
-                                              std::shared_ptr<bidmodel::RenYuan> &R) const
+                                              std::shared_ptr<Entry> &R) const
     requires std::same_as<Kind, PersonLibraryKind>
 {
     if (!Item)

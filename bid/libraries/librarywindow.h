@@ -131,27 +131,30 @@ public:
     QStringList takingButtons() const override { return Kind::takingButtons(); }
 
     // A new entry as the add command (numbered: the editor's add-next) makes it, its row appended and
-    // selected; sets IsDirty.
+    // selected; sets IsDirty. This and every add below raise overflow (6) and change nothing when IDCount is
+    // the largest Long.
     std::shared_ptr<Entry> addEntry(bool numbered);
     // The entry behind a row, by its tag; none when the library has no such entry.
     std::shared_ptr<Entry> entryOf(const widgets::ListItem &row) const;
     // Shows the entry's fields in the row's sub-items; the row's own text stays.
     void showInRow(widgets::ListItem &row, const Entry &entry);
 
+    // The per-kind names are written in the kind's own types: clang instantiates a constrained member in an
+    // explicit instantiation of another kind too, and there it must still compile.
     // Persons.
-    bidmodel::RenYuans &RenYuans() requires std::same_as<Kind, PersonLibraryKind> { return m_entries; }
+    Entries &RenYuans() requires std::same_as<Kind, PersonLibraryKind> { return m_entries; }
     // Adds a copy of R under the next library ID, its row last, neither selected nor ticked; marks the
     // library changed so that the person reaches the file.
-    void AddMan(const bidmodel::RenYuan &R) requires std::same_as<Kind, PersonLibraryKind> { addCopy(R); }
+    void AddMan(const Entry &R) requires std::same_as<Kind, PersonLibraryKind> { addCopy(R); }
     // The person of a row, from the ID in its key; false for no row or no person.
-    bool AttachRenWithItem(const widgets::ListItem *Item, std::shared_ptr<bidmodel::RenYuan> &R) const
+    bool AttachRenWithItem(const widgets::ListItem *Item, std::shared_ptr<Entry> &R) const
         requires std::same_as<Kind, PersonLibraryKind>;
 
     // Machinery and instruments, as AddMan.
-    bidmodel::cJiXies &cJiXies() requires std::same_as<Kind, MachineryLibraryKind> { return m_entries; }
-    void AddJiXie(const bidmodel::cJiXie &J) requires std::same_as<Kind, MachineryLibraryKind> { addCopy(J); }
-    bidmodel::cYiQis &cYiQis() requires std::same_as<Kind, InstrumentLibraryKind> { return m_entries; }
-    void AddYiQi(const bidmodel::cYiQi &Y) requires std::same_as<Kind, InstrumentLibraryKind> { addCopy(Y); }
+    Entries &cJiXies() requires std::same_as<Kind, MachineryLibraryKind> { return m_entries; }
+    void AddJiXie(const Entry &J) requires std::same_as<Kind, MachineryLibraryKind> { addCopy(J); }
+    Entries &cYiQis() requires std::same_as<Kind, InstrumentLibraryKind> { return m_entries; }
+    void AddYiQi(const Entry &Y) requires std::same_as<Kind, InstrumentLibraryKind> { addCopy(Y); }
 
 protected:
     QString entryText(vb::Long ID, const QString &field) const override;

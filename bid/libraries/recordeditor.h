@@ -83,11 +83,12 @@ public:
     // Writes the working record into its cells of the page; raises no grid event, so it writes nothing back.
     void ShowRecord();
 
-    bidmodel::RenYuan &RenYuan() requires std::same_as<Kind, PersonLibraryKind> { return *m_working; }
+    // In the kind's own types, as the library window's per-kind names.
+    Entry &RenYuan() requires std::same_as<Kind, PersonLibraryKind> { return *m_working; }
     void ShowRenYuan() requires std::same_as<Kind, PersonLibraryKind> { ShowRecord(); }
-    bidmodel::cJiXie &cJiXie() requires std::same_as<Kind, MachineryLibraryKind> { return *m_working; }
+    Entry &cJiXie() requires std::same_as<Kind, MachineryLibraryKind> { return *m_working; }
     void ShowJiXie() requires std::same_as<Kind, MachineryLibraryKind> { ShowRecord(); }
-    bidmodel::cYiQi &cYiQi() requires std::same_as<Kind, InstrumentLibraryKind> { return *m_working; }
+    Entry &cYiQi() requires std::same_as<Kind, InstrumentLibraryKind> { return *m_working; }
     void ShowYiQi() requires std::same_as<Kind, InstrumentLibraryKind> { ShowRecord(); }
 
 protected:

@@ -2,6 +2,7 @@
 #include "bid/preview/separatorlines.h"
 
 #include "controls/settingsdialog/settingsdialog.h"
+#include "grid/model/pagebounds.h"
 #include "grid/view/twips.h"
 #include "platform/vb/numbertext.h"
 #include "platform/widgets/updown.h"
@@ -121,13 +122,13 @@ QString offsetText(float twips)
     return QString::number(vb::Int(double(twips) / twipsPerTenth + 0.5), 'f', 0);
 }
 
-float offsetFrom(const QString &text, float current)
+float offsetFrom(const QString &text, float current, double baseTwips)
 {
     const std::optional<double> number = vb::numericValue(text);
     if (!number)
         return current;
     const double twips = *number * twipsPerTenth;
-    return std::fabs(twips) > double(std::numeric_limits<float>::max()) ? current : float(twips);
+    return lattix::bounds::isPagePlace(twips + baseTwips) ? float(twips) : current;
 }
 
 float topOffsetToDialog(float documentTwips)
@@ -143,7 +144,7 @@ float topOffsetFromDialog(float dialogTwips)
 float sizeFrom(const QString &text, float current)
 {
     const std::optional<float> size = singleFrom(text);
-    return size && *size > 0 ? *size : current;
+    return size && *size > 0 && *size <= lattix::bounds::maxFontPoints ? *size : current;
 }
 
 PagePropertyDialog::PagePropertyDialog(Form form, QWidget *parent) : QDialog(parent)
@@ -230,7 +231,7 @@ void PagePropertyDialog::cmdOK_Click()
 {
     OK = true;
     OffsetL = offsetFrom(txtOffsetL->text(), OffsetL);
-    OffsetT = offsetFrom(txtOffsetT->text(), OffsetT);
+    OffsetT = offsetFrom(txtOffsetT->text(), OffsetT, topOffsetBaseTwips);
     TitleFontSize = sizeFrom(cboTitleSize->currentText(), TitleFontSize);
     SubTitleFontSize = sizeFrom(cboSubSize->currentText(), SubTitleFontSize);
     MainFontSize = sizeFrom(cboMainSize->currentText(), MainFontSize);

@@ -74,10 +74,11 @@ private:
 // An offset in twips as its box shows it: whole tenths of a millimetre, a half rounded up (-2.5 -> -2).
 QString offsetText(float twips);
 // What OK makes of an offset box: the number typed times 5.67 (worked out in double, rounded to Single once);
-// a text that is no number, or a result beyond Single's range, keeps current.
-float offsetFrom(const QString &text, float current);
-// What OK makes of a size box: the number typed, taken as it is; no number, 0 or less, or beyond Single's
-// range keeps current.
+// a text that is no number, or a result that with baseTwips added lies beyond a page side of the page (what a
+// grid page and its files take), keeps current.
+float offsetFrom(const QString &text, float current, double baseTwips = 0);
+// What OK makes of a size box: the number typed, taken as it is; no number, 0 or less, or above the largest
+// size a grid page's font takes keeps current.
 float sizeFrom(const QString &text, float current);
 
 // The top offset passes through both dialogs less its base of 14 mm: the dialog is handed OffsetT - 793.8 and

@@ -56,25 +56,34 @@ PreviewLayout layOutPreview(const PreviewState &state, const PreviewMetrics &met
             surface.setSize(QSizeF(w, h));
         layout.draws = true;
     } else {
-        if (viewWidth - state.scrollVWidth > 0)
-            viewWidth -= state.scrollVWidth;
-        if (viewHeight - state.scrollHHeight > 0)
-            viewHeight -= state.scrollHHeight;
+        // A bar shown on one axis narrows the viewport on the other, which may then need its bar too.
+        const auto overruns = [&](double extent, double view) { return extent + metrics.slack > view; };
+        const auto less = [](double view, double bar) { return view - bar > 0 ? view - bar : view; };
+        bool h = overruns(surface.width(), viewWidth);
+        bool v = overruns(surface.height(), viewHeight);
+        for (int pass = 0; pass < 2; ++pass) {
+            h = h || overruns(surface.width(), v ? less(viewWidth, state.scrollVWidth) : viewWidth);
+            v = v || overruns(surface.height(), h ? less(viewHeight, state.scrollHHeight) : viewHeight);
+        }
+        if (v)
+            viewWidth = less(viewWidth, state.scrollVWidth);
+        if (h)
+            viewHeight = less(viewHeight, state.scrollHHeight);
+        layout.scrollHShown = h;
+        layout.scrollVShown = v;
+        layout.scrollVHeight = h ? layout.scrollVHeight : std::max(below, 0.0);
+        layout.scrollHWidth = v ? layout.scrollHWidth : std::max(innerWidth, 0.0);
         // The ranges are taken against the viewport the bars leave, so that the page's last strip does not
         // stay behind a bar: at the end of a range the page's far edge lies the inset inside the viewport.
         layout.scrollVRange = overrun(surface.height(), viewHeight, metrics.slack);
         layout.scrollHRange = overrun(surface.width(), viewWidth, metrics.slack);
-        const double cx = (viewWidth - surface.width()) / 2;
-        const double cy = (viewHeight - surface.height()) / 2;
         // A value above a new maximum is brought down to it by the bar itself.
         const qint32 hValue =
             layout.scrollHRange ? std::min(state.scrollHValue, layout.scrollHRange->max) : state.scrollHValue;
         const qint32 vValue =
             layout.scrollVRange ? std::min(state.scrollVValue, layout.scrollVRange->max) : state.scrollVValue;
-        layout.scrollHEnabled = cx < metrics.inset;
-        layout.scrollVEnabled = cy < metrics.inset;
-        surface.moveLeft(cx < metrics.inset ? metrics.inset - hValue : cx);
-        surface.moveTop(cy < metrics.inset ? metrics.inset - vValue : cy);
+        surface.moveLeft(layout.scrollHRange ? metrics.inset - hValue : (viewWidth - surface.width()) / 2);
+        surface.moveTop(layout.scrollVRange ? metrics.inset - vValue : (viewHeight - surface.height()) / 2);
     }
     layout.viewport = QSizeF(viewWidth, viewHeight);
     layout.surface = surface;

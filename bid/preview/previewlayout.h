@@ -60,20 +60,22 @@ struct PreviewLayout
     double scrollHTop = 0;
     double scrollHWidth = 0;
     QRectF surface;
-    // Zoomed only: a new range where the page overruns the viewport, and the bars' enabled states.
+    // Zoomed only: a new range where the page overruns the viewport, and the bars shown, each only where the
+    // page overruns on its axis.
     std::optional<ScrollRange> scrollHRange;
     std::optional<ScrollRange> scrollVRange;
-    std::optional<bool> scrollHEnabled;
-    std::optional<bool> scrollVEnabled;
+    bool scrollHShown = false;
+    bool scrollVShown = false;
     // Fit only: the page is drawn after the layout.
     bool draws = false;
 };
 
 // At fit the page fills the viewport less the margin, at the inset on the side that limits it and centred on
-// the other; a viewport too small for any page leaves the surface's size as it was. Zoomed, the viewport
-// gives way to the bars; a page that overruns what is left of it (with the slack) gets a scroll range on that
-// axis and is placed at the inset less the scroll value (the value as the new range leaves it), one that fits
-// by twice the inset is centred. So every part of the page can be scrolled into view. Ranges are 32-bit,
+// the other; a viewport too small for any page leaves the surface's size as it was. Zoomed, a page that
+// overruns the viewport (with the slack) on an axis gets that axis's bar, which takes its place from the
+// viewport (so the other axis may overrun in turn), and a scroll range; it is placed at the inset less the
+// scroll value (the value as the new range leaves it). On an axis where it fits it is centred, with no bar.
+// So every part of the page can be scrolled into view, and no bar covers a page that fits. Ranges are 32-bit,
 // rounded half to even.
 PreviewLayout layOutPreview(const PreviewState &state, const PreviewMetrics &metrics);
 

@@ -239,10 +239,8 @@ void PreviewWindow::Form_Resize()
     if (layout.scrollHRange)
         applyRange(*scrollH, *layout.scrollHRange);
     picMain->resize(pixels(layout.viewport.width(), unit), pixels(layout.viewport.height(), unit));
-    if (layout.scrollHEnabled)
-        scrollH->setEnabled(*layout.scrollHEnabled);
-    if (layout.scrollVEnabled)
-        scrollV->setEnabled(*layout.scrollVEnabled);
+    scrollH->setVisible(layout.scrollHShown);
+    scrollV->setVisible(layout.scrollVShown);
     placeSurface(layout.surface);
     if (layout.draws)
         DrawPage();
@@ -269,10 +267,7 @@ void PreviewWindow::SetZoom(vb::Integer Level)
     if (!level)
         return;
     ZoomLevel = *level;
-    const bool zoomed = ZoomLevel != ZoomLevel::Fit;
-    scrollV->setVisible(zoomed);
-    scrollH->setVisible(zoomed);
-    if (zoomed) {
+    if (ZoomLevel != ZoomLevel::Fit) {
         const double unit = unitsPerPixel();
         const ZoomedSurface next = zoomedSurface(ZoomLevel, QSizeF(NaturalWidth, NaturalHeight),
                                                  QSizeF(picMain->width() * unit, picMain->height() * unit), metrics());

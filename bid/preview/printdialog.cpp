@@ -114,12 +114,15 @@ frmPrint::frmPrint(PrinterList &printers, QWidget *parent) : QDialog(parent), m_
     UpDown1 = placed(new widgets::UpDown(*txtCopies, 1, mostCopies, this), u"UpDown1"_s, 2460, 720, 255, 330);
     Label3 = placed(new QLabel(u"每份页数："_s, this), u"Label3"_s, 240, 1260, 1200, 255);
     txtNum = placed(new QLineEdit(this), u"txtNum"_s, 1440, 1200, 1275, 330);
+    // The pages per copy are the caller's to say and are not read back: the user cannot change them.
+    txtNum->setReadOnly(true);
     cmdProperty = button(this, u"cmdProperty"_s, u"属性(&P)…"_s, 240);
     cmdOK = button(this, u"cmdOK"_s, u"确定(&O)"_s, 1800);
     cmdCancel = button(this, u"cmdCancel"_s, u"取消(&C)"_s, 3105);
     cmdOK->setDefault(true);
+    // The printer's own settings dialog is not offered, so its button is not shown.
+    cmdProperty->hide();
 
-    // The printer's own settings dialog is not offered: the button does nothing.
     connect(cmdOK, &QPushButton::clicked, this, &frmPrint::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPrint::cmdCancel_Click);
     connect(this, &QDialog::rejected, this, [this] { OK = false; });

@@ -19,6 +19,7 @@
 #include "platform/ui/eventedge.h"
 #include "platform/vb/error.h"
 #include "platform/widgets/splitterbar.h"
+#include "platform/widgets/tree.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -76,6 +77,30 @@ void loadPersonsTemplate(biddocument::frmChild &window)
 {
     QString path = basePath(u"Staff.111"_s);
     window.QG->LoadData(path);
+}
+
+namespace {
+
+widgets::TreeNode::Pointer firstPerson(const biddocument::frmChild &window)
+{
+    const auto group = window.document().Tr0.Nodes().Item(bidmodel::PageKindKey(bidmodel::PageClasses::RenYuan));
+    return group ? group->Child() : nullptr;
+}
+
+} // namespace
+
+bool hasPersons(const biddocument::frmChild &window)
+{
+    return firstPerson(window) != nullptr;
+}
+
+void showFirstPerson(biddocument::frmChild &window)
+{
+    const auto first = firstPerson(window);
+    if (!first)
+        return;
+    window.document().Tr0.setSelectedItem(first.get());
+    window.showNodePage(bidmodel::PageClasses::RenYuan, vb::Long(first->Tag().wholeValue()));
 }
 
 void showChartZooms(frmMain &main, biddocument::frmChild &window)

@@ -55,6 +55,11 @@ void showPersonsKind(biddocument::frmChild &window);
 // The persons' empty template "Staff.111" from the base files into the grid; a template the grid refuses it
 // reports itself, and the grid keeps what it held.
 void loadPersonsTemplate(biddocument::frmChild &window);
+// Whether the bid holds a person node; the first in tree order is what showFirstPerson shows.
+bool hasPersons(const biddocument::frmChild &window);
+// The first person in tree order selected and shown as a click on its node shows it, so that the grid shows a
+// page that stores what is typed into it; nothing without persons.
+void showFirstPerson(biddocument::frmChild &window);
 // The charts' zoom factors in their boxes "XLZoom", "GLZoom", "ZTZoom".
 void showChartZooms(frmMain &main, biddocument::frmChild &window);
 // Shows the finished window maximised as the active one and restores the bands (a failure there is shown and

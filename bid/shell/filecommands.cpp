@@ -41,21 +41,6 @@ bidfiles::ProjectCharts chartsOf(frmChild &window)
     return {streamCallsOf(window.XL), streamCallsOf(window.GL), streamCallsOf(window.ZT)};
 }
 
-// The persons' kind loaded and the first person in tree order selected and shown; without persons the grid
-// shows the persons' empty template.
-void showFirstPerson(frmChild &window)
-{
-    const auto group = window.document().Tr0.Nodes().Item(bidmodel::PageKindKey(bidmodel::PageClasses::RenYuan));
-    const auto first = group ? group->Child() : nullptr;
-    if (!first) {
-        loadPersonsTemplate(window);
-        return;
-    }
-    window.LoadQG(bidmodel::PageClasses::RenYuan);
-    window.document().Tr0.setSelectedItem(first.get());
-    window.ShowRenYuan(vb::Long(first->Tag().wholeValue()));
-}
-
 void refuseChartStream(const QString &path)
 {
     ui::messageBox(u"在打开文件 ： "_s + path +
@@ -103,6 +88,10 @@ bool FileOpen(frmMain &main, const QString &path)
         takePersonsSettings(main, window);
         showTreePane(window);
         window.CurClass = bidmodel::PageClasses::RenYuan;
+        if (hasPersons(window))
+            window.LoadQG(bidmodel::PageClasses::RenYuan);
+        else
+            loadPersonsTemplate(window);
         showFirstPerson(window);
         showPersonsKind(window);
         showChartZooms(main, window);

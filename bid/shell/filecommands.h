@@ -26,8 +26,9 @@ class frmMain;
 extern vb::Long NewFileCounter;
 
 // A new, untitled bid in a new document window: both page trees with a group per kind and a first page under each
-// paged kind, one empty person or page per paged kind, every kind's page settings, the persons' empty template
-// shown; the window then is the active one. A failing step discards the window ("( FileNewProc )").
+// paged kind, one empty person or page per paged kind, every kind's page settings, the first person's page shown
+// on the persons' template with its node selected, as a click on that node shows it; the window then is the active
+// one. A failing step discards the window ("( FileNewProc )").
 void FileNewProc(frmMain &main);
 
 // Writes the window's bid to path through a safe save (the old file stays until the new one is whole); then the

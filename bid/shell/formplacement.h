@@ -13,7 +13,9 @@ namespace bidshell {
 void SaveFormPlacement(QWidget &Form);
 
 // The stored state, maximised by default. Only a stored state 0 restores the size (a width or height of 0,
-// or none stored, keeps the designed one) and then the place, centred on the screen when none is stored.
+// or none stored, keeps the designed one) and then the place, centred on the screen when none is stored. As a
+// window manager would, the size is bounded by the area the screens offer and the place keeps the window's
+// top edge and a part of it on that area.
 void LoadFormPlacement(QWidget &Form);
 
 } // namespace bidshell

@@ -48,7 +48,9 @@ frmSplash::frmSplash(QWidget *parent) : QDialog(parent)
     setFixedSize(lattix::twipsToPixels(widthTwips), lattix::twipsToPixels(heightTwips));
 
     lblDescription = addLabel(*this, u"lblDescription"_s, u"版本：V4.0"_s, 5040, 1500, 1800, 300, 10);
-    lblTip = addLabel(*this, u"lblTip"_s, u"提示消息"_s, 360, 2760, 3000, 270);
+    lblTip = addLabel(*this, u"lblTip"_s, QString(), 360, 2760, 3000, 270);
+    // Shown only by a program that has something to tell while it starts.
+    lblTip->hide();
     Label1 = addLabel(*this, u"Label1"_s, u"版权所有 (C) 2026 Quenda 开发组，保留所有权利。"_s, 360, 3180, 6480, 255);
     Label4 = addLabel(*this, u"Label4"_s, u"本软件受著作权法保护，未经许可，不得复制、传播本软件的全部或部分。"_s, 360,
                       3450, 6480, 255);

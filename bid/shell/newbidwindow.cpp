@@ -30,9 +30,10 @@ void FileNewProc(frmMain &main)
         window.takeDocument(std::move(document));
         takePersonsSettings(main, window);
         showTreePane(window);
-        // The persons' kind counts as shown: the template as stored, no node selected, no person shown.
+        // The persons' kind counts as shown: the template as stored, the first person selected and shown on it.
         loadPersonsTemplate(window);
         showPersonsKind(window);
+        showFirstPerson(window);
         showChartZooms(main, window);
         window.setIsDirty(false);
         building.release();

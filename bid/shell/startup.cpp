@@ -2,6 +2,7 @@
 
 #include "baset/maps/basefiles.h"
 #include "bid/shell/basepaths.h"
+#include "bid/shell/dialogfolders.h"
 #include "bid/shell/frmmain.h"
 #include "bid/shell/frmsplash.h"
 #include "bid/shell/inifile.h"
@@ -9,12 +10,16 @@
 #include "platform/gdi/types.h"
 #include "platform/ui/service.h"
 #include "platform/vb/numeric.h"
+#include "platform/widgets/commondialog.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QScreen>
+#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 
@@ -62,6 +67,24 @@ void endForms()
     UnloadLibraryWindows();
     delete mainWindow.data();
     delete splash.data();
+}
+
+void prepareApplication()
+{
+    loadQtTranslations();
+    widgets::setFolderMemory(&iniFolderMemory());
+}
+
+QTranslator *loadQtTranslations()
+{
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QLocale(QLocale::Chinese, QLocale::China), u"qtbase"_s, u"_"_s,
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator);
+    return translator;
 }
 
 bool Main()

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QTranslator;
+
 // The main program's start, before any window exists, and the forms every part of the program reaches.
 namespace bidshell {
 
@@ -24,6 +26,13 @@ bool Main();
 // The same for a program in programFolder, with its command line (the arguments after the program's name,
 // joined by blanks; empty for none).
 bool Main(const QString &programFolder, const QString &commandLine = {});
+// What every program does first, before its start-up proper: Qt's dialogs in Chinese (loadQtTranslations) and
+// the file dialogs' start folders kept in its ini file (dialogfolders.h).
+void prepareApplication();
+// Qt's own dialogs and buttons (the file dialog, the message boxes' 确定, 是, 否) in Simplified Chinese, from the
+// system's Qt translations; every program loads them before its first window. The translator is the
+// application's; none when the system lacks the translations, and the dialogs then keep Qt's English.
+QTranslator *loadQtTranslations();
 // Start-up's splash window, shared with the standalone programs: centred on the screen, above the other
 // windows, clicks on it ignored (CanUnloadAbout False), painted once.
 frmSplash &putUpSplash();

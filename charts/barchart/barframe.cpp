@@ -11,7 +11,6 @@ namespace barrago {
 
 namespace {
 
-using charts::frame::centred;
 using charts::frame::line;
 using charts::frame::middleLeft;
 using charts::frame::middleRight;
@@ -109,18 +108,18 @@ void HengDao::DrawBack(QObject &target, vb::Single sx, vb::Single sy, vb::Single
         const int month = int((first + k) % 12 + 1);
         const int right = nearest(z * (sx * (w * vb::Single(k + 1))) + vb::Single(C));
         if (k < count - 1) line(dc, right, H1, right, B4);
-        text(dc, QString::number(month), monthLeft, H1, right, monthBottom, centred);
+        charts::frame::headerText(dc, QString::number(month), monthLeft, H1, right, monthBottom);
         monthLeft = right;
         if (year != runningYear) {
             const int x = nearest(z * (sx * (w * vb::Single(k))) + vb::Single(C));
             line(dc, x, B2, x, H1);
-            text(dc, QString::number(runningYear) + u"年"_s, yearLeft, B2, x, H1, centred);
+            charts::frame::headerText(dc, QString::number(runningYear) + u"年"_s, yearLeft, B2, x, H1);
             yearLeft = x;
             runningYear = year;
         }
     }
+    charts::frame::headerText(dc, QString::number(EndYear()) + u"年"_s, yearLeft, B2, Rt, H1);
     dc.setPen(gdi::Pen{});
-    text(dc, QString::number(EndYear()) + u"年"_s, yearLeft, B2, Rt, H1, centred);
 }
 
 } // namespace barrago

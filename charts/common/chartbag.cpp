@@ -169,6 +169,15 @@ void ChartControl::UserControl_ReadProperties(const automation::PropertyBag &bag
     UserControl_Paint();
 }
 
+void ChartControl::startPeriodAtCurrentMonth()
+{
+    const QDate today = QDate::currentDate();
+    setBeginYear(vb::Integer(today.year()));
+    setBeginMonth(vb::Integer(today.month()));
+    setEndYear(vb::Integer(m_beginYear + 2));
+    setEndMonth(m_beginMonth);
+}
+
 void ChartControl::UserControl_InitProperties()
 {
     // The repaint switch comes back on however the set-up ends, so a failure never leaves a dead page.
@@ -186,11 +195,7 @@ void ChartControl::UserControl_InitProperties()
         applyFont(*m_titleFont, v.titleFont);
         applyFont(*m_subFont, v.subFont);
         applyFont(*m_mainFont, v.mainFont);
-        const QDate today = QDate::currentDate();
-        setBeginYear(vb::Integer(today.year()));
-        setBeginMonth(vb::Integer(today.month()));
-        setEndYear(vb::Integer(m_beginYear + 2));
-        setEndMonth(m_beginMonth);
+        startPeriodAtCurrentMonth();
         setGongQi(25);
         setOffsetL(v.offsetL);
         setOffsetT(v.offsetT);

@@ -205,6 +205,8 @@ public:
     void UserControl_Paint();
     void UserControl_Resize();
     void UserControl_InitProperties();
+    // A new chart's period: from the current month to the same month two years on.
+    void startPeriodAtCurrentMonth();
     void UserControl_ReadProperties(const automation::PropertyBag &bag);
     void UserControl_WriteProperties(automation::PropertyBag &bag) const;
     void HookWinMsg1_WinMsg(qint32 hWnd, qint32 uMsg, qint32 wParam, qint32 lParam);

@@ -2,6 +2,7 @@
 
 #include "charts/common/chartcontrol.h"
 #include "platform/codepage/codepage.h"
+#include "platform/gdi/fonts.h"
 #include "platform/vb/error.h"
 
 using namespace Qt::StringLiterals;
@@ -23,6 +24,31 @@ void text(gdi::DrawingContext &dc, const QString &value, int left, int top, int 
 {
     gdi::Rect box{left, top, right, bottom};
     dc.DrawText(value, box, flags);
+}
+
+void headerText(gdi::DrawingContext &dc, const QString &value, int left, int top, int right, int bottom)
+{
+    const int room = right - left - 2 * std::max(1, dc.pen().width);
+    const auto width = [&] { return dc.GetTextExtent(value).width(); };
+    const int wanted = width();
+    if (wanted <= room) {
+        text(dc, value, left, top, right, bottom, centred);
+        return;
+    }
+    if (room <= 0 || wanted <= 0) return;
+    const gdi::Font selected = dc.font();
+    const int em = gdi::pixelHeight(selected.size, dc.dpi());
+    const int smallest = (3 * em + 3) / 4;
+    gdi::Font narrowed = selected;
+    for (int pixels = std::min(em - 1, int(std::int64_t(em) * room / wanted)); pixels >= smallest && pixels > 0;
+         --pixels) {
+        narrowed.size = pixels * 72.0 / dc.dpi();
+        const gdi::SelectedFont font(dc, narrowed);
+        if (width() <= room) {
+            text(dc, value, left, top, right, bottom, centred);
+            return;
+        }
+    }
 }
 
 void line(gdi::DrawingContext &dc, int x1, int y1, int x2, int y2)
@@ -54,11 +80,16 @@ void drawTitleRows(const ChartControl &chart, DrawTarget &surface, const FrameBo
     int subLeft = box.R - box.across(35);
     const int subRight = box.R - box.across(5);
     const QString number = chart.HeTongDuan();
-    text(dc, u"第"_s + QString(codepage::byteLength(number) + 2, u' ') + u"合同段"_s, subLeft, box.titleBottom,
-         subRight, box.subBottom, 0);
+    const QString blanks(codepage::byteLength(number) + 2, u' ');
+    text(dc, u"第"_s + blanks + u"合同段"_s, subLeft, box.titleBottom, subRight, box.subBottom, 0);
+    // The underline over the numeral stops a quarter em short of 合, where the blank before it would run it
+    // into the character.
+    const int words = subLeft + dc.GetTextExtent(u"第"_s + blanks).width();
+    const int quarterEm = gdi::pixelHeight(dc.font().size, dc.dpi()) / 4;
     surface.setUnderline(true);
     subLeft += nearest(vb::Single(chart.subFont()->Size()) * millimetresPerPoint * box.z * box.sx);
-    text(dc, u" "_s + number + u" "_s, subLeft, box.titleBottom, subRight, box.subBottom, 0);
+    text(dc, u" "_s + number + u" "_s, subLeft, box.titleBottom, std::min(subRight, words - quarterEm), box.subBottom,
+         0);
 }
 
 void drawYearQuarterRows(gdi::DrawingContext &dc, const ChartControl &chart, const std::function<int(vb::Long)> &monthX,
@@ -78,18 +109,18 @@ void drawYearQuarterRows(gdi::DrawingContext &dc, const ChartControl &chart, con
         const QString previousQuarter = QuarterName(k == 0 ? chart.BeginMonth() : monthOf(k - 1));
         if (QuarterName(monthOf(k)) != previousQuarter) {
             line(dc, x, quarterTop, x, quarterBottom);
-            text(dc, previousQuarter, quarterStart, quarterTop, x, quarterBottom, centred);
+            headerText(dc, previousQuarter, quarterStart, quarterTop, x, quarterBottom);
             quarterStart = x;
         }
         const int previousYear = k == 0 ? chart.BeginYear() : yearOf(k - 1);
         if (yearOf(k) != previousYear) {
             line(dc, x, yearTop, x, quarterTop);
-            text(dc, QString::number(previousYear), yearStart, yearTop, x, quarterTop, centred);
+            headerText(dc, QString::number(previousYear), yearStart, yearTop, x, quarterTop);
             yearStart = x;
         }
     }
-    text(dc, QuarterName(chart.EndMonth()), quarterStart, quarterTop, right, quarterBottom, centred);
-    text(dc, QString::number(chart.EndYear()), yearStart, yearTop, right, quarterTop, centred);
+    headerText(dc, QuarterName(chart.EndMonth()), quarterStart, quarterTop, right, quarterBottom);
+    headerText(dc, QString::number(chart.EndYear()), yearStart, yearTop, right, quarterTop);
 }
 
 } // namespace charts::frame

@@ -40,6 +40,11 @@ struct FrameBox
     int subBottom;
 };
 void text(gdi::DrawingContext &dc, const QString &value, int left, int top, int right, int bottom, int flags);
+// A time header cell's text, one line centred in it, its glyphs kept off the cell's lines (the selected pen's
+// width clear on each side): in the selected font where it fits, else narrowed to the largest smaller size, down
+// to three quarters of the font's, at which it does, as the grid draws a zoomed text smaller rather than past
+// its box; left out where even that does not fit, so no header is ever cut through a glyph.
+void headerText(gdi::DrawingContext &dc, const QString &value, int left, int top, int right, int bottom);
 void line(gdi::DrawingContext &dc, int x1, int y1, int x2, int y2);
 
 // The title, centred across L..R at the top of T..titleBottom in the title font and colour, and in

@@ -96,7 +96,7 @@ void XieLv::drawFrame(QObject &target, vb::Single sx, vb::Single sy, vb::Single 
     const auto monthX = [&](vb::Long k) { return G + across(vb::Single(k) * w); };
     charts::frame::drawYearQuarterRows(dc, *this, monthX, yearTop, quarterTop, monthTop, R, [&](vb::Long k, int month) {
         if (k < GongQi() - 1) line(dc, monthX(k + 1), monthTop, monthX(k + 1), mainBottom);
-        text(dc, QString::number(month), monthX(k), monthTop, monthX(k + 1), mainTop, centred);
+        charts::frame::headerText(dc, QString::number(month), monthX(k), monthTop, monthX(k + 1), mainTop);
     });
     dc.setPen(gdi::Pen{});
 

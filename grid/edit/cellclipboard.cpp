@@ -57,6 +57,7 @@ void QGrid2::CutCell()
 {
     try {
         if (m_currentRow <= 0 || m_currentCol <= 0) return;
+        if (!bodyEditAllowed()) return;
         if (!CheckMainLockEncrypt(m_currentRow, m_currentRow, m_currentCol, m_currentCol)) return;
         lattix::Cell &cell = object(object(Cells).Item(cellKey(m_currentRow, m_currentCol, m_cols)));
         CellBase *source = &cell;
@@ -82,6 +83,7 @@ void QGrid2::CutCell()
 void QGrid2::ClearCell()
 {
     try {
+        if (GotFocus && !bodyEditAllowed()) return;
         PrintTextOptional(QString());
     } catch (const std::exception &error) {
         ui::showControlError(u"ClearCell"_s, error);
@@ -90,7 +92,7 @@ void QGrid2::ClearCell()
 
 void QGrid2::PasteCell()
 {
-    if (!CanPaste || !BufferCell) return;
+    if (!CanPaste || !BufferCell || !bodyEditAllowed()) return;
     struct Pasted
     {
         vb::Long row, col;

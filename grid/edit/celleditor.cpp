@@ -14,6 +14,7 @@
 #include "platform/gdi/zoomedsize.h"
 #include "platform/gdi/textlayout.h"
 
+#include <QScopedValueRollback>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -108,8 +109,14 @@ QRectF QGrid2::bodyEditorBox(const CellBase &item, vb::Long row, vb::Long col, d
             (W - 2 * insetTwips) * Z - (item.LineWidthL + item.LineWidthR) / 2.0 / pxX * Z, lines};
 }
 
+// An input context may hand its finished text to the control once more while the editor takes the focus
+// (ibus commits the text it still shows when the focus leaves the control), and again on every opening that
+// delivery starts; an opening under way takes none, so the editor opens once with the text once.
 void QGrid2::openBodyEditor(EditorEntry entry, const QString &text)
 {
+    if (EditorOpening) return;
+    const QScopedValueRollback opening(EditorOpening, true);
+    if (!bodyEditAllowed()) return;
     const CellRegion region = bodyRegion(*this);
     lattix::Cell &cell = region.cell(CurrentRow(), CurrentCol());
     lattix::MergedRange *range =

@@ -2,7 +2,7 @@
 // arrow keys move the main body's current cell by one cell, or past the merged range it lies in, never away
 // from a locked cell nor onto one, and at the body's edges it stays. After every arrow key the frame and the
 // selection are set to the current cell or its range, the page scrolls the frame into view, and
-// CellPosChanged is raised. Typed characters go on to the key press.
+// CellPosChanged is raised. Typed text goes on to the key press.
 #include "grid/view/qgrid2.h"
 
 #include "grid/model/objectref.h"
@@ -43,10 +43,7 @@ void QGrid2::keyPressEvent(QKeyEvent *event)
     const qint16 shift = ui::shiftState(event->modifiers());
     ui::atEventEdge(u"UserControl_KeyDown"_s, [&] { UserControl_KeyDown(key, shift); });
     const QString typed = event->text();
-    if (typed.size() == 1 && typed.front().unicode() > 0 && typed.front().unicode() < 0x80) {
-        qint16 keyAscii = qint16(typed.front().unicode());
-        ui::atEventEdge(u"UserControl_KeyPress"_s, [&] { UserControl_KeyPress(keyAscii); });
-    }
+    if (!typed.isEmpty()) ui::atEventEdge(u"UserControl_KeyPress"_s, [&] { typeText(typed); });
 }
 
 void QGrid2::UserControl_KeyDown(qint16 KeyCode, qint16 Shift)

@@ -1,7 +1,8 @@
 // The commit of the in-place editor: the typed text goes through Text to the cell, range or line the editor
 // was opened on, with repainting off around it and back on afterwards whatever it was. While a pick list is
 // open the list's own choice commits, so the commit waits. The part of the page under the editor and the
-// item's old and new text is drawn again from the page, so the committed text shows without a repaint.
+// item's old and new text is drawn again from the page, so the committed text shows without a repaint. Text that
+// the files cannot hold is committed and shown as typed, with a box naming the characters a save would refuse.
 #include "grid/view/qgrid2.h"
 
 #include "grid/model/objectref.h"
@@ -9,6 +10,7 @@
 #include "grid/view/boxshape.h"
 #include "grid/view/cellregion.h"
 #include "grid/view/celltextedit.h"
+#include "platform/codepage/codepage.h"
 #include "platform/ui/service.h"
 
 #include <QListWidget>
@@ -44,6 +46,14 @@ std::optional<FocusedItem> focusedItem(QGrid2 &grid)
     const lattix::Cell &cell = region->cell(row, col);
     if (cell.MergedRangeID != 0) return FocusedItem{painted, &object(region->ranges.Item(cell.MergedRangeID))};
     return FocusedItem{painted, &cell};
+}
+
+// Said when the text is committed, not first when a save is refused: the text stays in the cell as typed,
+// for the user to change.
+void warnUnstorable(const QString &characters)
+{
+    ui::messageBox(characters + u" 不在 GBK 字符集内，文件不能保存。文字已留在单元格中，请在保存前改掉。"_s,
+                   ui::Icon::Exclamation, ui::Buttons::Ok, u"警告"_s);
 }
 
 } // namespace
@@ -112,6 +122,12 @@ void QGrid2::Text1_Validate(bool &)
         if (GotFocus) {
             FocusRect1->show();
             placeFocusRect();
+        }
+        if (const QString characters = codepage::unencodableCharacters(text); !characters.isEmpty()) {
+            // The box takes the focus: the editor, its text committed, is closed first, so that losing the
+            // focus commits nothing a second time.
+            Text1->hide();
+            warnUnstorable(characters);
         }
     } catch (const std::exception &error) {
         ui::showControlError(u"Text1_Validate"_s, error);

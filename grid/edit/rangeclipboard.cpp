@@ -82,7 +82,7 @@ bool QGrid2::takeBlock(const QString &label, bool cut)
         const CellRegion body = bodyRegion(*this);
         body.checkInside(r1, c1);
         body.checkInside(r2, c2);
-        if (cut && !CheckMainLockEncrypt(r1, r2, c1, c2)) return false;
+        if (cut && (!bodyEditAllowed() || !CheckMainLockEncrypt(r1, r2, c1, c2))) return false;
         busy.emplace();
 
         const vb::Long cols = c2 - c1 + 1;
@@ -143,6 +143,7 @@ void QGrid2::Paste()
     MaxOf(CurrentFromRow, CurrentToRow, ToRow);
     MaxOf(CurrentFromCol, CurrentToCol, ToCol);
     if (FromRow < 1 || FromCol < 1 || FromRow > m_rows || FromCol > m_cols) return;
+    if (!bodyEditAllowed()) return;
 
     PaintMe = false;
     const auto paintOn = qScopeGuard([this] { PaintMe = true; });

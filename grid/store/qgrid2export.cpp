@@ -1,9 +1,10 @@
 // The grid's export to a workbook: the page laid into a worksheet, saved as an xlsx file or shown in the
-// desktop's spreadsheet program.
+// desktop's spreadsheet program (saved where the user says where the desktop has none).
 #include "grid/store/sheetexport.h"
 #include "grid/view/qgrid2.h"
 #include "platform/ui/service.h"
 #include "platform/vb/error.h"
+#include "platform/widgets/commondialog.h"
 #include "platform/workbook/sheetobject.h"
 #include "platform/workbook/spreadsheetprogram.h"
 #include "platform/workbook/xlsxworkbook.h"
@@ -27,6 +28,27 @@ void fillWorkbook(QGrid2 &grid, workbook::XlsxWorkbook &book, const QString &tit
     }
 }
 
+// Where the user wants the workbook, offered under its sheet's name; empty when the user cancels.
+QString askWorkbookPath(const workbook::XlsxWorkbook &book)
+{
+    widgets::CommonDialog dialog;
+    dialog.DialogTitle = u"保存工作簿"_s;
+    dialog.Filter = u"Excel 工作簿(*.xlsx)|*.xlsx"_s;
+    dialog.DefaultExt = u"xlsx"_s;
+    dialog.FileName = book.sheetName() + u".xlsx"_s;
+    dialog.Flags = widgets::FileFlags::OverwritePrompt | widgets::FileFlags::HideReadOnly |
+                   widgets::FileFlags::PathMustExist;
+    dialog.CancelError = true;
+    try {
+        dialog.ShowSave();
+    } catch (const vb::RuntimeError &error) {
+        if (error.number() == vb::ErrorNumber::DialogCancelled)
+            return {};
+        throw;
+    }
+    return dialog.FileName;
+}
+
 } // namespace
 
 void QGrid2::ReadData(QObject *WS)
@@ -44,19 +66,25 @@ void QGrid2::ReadData(QObject *WS)
     });
 }
 
+// Where the desktop has no program for workbooks, the workbook is saved where the user says, and the user is
+// told where it went.
 void QGrid2::ExportToExcel()
 {
     workbook::XlsxWorkbook book;
     {
         const ui::BusyPointer busy;
-        if (!workbook::spreadsheetProgram().isInstalled()) {
-            workbook::reportNoSpreadsheetProgram();
-            return;
-        }
         fillWorkbook(*this, book, m_title);
     }
     try {
-        workbook::showInSpreadsheetProgram(book);
+        if (workbook::spreadsheetProgram().isInstalled()) {
+            workbook::showInSpreadsheetProgram(book);
+            return;
+        }
+        const QString path = askWorkbookPath(book);
+        if (path.isEmpty())
+            return;
+        book.save(path);
+        ui::messageBox(u"工作簿已保存到：\r\n"_s + path, ui::Icon::Information);
     } catch (const std::exception &error) {
         ui::showControlError(u"ExportToExcel"_s, error);
     }

@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -258,6 +259,11 @@ public:
     QString FileTitle;
     using GridPage::TablePage;
     vb::Long TableID = 0; // the data page shown; set by the host
+    // The host's say over the user's edits of the main body's text: asked before the in-place editor opens
+    // (a typed key, input-method text, a double click) and before a paste, cut or clear of the body; False
+    // refuses the edit, the host having told the user why. The host's own writes are never asked. Unset, every
+    // edit goes ahead.
+    void setBodyEditGate(std::function<bool()> gate) { m_bodyEditGate = std::move(gate); }
     vb::Variant TableTag;
     using GridPage::PrintSubShade;
     using GridPage::PrintFootShade;
@@ -748,9 +754,11 @@ private:
     // A double click on the page (grid/edit/typedkeys.cpp).
     void Back1_DblClick();
     // The control's key handlers: arrow keys move the current cell or, with Ctrl alone, the picked object;
-    // KeyPress gets the typed characters, Enter (13) and Backspace (8) (grid/edit/typedkeys.cpp).
+    // KeyPress gets the typed ASCII characters, Enter (13) and Backspace (8); typeText gets a key's text in
+    // any script (grid/edit/typedkeys.cpp).
     void UserControl_KeyDown(qint16 KeyCode, qint16 Shift);
     void UserControl_KeyPress(qint16 &KeyAscii);
+    void typeText(const QString &typed);
     void connectPageInput();
     // The press, drag and refocus steps of the main body and the bands.
     // (foot: the foot band, else the sub-title band.)
@@ -957,6 +965,7 @@ private:
     vb::Long EditLines = 1;
     vb::Single EditTop = 0; // the editor's top when it was opened
     bool EditArmed = false; // the editor's change handler works only while True
+    bool EditorOpening = false; // while openBodyEditor runs
     // A ruler drag: the border of row DragRow (0 the top margin) or column DragCol (0 the left margin) taken
     // at DragStartX / DragStartY (ruler twips); RulerMoved once the pointer moved with it.
     bool RowDragging = false;
@@ -1074,6 +1083,10 @@ private:
     QLabel *lblEmpty = nullptr; // the empty page's hint
     QLabel *imgLock = nullptr; // shown while the table is locked
     QLabel *lblTip = nullptr; // the dragged border's size, beside the pointer
+
+    std::function<bool()> m_bodyEditGate;
+    // True unless the host's gate refuses the edit of the main body about to begin.
+    bool bodyEditAllowed() const { return !m_bodyEditGate || m_bodyEditGate(); }
 };
 
 } // namespace lattix

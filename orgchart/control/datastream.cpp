@@ -45,7 +45,8 @@ qint32 OrvanTextBox::SaveData(const QString &FileName, qint32 Offset)
         file.close();
         return vb::toLong(next + 1);
     } catch (const std::exception &error) {
-        showStreamError(u"SaveData"_s, error);
+        // A refused save says why, never that a file could not be opened.
+        ui::showControlError(u"SaveData"_s, error);
         return 0;
     }
 }

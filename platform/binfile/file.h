@@ -47,14 +47,18 @@ private:
     std::unique_ptr<Stream> m_stream;
 };
 
-// Replaces the file at path with bytes: a temporary file beside it, synced to the disk, renamed over it, the
-// target's permissions kept. A read-only target is refused (75) and left alone; errors as for File.
+// Replaces the file at path with bytes through a SafeSave. A read-only target is refused (75) and left alone;
+// errors as for File.
 void writeWholeFile(const QString &path, const QByteArray &bytes);
 
-// A save that never destroys the previous file: everything is written to a temporary file beside the
-// target (hand tempPath() to every writer of the save), and commit() syncs it to the disk and renames it over
-// the target, with the target's permissions. Without a commit the temporary file is removed and the target
-// stays as it was.
+// A save that never destroys the previous file: everything is written to a temporary file in the target's
+// folder (hand tempPath() to every writer of the save), and commit() syncs it to the disk and renames it over
+// the target, with the target's permissions. Without a commit the temporary file goes and the target stays as
+// it was.
+// The temporary file has no name where the file system allows it (tempPath() reaches it through /proc), so a
+// process killed during the save leaves nothing behind; commit() links it beside the target and renames it
+// over the target. Elsewhere it is named after the target (".~", eight hexadecimal digits, ".tmp") and locked
+// while the save lasts; a save of a target first removes such files of that target that no save holds.
 // While the save lasts, writing the whole temporary file (writeWholeFile, File::close) rewrites it in place
 // without a sync of its own: commit() syncs it once.
 // A read-only target is refused (75) when the save starts, before anything is written.
@@ -73,8 +77,12 @@ public:
     void commit();
 
 private:
+    void openTemporary();
+
     QString m_targetPath;
     QString m_tempPath;
+    QString m_namedPath; // the temporary file's name beside the target, once it has one
+    int m_descriptor = -1;
     bool m_committed = false;
 };
 

@@ -27,6 +27,35 @@ FormatError FormatError::inFile(const QString &fileName) const
     return FormatError(number(), m_problem, m_position, fileName);
 }
 
+namespace {
+
+constexpr qsizetype shownLength = 40;
+
+// The text as a message quotes it: a long one by the part around its first character GBK cannot hold.
+QString excerpt(const QString &text)
+{
+    if (text.size() <= shownLength)
+        return text;
+    qsizetype start = std::max<qsizetype>(0, codepage::firstUnencodable(text) - shownLength / 4);
+    if (start > 0 && text[start].isLowSurrogate())
+        --start;
+    qsizetype end = std::min(text.size(), start + shownLength);
+    if (end < text.size() && text[end - 1].isHighSurrogate())
+        ++end;
+    return (start > 0 ? u"…"_s : QString()) + text.sliced(start, end - start) + (end < text.size() ? u"…"_s : QString());
+}
+
+} // namespace
+
+UnstorableText::UnstorableText(const QString &text)
+    : vb::RuntimeError(vb::ErrorNumber::InvalidPropertyValue,
+                       u"文本“%1”中的 %2 不在 GBK 字符集内，文件不能保存，请改掉后再保存。"_s.arg(
+                           excerpt(text), codepage::unencodableCharacters(text)),
+                       {}),
+      m_text(text)
+{
+}
+
 Stream::Stream(QByteArray &bytes) : m_bytes(bytes) {}
 
 Stream::~Stream() = default;
@@ -102,6 +131,8 @@ void Stream::putDouble(double value)
 
 void Stream::putString(QStringView text)
 {
+    if (codepage::firstUnencodable(text) >= 0)
+        throw UnstorableText(text.toString());
     const QByteArray bytes = codepage::toGbk(text);
     if (bytes.size() > std::numeric_limits<quint16>::max())
         throw vb::RuntimeError(vb::ErrorNumber::InvalidPropertyValue, u"文本过长，无法保存（超过 65535 字节）"_s, {});

@@ -39,6 +39,20 @@ private:
     QString m_fileName;
 };
 
+// A text with a character that GBK has no form for: writers refuse it rather than store "?" in its place, so
+// no save ever alters what was typed. The description names the text (a long one by the part around the first
+// such character) and the characters. Error 380, as for a text too long.
+class UnstorableText : public vb::RuntimeError
+{
+public:
+    explicit UnstorableText(const QString &text);
+
+    const QString &text() const { return m_text; }
+
+private:
+    QString m_text;
+};
+
 // A cursor over the bytes of a file held in memory (File reads them in one go and writes them back in one
 // go). Reading past the end throws FormatError (error 62) naming the position; writing past the end
 // extends the bytes, zero-filling any gap, as Put does.
@@ -65,7 +79,9 @@ public:
     void putDouble(double value);
     void putCurrency(qint64 tenThousandths);
     void putBoolean(bool value); // 16-bit, True = -1
-    void putString(QStringView text); // a text over 65535 GBK bytes is refused (error 380)
+    // A text over 65535 GBK bytes is refused (error 380), a text GBK cannot hold with UnstorableText; either
+    // leaves the stream as it was.
+    void putString(QStringView text);
     void putVariant(const vb::Variant &value);
     void putBytes(const QByteArray &bytes);
 

@@ -2,7 +2,9 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -26,6 +28,12 @@ Converter &reusable()
 
 QStringEncoder &encoder() { return reusable<QStringEncoder>(); }
 QStringDecoder &decoder() { return reusable<QStringDecoder>(); }
+
+// Two for a surrogate pair starting at index, one for any other character.
+qsizetype characterLength(QStringView text, qsizetype index)
+{
+    return text[index].isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate() ? 2 : 1;
+}
 
 bool isAscii(QStringView text)
 {
@@ -97,7 +105,7 @@ QByteArray toGbk(QStringView text)
     // Some character has no GBK form: convert character by character so that each becomes "?".
     QByteArray result;
     for (qsizetype i = 0; i < text.size();) {
-        const qsizetype step = (text[i].isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
+        const qsizetype step = characterLength(text, i);
         result += encodeOne(text.mid(i, step));
         i += step;
     }
@@ -222,6 +230,38 @@ QString fromGbk(QByteArrayView bytes)
     return text;
 }
 
+qsizetype firstUnencodable(QStringView text, qsizetype from)
+{
+    const std::array<char16_t, 0x10000> &pairs = pairTableInverse();
+    const std::array<char16_t, pairCount> &decoded = pairTable();
+    for (qsizetype i = std::max<qsizetype>(from, 0); i < text.size();) {
+        const char16_t unit = text[i].unicode();
+        const char16_t pair = pairs[unit];
+        if (unit < 0x80 ||
+            (pair && decoded[size_t(((pair >> 8) - firstLead) * trailCount + (pair & 0xFF) - firstTrail)] == unit)) {
+            ++i;
+            continue;
+        }
+        const qsizetype step = characterLength(text, i);
+        const QStringView character = text.sliced(i, step);
+        if (fromGbk(encodeOne(character)) != character)
+            return i;
+        i += step;
+    }
+    return -1;
+}
+
+QString unencodableCharacters(QStringView text)
+{
+    QStringList found;
+    for (qsizetype i = firstUnencodable(text); i >= 0; i = firstUnencodable(text, i + characterLength(text, i))) {
+        const QString character = text.sliced(i, characterLength(text, i)).toString();
+        if (!found.contains(character))
+            found << character;
+    }
+    return found.isEmpty() ? QString() : QStringLiteral("“") + found.join(QStringLiteral("”“")) + QStringLiteral("”");
+}
+
 int byteLength(QStringView text) { return int(toGbk(text).size()); }
 
 bool isDoubleByte(char32_t character)
@@ -237,7 +277,7 @@ QString leftBytes(QStringView text, int byteCount)
     int used = 0;
     qsizetype end = 0;
     while (end < text.size()) {
-        const qsizetype step = (text[end].isHighSurrogate() && end + 1 < text.size()) ? 2 : 1;
+        const qsizetype step = characterLength(text, end);
         const int width = int(toGbk(text.mid(end, step)).size());
         if (used + width > byteCount)
             break;

@@ -13,6 +13,16 @@ QByteArray toGbk(QStringView text);
 // Bytes that are not valid GBK become "?".
 QString fromGbk(QByteArrayView bytes);
 
+// Where the first character that GBK cannot hold starts in text (a surrogate pair counts as one character, at
+// its first half), searching from index from; -1 when every character reads back from its GBK form as written.
+// A file holds its texts in GBK only, so a writer refuses text with such a character rather than store it
+// altered.
+qsizetype firstUnencodable(QStringView text, qsizetype from = 0);
+
+// The characters of text that GBK cannot hold, each once, in the order they first occur, each in quotes
+// ("“😀”“한”"), as a message names them; empty when there are none.
+QString unencodableCharacters(QStringView text);
+
 // Length of the text in GBK bytes (VB's LenB of the ANSI form).
 int byteLength(QStringView text);
 

@@ -35,6 +35,23 @@ QList<int> dashPattern(PenStyle style)
     return QList<int>(pattern.begin(), pattern.end());
 }
 
+QList<double> dashPattern(PenStyle style, int width, int dpi)
+{
+    const double unit = std::max({1.0, double(dpi) / screenDpi, double(width)});
+    QList<double> lengths;
+    for (const int length : patternOf(style))
+        lengths << length * unit;
+    return lengths;
+}
+
+double patternPeriod(const QList<double> &pattern)
+{
+    double period = 0;
+    for (const double length : pattern)
+        period += length;
+    return period;
+}
+
 std::optional<ClippedSegment> clipSegment(QPoint from, QPoint to, const QRect &clip, int margin)
 {
     const qint64 left = qint64(clip.left()) - margin;
@@ -72,10 +89,15 @@ std::optional<ClippedSegment> clipSegment(QPoint from, QPoint to, const QRect &c
 
 QList<QPoint> linePixels(QPoint from, QPoint to, PenStyle style, const QRect &clip)
 {
-    QList<QPoint> pixels;
     if (style == PenStyle::Null)
-        return pixels;
-    qint64 skipped = 0;
+        return {};
+    return linePixels(from, to, dashPattern(style), clip, 0);
+}
+
+QList<QPoint> linePixels(QPoint from, QPoint to, const QList<int> &pattern, const QRect &clip, qint64 phase)
+{
+    QList<QPoint> pixels;
+    qint64 skipped = phase;
     if (!clip.isNull()) {
         // Two pixels of margin: the ends of a cut line, which rounding may move, stay out of sight.
         const std::optional<ClippedSegment> visible = clipSegment(from, to, clip, 2);
@@ -83,9 +105,8 @@ QList<QPoint> linePixels(QPoint from, QPoint to, PenStyle style, const QRect &cl
             return pixels;
         from = visible->from;
         to = visible->to;
-        skipped = visible->skipped;
+        skipped += visible->skipped;
     }
-    const std::span<const int> pattern = patternOf(style);
     const qint64 dx = std::abs(qint64(to.x()) - from.x());
     const qint64 dy = std::abs(qint64(to.y()) - from.y());
     const int sx = from.x() < to.x() ? 1 : -1;
@@ -96,7 +117,7 @@ QList<QPoint> linePixels(QPoint from, QPoint to, PenStyle style, const QRect &cl
     qint64 y = from.y();
     qint64 error = dx - dy;
     // The pattern goes on where the part cut off the start left it.
-    size_t segment = 0;
+    qsizetype segment = 0;
     qint64 left = pattern.empty() ? 0 : pattern[0];
     if (!pattern.empty() && skipped > 0) {
         qint64 period = 0;

@@ -28,8 +28,17 @@ std::optional<ClippedSegment> clipSegment(QPoint from, QPoint to, const QRect &c
 // only the pixels near and inside it are produced (the line is cut first, so a line of any length costs no more
 // than the clip's size); without one, all of them.
 QList<QPoint> linePixels(QPoint from, QPoint to, PenStyle style = PenStyle::Solid, const QRect &clip = {});
+// The same with an on-off pattern in pixels (empty: solid), begun `phase` pixels into it.
+QList<QPoint> linePixels(QPoint from, QPoint to, const QList<int> &pattern, const QRect &clip, qint64 phase);
 
 // That on-off pattern in pixels, starting with "on"; empty for a solid (or null) pen.
 QList<int> dashPattern(PenStyle style);
+
+// The pattern as long on the page as on the screen, for a pen of that width on a target of that resolution: a
+// printer's dashes are as many millimetres long as the screen's, not as many of its far smaller pixels. A wide
+// pen's pattern grows with its width as well, so its dashes and dots stay apart however wide it is drawn.
+QList<double> dashPattern(PenStyle style, int width, int dpi);
+// The pixels one period of that pattern takes.
+double patternPeriod(const QList<double> &pattern);
 
 } // namespace gdi::linepixels

@@ -53,16 +53,37 @@ QPen qtWidePen(const Pen &pen)
 bool isCosmetic(const Pen &pen) { return pen.width <= 1; }
 
 // A one-pixel pen for outlines that QPainter draws itself (ellipses, polygons), with the pen style's pattern.
-QPen qtCosmeticPen(const Pen &pen)
+QPen qtCosmeticPen(const Pen &pen, int dpi)
 {
     QPen qpen(toQColor(pen.color), 0);
-    if (const QList<int> pattern = linepixels::dashPattern(pen.style); !pattern.isEmpty()) {
+    if (const QList<double> pattern = linepixels::dashPattern(pen.style, pen.width, dpi); !pattern.isEmpty())
+        qpen.setDashPattern(pattern);
+    return qpen;
+}
+
+// A wide pen keeps its style's pattern (GDI would draw it solid, and a printer's pens are all wide), its ends
+// square so the gaps keep their length; offset is how many pixels into the pattern it starts.
+QPen qtWidePen(const Pen &pen, int dpi, double offset)
+{
+    QPen qpen = qtWidePen(pen);
+    if (const QList<double> pattern = linepixels::dashPattern(pen.style, pen.width, dpi); !pattern.isEmpty()) {
+        const double width = qpen.widthF();
         QList<qreal> dashes;
-        for (const int length : pattern)
-            dashes << length;
+        for (const double length : pattern)
+            dashes << length / width;
+        qpen.setCapStyle(Qt::FlatCap);
         qpen.setDashPattern(dashes);
+        qpen.setDashOffset(offset / width);
     }
     return qpen;
+}
+
+QList<int> wholePixels(const QList<double> &pattern)
+{
+    QList<int> lengths;
+    for (const double length : pattern)
+        lengths << qMax(1, int(std::lround(length)));
+    return lengths;
 }
 
 } // namespace
@@ -109,8 +130,11 @@ void PainterContext::drawLine(QPoint from, QPoint to)
         }
         return;
     }
+    const QList<double> pattern = linepixels::dashPattern(p.style, p.width, dpi());
+    const double phase = patternPhase(from, to, pattern);
     if (isCosmetic(p)) {
-        const QList<QPoint> pixels = linepixels::linePixels(from, to, p.style, target);
+        const QList<QPoint> pixels =
+            linepixels::linePixels(from, to, wholePixels(pattern), target, qint64(std::lround(phase)));
         if (!pixels.isEmpty()) {
             m_painter.setPen(QPen(toQColor(p.color), 1));
             m_painter.drawPoints(pixels.constData(), int(pixels.size()));
@@ -120,6 +144,16 @@ void PainterContext::drawLine(QPoint from, QPoint to)
     const auto visible = linepixels::clipSegment(from, to, target, p.width + 2);
     if (!visible)
         return;
+    if (!pattern.isEmpty()) {
+        // The part cut off the start, counted along the line as the stroke measures it.
+        const double steps = double(std::max(std::abs(qint64(to.x()) - from.x()), std::abs(qint64(to.y()) - from.y())));
+        const double cut = steps > 0 ? double(visible->skipped) * std::hypot(double(to.x()) - from.x(),
+                                                                                  double(to.y()) - from.y()) / steps
+                                     : 0;
+        m_painter.setPen(qtWidePen(p, dpi(), phase + cut));
+        m_painter.drawLine(visible->from, visible->to);
+        return;
+    }
     if (drawsOnItsPixels()) {
         // Across or down (the table's lines at a zoom): the stroke's own pixels, filled.
         const QList<QRect> rects = widelines::straightLine(visible->from, visible->to, p.width);
@@ -130,6 +164,22 @@ void PainterContext::drawLine(QPoint from, QPoint to)
     }
     m_painter.setPen(qtWidePen(p));
     m_painter.drawLine(visible->from, visible->to);
+}
+
+// How far into its pattern a line starts: where the previous line of the same pen left it when this one goes on
+// from its end (a polyline, a spline's many short pieces), else at the pattern's start. Notes where this one
+// leaves it, measured as each kind of line counts its length (a one-pixel line in steps, a wide one along it).
+double PainterContext::patternPhase(QPoint from, QPoint to, const QList<double> &pattern)
+{
+    if (pattern.isEmpty())
+        return 0;
+    const Pen &p = pen();
+    const double start = m_pattern && m_pattern->pen == p && m_pattern->end == from ? m_pattern->phase : 0;
+    const double dx = std::abs(double(to.x()) - from.x());
+    const double dy = std::abs(double(to.y()) - from.y());
+    const double length = isCosmetic(p) ? std::max(dx, dy) : std::hypot(dx, dy);
+    m_pattern = PatternState{p, to, std::fmod(start + length, linepixels::patternPeriod(pattern))};
+    return start;
 }
 
 void PainterContext::LineTo(int x, int y)
@@ -167,7 +217,7 @@ void PainterContext::Rectangle(int left, int top, int right, int bottom)
         drawLine({left, bottom - 1}, {left, top});
         return;
     }
-    QPen qpen = qtWidePen(p);
+    QPen qpen = qtWidePen(p, dpi(), 0);
     qpen.setJoinStyle(Qt::MiterJoin);
     m_painter.setPen(qpen);
     m_painter.setBrush(Qt::NoBrush);
@@ -212,9 +262,9 @@ void PainterContext::applyPenAndBrush()
     if (p.style == PenStyle::Null)
         m_painter.setPen(Qt::NoPen);
     else if (isCosmetic(p))
-        m_painter.setPen(qtCosmeticPen(p));
+        m_painter.setPen(qtCosmeticPen(p, dpi()));
     else
-        m_painter.setPen(qtWidePen(p));
+        m_painter.setPen(qtWidePen(p, dpi(), 0));
     m_painter.setBrush(qtBrush(brush()));
 }
 

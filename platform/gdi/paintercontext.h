@@ -47,12 +47,21 @@ private:
     bool copiesKeptImages(const QFont &qfont) const;
     bool drawsOnItsPixels() const;
     void drawLine(QPoint from, QPoint to);
+    double patternPhase(QPoint from, QPoint to, const QList<double> &pattern);
     // Text of several lines (broken or wrapped), each as high as Windows makes it.
     void drawLines(const QString &prepared, const Rect &rect, int flags, const LineMetrics &line);
     void applyPenAndBrush();
 
     QPainter &m_painter;
     std::optional<Realised> m_realised;
+    // Where the last patterned line ended and how far into its pattern.
+    struct PatternState
+    {
+        Pen pen;
+        QPoint end;
+        double phase = 0;
+    };
+    std::optional<PatternState> m_pattern;
 };
 
 } // namespace gdi

@@ -140,7 +140,7 @@ bool isStorable(const QString &text)
 {
     if (text.contains(u'\r') || text.contains(u'\n'))
         return false;
-    return codepage::fromGbk(codepage::toGbk(text)) == text;
+    return codepage::firstUnencodable(text) < 0;
 }
 
 bool writeString(const QString &file, const QString &section, const QString &key, const QString &value)

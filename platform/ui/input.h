@@ -23,6 +23,9 @@ qint16 keyCode(int qtKey, Qt::KeyboardModifiers modifiers = {});
 // Backspace, the character's code for a typed ASCII character (32 to 126); 0 for a key that types none, for
 // other characters (they come through the input method) and while Ctrl or Alt is held.
 qint16 keyAscii(int qtKey, const QString &text, Qt::KeyboardModifiers modifiers);
+// Whether a key's text is something typed to be shown, in any script: not empty, and no control, format,
+// private-use, unassigned or line-breaking character nor a broken surrogate pair in it.
+bool isPrintableText(const QString &text);
 // MousePointer: 0 default, 1 arrow, 2 cross, 3 I-beam, 4 icon, 5 size, 6 size NE-SW, 7 size N-S, 8 size NW-SE,
 // 9 size W-E, 10 up arrow, 11 hourglass, 12 no drop, 13 arrow and hourglass, 14 arrow and question mark,
 // 15 size all, 99 custom (the pointer picture; the default pointer while there is none).

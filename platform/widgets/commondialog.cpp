@@ -7,7 +7,12 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDialog>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
 
 namespace widgets {
 
@@ -63,11 +68,53 @@ Picker &picker()
     return current ? *current : qtPicker;
 }
 
+FolderMemory *&folderMemory()
+{
+    static FolderMemory *memory = nullptr;
+    return memory;
+}
+
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 } // namespace
 
 void setPicker(Picker *picker)
 {
     installed() = picker;
+}
+
+void setFolderMemory(FolderMemory *memory)
+{
+    folderMemory() = memory;
+}
+
+QString fileKind(const QString &filter)
+{
+    const QString pattern = filter.section(u'|', 1, 1).section(u';', 0, 0).trimmed();
+    const QString extension = pattern.section(u'.', -1);
+    if (!pattern.contains(u'.') || extension.isEmpty() || extension.contains(u'*') || extension.contains(u'?'))
+        return u"*"_s;
+    return extension.toUpper();
+}
+
+QString startFolder(const QString &filter)
+{
+    if (FolderMemory *memory = folderMemory()) {
+        const QString kept = memory->folder(fileKind(filter));
+        if (!kept.isEmpty() && QFileInfo(kept).isDir())
+            return kept;
+    }
+    return documentsFolder();
+}
+
+void rememberFolder(const QString &filter, const QString &chosenFile)
+{
+    if (FolderMemory *memory = folderMemory())
+        memory->remember(fileKind(filter), QDir::toNativeSeparators(QFileInfo(chosenFile).absolutePath()));
 }
 
 void CommonDialog::ShowColor()

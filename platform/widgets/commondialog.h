@@ -52,6 +52,26 @@ struct FileRequest
 // "*.QXS" lists "a.qxs" too.
 QStringList nameFilters(const QString &filter);
 
+// Where the user last opened or saved each kind of file, so that the next dialog for that kind opens there.
+// A kind is named by the extension of the filter's first pattern ("BDX" for "…|*.BDX"; "*" when it has none).
+class FolderMemory
+{
+public:
+    virtual ~FolderMemory() = default;
+    // Empty when none is kept.
+    virtual QString folder(const QString &kind) const = 0;
+    virtual void remember(const QString &kind, const QString &folder) = 0;
+};
+
+// Installs the memory (not owned); nullptr keeps none.
+void setFolderMemory(FolderMemory *memory);
+QString fileKind(const QString &filter);
+// The folder a file dialog with this filter opens in: the one last used for its kind while it exists, else the
+// user's documents folder (the home folder where there is none); never the folder the program was started in.
+QString startFolder(const QString &filter);
+// Keeps the folder of a chosen file for the filter's kind.
+void rememberFolder(const QString &filter, const QString &chosenFile);
+
 class Picker
 {
 public:

@@ -29,6 +29,8 @@ public:
         setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & FileFlags::OverwritePrompt));
         setNameFilters(widgets::nameFilters(request.filter));
         setDefaultSuffix(request.defaultExt);
+        // A name with its folder opens in that folder; a bare one in the kind's start folder.
+        setDirectory(startFolder(request.filter));
         selectFile(request.fileName);
     }
 
@@ -71,7 +73,9 @@ std::optional<QString> showFileDialog(const FileRequest &request)
     FileDialog dialog(request);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return QDir::toNativeSeparators(QFileInfo(dialog.selectedFiles().front()).absoluteFilePath());
+    const QString chosen = QDir::toNativeSeparators(QFileInfo(dialog.selectedFiles().front()).absoluteFilePath());
+    rememberFolder(request.filter, chosen);
+    return chosen;
 }
 
 } // namespace widgets

@@ -117,7 +117,7 @@ void setSpreadsheetProgram(SpreadsheetProgram *program) { installedProgram = pro
 
 void reportNoSpreadsheetProgram()
 {
-    ui::messageBox(u"您的计算机中尚未安装Micrsoft Excel,或Micrsoft Excel不能正常使用！"_s, ui::Icon::Critical);
+    ui::messageBox(u"您的计算机中没有能打开工作簿(*.xlsx)的程序，或该程序不能正常使用！"_s, ui::Icon::Critical);
 }
 
 bool showInSpreadsheetProgram(const XlsxWorkbook &book)

@@ -2,6 +2,8 @@
 
 #include "standalone/shell/chartwindow.h"
 
+#include "charts/common/chartcontrol.h"
+
 #include "platform/automation/propertybag.h"
 
 using namespace Qt::StringLiterals;
@@ -19,6 +21,17 @@ QList<std::pair<QString, QVariant>> chartDesignSettings(const QList<std::pair<QS
         {u"SubFont.Size"_s, automation::fontSizeValue(14.25)},
     };
     return settings + own;
+}
+
+charts::ChartControl *newDesignedChart(const ChartVariant &variant, QWidget *parent)
+{
+    charts::ChartControl *chart = variant.newControl(parent);
+    chart->setObjectName(variant.controlName);
+    automation::PropertyBag design;
+    for (const auto &[key, value] : variant.designSettings)
+        design.WriteProperty(key, value);
+    chart->UserControl_ReadProperties(design);
+    return chart;
 }
 
 ProgramDescriptor chartProgram(const QString &name, const QString &iniFileName, vb::Long fileKind,

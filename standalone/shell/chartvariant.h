@@ -56,6 +56,9 @@ QList<std::pair<QString, QVariant>> chartDesignSettings(const QList<std::pair<QS
 // "Delete" and "SetProperty", and the program's drawing tools.
 biddocument::ChartToolNames chartToolNames(const ChartVariant &variant);
 
+// A new control of the variant on parent, its design-time settings read, as a document window places it.
+charts::ChartControl *newDesignedChart(const ChartVariant &variant, QWidget *parent);
+
 // Every band and tool of a chart program's main window.
 QList<toolbar::BandLayout> chartBands(const ChartVariant &variant);
 

@@ -8,7 +8,6 @@
 #include "bid/files/solefile.h"
 #include "charts/common/chartcontrol.h"
 
-#include "platform/automation/propertybag.h"
 #include "platform/toolbar/band.h"
 #include "platform/toolbar/commandbars.h"
 #include "platform/toolbar/tool.h"
@@ -59,13 +58,8 @@ void endProgramNow()
 ChartWindow::ChartWindow(frmMain &main, const ChartVariant &variant, QWidget *parent)
     : DocumentWindow(main, parent), m_variant(variant), m_toolbar(std::make_unique<BandTools>(main))
 {
-    chart = variant.newControl(this);
-    chart->setObjectName(variant.controlName);
+    chart = newDesignedChart(variant, this);
     chart->hide();
-    automation::PropertyBag design;
-    for (const auto &[key, value] : variant.designSettings)
-        design.WriteProperty(key, value);
-    chart->UserControl_ReadProperties(design);
     biddocument::connectChartEvents(*chart, u"frmChild"_s, chartToolNames(variant), *m_toolbar,
                                     {[this] { IsDirty = true; }, endProgramNow});
 }
@@ -81,6 +75,7 @@ ChartWindow::~ChartWindow()
 
 void ChartWindow::newDocument()
 {
+    chart->startPeriodAtCurrentMonth();
     chart->show();
 }
 

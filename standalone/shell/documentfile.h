@@ -37,12 +37,9 @@ struct DocumentContent
 };
 
 // Reads the whole file. A file of another kind is refused with bidfiles::ForeignFileKind before anything of it
-// is read; a cut or damaged one (a zoom or font size that is no positive number, counts out of bounds, a
-// repeated page, a tree without the program's root node) with a binfile::FormatError naming the file.
+// is read; a cut or damaged one (page settings out of bounds, counts out of bounds, a repeated page, a page
+// counter with no room for the next page, a tree without the program's root node) with a binfile::FormatError
+// naming the file.
 DocumentContent readDocumentFile(const QString &path, const ProgramDescriptor &program);
-
-// Refuses a header whose font sizes or zoom are no positive number a page can take, with a binfile::FormatError
-// naming the file and the byte.
-void checkDocumentHeader(const bidfiles::SoleFileHeader &header, const QString &path);
 
 } // namespace standaloneshell

@@ -9,6 +9,7 @@
 #include "standalone/shell/programlibrary.h"
 
 #include "bid/document/windowparts.h"
+#include "bid/model/nextid.h"
 
 #include "controls/frame/orvanxpframe.h"
 #include "controls/frame/xpbutton.h"
@@ -96,6 +97,7 @@ frmChild::frmChild(frmMain &main, QWidget *parent)
     QG->lower();
     connect(QG, &lattix::QGrid2::CellTextChange, this,
             [this](qint32 iRow, qint32 iCol, const QString &sText) { QG_CellTextChange(iRow, iCol, sText); });
+    biddocument::takeEditsOnlyOnRecords(*QG, [this] { return m_kind->hasPage(QG->TableID); });
 }
 
 frmChild::~frmChild()
@@ -214,7 +216,7 @@ void frmChild::ShowPage(vb::Long ID)
 vb::Long frmChild::addPageNode(const QString &relative, bool before)
 {
     const ProgramDescriptor &program = m_main.program();
-    const vb::Long n = m_kind->PageCounter + 1;
+    const vb::Long n = bidmodel::nextID(m_kind->PageCounter);
     const QString key = pageKey(n);
     // The ID and the key are checked free before anything changes: no page without a node.
     if (m_kind->hasPage(n) || m_tree->Nodes().Item(key))

@@ -43,11 +43,10 @@ bool Main(const ProgramDescriptor &program, const QString &programFolder, const 
     }
     bidshell::frmSplash &splash = bidshell::putUpSplash();
     splash.setWindowTitle(u"关于 "_s + program.name);
-    if (!program.splashTip.isEmpty()) {
-        splash.lblTip->setText(program.splashTip);
-        splash.lblTip->setVisible(true);
+    splash.lblTip->setText(program.splashTip);
+    splash.lblTip->setVisible(!program.splashTip.isEmpty());
+    if (!program.splashTip.isEmpty())
         ui::service().processEvents();
-    }
     bidshell::IniFilePath = QDir(programFolder).filePath(program.iniFileName);
     delete mainWindow.data();
     mainWindow = new frmMain(program);
@@ -60,6 +59,7 @@ int runProgram(const ProgramDescriptor &program, int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(program.name);
     ui::setProgramName(program.name);
+    bidshell::prepareApplication();
     const QStringList arguments = QApplication::arguments().mid(1);
     if (!Main(program, QApplication::applicationDirPath(), arguments.join(u' '))) {
         endForms();

@@ -1,6 +1,5 @@
 #include "standalone/shell/sheetfile.h"
 
-#include "standalone/shell/documentfile.h"
 #include "standalone/shell/programdescriptor.h"
 #include "standalone/shell/sheetkind.h"
 
@@ -23,7 +22,6 @@ SheetContent readSheetFile(const QString &path, const ProgramDescriptor &program
     content.sheet = program.newSheet();
     content.header = bidfiles::loadSoleTableFile(path, program.fileKind,
                                                  [&](binfile::Stream &s) { content.sheet->readSections(s); });
-    checkDocumentHeader(content.header, path);
     return content;
 }
 

@@ -12,6 +12,9 @@ class RecordingTarget : public QObject, public charts::DrawingSurface
 {
     Q_OBJECT
 public:
+    // At a printer's resolution the fonts are realised in its pixels.
+    explicit RecordingTarget(int dpi = gdi::screenDpi) : dc(dpi) {}
+
     gdi::RecordingContext dc;
     QStringList fontPuts; // member names in the order they were set
 

@@ -90,6 +90,9 @@ protected:
         EXPECT_TRUE(GetParam().holds(bid, ID));
         EXPECT_EQ(counter(), ID);
         EXPECT_EQ(grid->TableID, ID);
+        ASSERT_FALSE(shownNodes.isEmpty());
+        EXPECT_EQ(shownNodes.last(), std::pair(bidmodel::ClassOfNode(GetParam().group), vb::Long(ID)))
+            << "shown as a click on its node shows it";
         EXPECT_TRUE(IsDirty);
     }
 };
@@ -184,6 +187,7 @@ TEST_P(PageCommands, DeletingInTheMiddleShowsThePageSelectedNext)
     EXPECT_EQ(children(), keys({1, 3}));
     EXPECT_EQ(selectedKey(), key(3));
     EXPECT_EQ(grid->TableID, 3);
+    EXPECT_EQ(shownNodes.last(), std::pair(bidmodel::ClassOfNode(GetParam().group), vb::Long(3)));
     EXPECT_FALSE(GetParam().holds(bid, 2));
     EXPECT_TRUE(IsDirty);
 }

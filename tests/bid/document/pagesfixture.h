@@ -1,17 +1,21 @@
 #pragma once
 
+#include "bid/document/equipmentpages.h"
 #include "bid/document/pagecontext.h"
+#include "bid/document/personpages.h"
 #include "bid/files/biddata.h"
 #include "bid/files/newbid.h"
 
 #include "grid/view/qgrid2.h"
 #include "platform/ui/scriptedservice.h"
 
+#include <QList>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 // A new bid (one person and one page of each kind, their nodes) and a grid holding a page template from the
 // build's Baset, as the page routines find them in a document window.
@@ -28,7 +32,24 @@ protected:
         ASSERT_GT(grid->LoadDataNoPainting(path), 0) << path.toStdString();
     }
 
-    bidpages::PageContext context() { return {*grid, bid.Tr0, treeShown, CurID, IsDirty}; }
+    bidpages::PageContext context()
+    {
+        return {*grid, bid.Tr0, treeShown, CurID, IsDirty,
+                [this](vb::Long kind, vb::Long ID) { showNodePage(kind, ID); }};
+    }
+    // The window's node click, on the one grid whose template the test loaded: the kind's page shown, the
+    // request kept.
+    void showNodePage(vb::Long kind, vb::Long ID)
+    {
+        shownNodes.append({kind, ID});
+        namespace k = bidmodel::PageClasses;
+        if (kind == k::RenYuan)
+            bidpages::ShowRenYuan(*grid, bid.RenYuans, ID);
+        else if (kind == k::JiXie)
+            bidpages::ShowPage(*grid, bid.MachinePages, ID, CurID);
+        else if (kind == k::YiQi)
+            bidpages::ShowPage(*grid, bid.YiQiPages, ID, CurID);
+    }
 
     void select(const QString &key) { bid.Tr0.setSelectedItem(bid.Tr0.Nodes().Item(key).get()); }
     QString selectedKey() const
@@ -66,4 +87,5 @@ protected:
     bool treeShown = true;
     vb::Long CurID = -1;
     bool IsDirty = false;
+    QList<std::pair<vb::Long, vb::Long>> shownNodes; // (kind, ID) of each page shown as a click shows it
 };

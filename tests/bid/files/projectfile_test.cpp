@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+
 using namespace Qt::StringLiterals;
 using namespace bidfiles;
 using bidfiletest::treeImages;
@@ -320,6 +323,51 @@ TEST_F(ProjectFile, CountsOutOfBoundsAreRefusedAtTheirPosition)
         } catch (const binfile::FormatError &error) {
             EXPECT_GE(error.position(), c.position);
         }
+    }
+}
+
+// Page settings no page-settings dialog or grid could have given are damage, refused at their field: here the
+// persons' entry, the second behind the organisation chart's ("JiGou", its 38-byte header at 211), its
+// header behind the key "RenYuan" at 258.
+TEST_F(ProjectFile, PageSettingsNoPageTakesAreRefusedAtTheirField)
+{
+    saveProjectFile(*newBid(), charts(), path(u"whole.bdx"_s));
+    const QByteArray whole = contents(u"whole.bdx"_s);
+    const auto singleAt = [&](qint64 position) {
+        float value = 0;
+        std::memcpy(&value, whole.constData() + position - 1, 4);
+        return value;
+    };
+    ASSERT_EQ(singleAt(276), 10.0f) << "the main font size";
+    ASSERT_EQ(singleAt(288), 0.9f) << "the zoom";
+    struct Case
+    {
+        qint64 position;
+        float value;
+    };
+    const Case cases[] = {
+        {276, 1e9f},    {276, NAN},       {264, -1},         {270, 1702},       {280, 1e30f},
+        {280, -34021},  {284, INFINITY},  {288, NAN},        {288, 0},          {288, -0.5f},
+        {288, 10.01f},
+    };
+    for (const Case c : cases) {
+        QByteArray bytes = whole;
+        std::memcpy(bytes.data() + c.position - 1, &c.value, 4);
+        setContents(bytes);
+        try {
+            load();
+            ADD_FAILURE() << c.value << " at " << c.position << " accepted";
+        } catch (const binfile::FormatError &error) {
+            EXPECT_EQ(error.position(), c.position) << c.value;
+            EXPECT_EQ(error.fileName(), path());
+        }
+    }
+    // The edges themselves are taken.
+    for (const Case c : {Case{276, 1701}, Case{276, 0}, Case{280, -34020}, Case{284, 34020}, Case{288, 10}}) {
+        QByteArray bytes = whole;
+        std::memcpy(bytes.data() + c.position - 1, &c.value, 4);
+        setContents(bytes);
+        EXPECT_NO_THROW(load()) << c.value << " at " << c.position;
     }
 }
 

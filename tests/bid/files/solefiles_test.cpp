@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+
 using namespace Qt::StringLiterals;
 using namespace bidfiles;
 using bidfiletest::treeImages;
@@ -63,6 +66,10 @@ void header(handbytes::Bytes &b, qint32 pageCount, float offsetL, float offsetT,
     b.single(offsetL).single(offsetT).single(zoom).text(u"一"_s);
 }
 
+// The kinds whose single-table files a bid exports with page settings, the paged ones first.
+constexpr bidmodel::PageClass gridKinds[] = {k::RenYuan, k::JiXie,  k::YiQi,    k::YongKuan, k::YongDi,
+                                             k::FenBao,  k::TeShu,  k::TiaoJia, k::JiQi,     k::ZhouQi};
+
 QByteArray withKind(QByteArray bytes, qint32 kind)
 {
     qToLittleEndian(kind, bytes.data() + 167);
@@ -102,6 +109,14 @@ protected:
                 b.longValue(i).longValue(i).text(id == secondId && i == 1 ? u"压路机"_s : QString()).texts(9);
         }
         return write(u"two.QJX"_s, withKind(b.bytes(), FileKinds::JiXie));
+    }
+
+    // The kind's file as the bid exports it.
+    QByteArray exported(bidmodel::PageClass kind)
+    {
+        const QString whole = path(u"whole"_s);
+        kind <= k::TeShu ? exportPagedKind(bid, kind, whole) : exportOnePageKind(bid, kind, whole);
+        return contents(u"whole"_s);
     }
 
     BidData bid{treeImages()};
@@ -369,13 +384,10 @@ TEST_F(SoleFiles, EveryImportRefusesACutOrAnOversizedCountAndChangesNothing)
 {
     bid.RenYuans.Item(1)->JingLis.Item(2)->Remark = u"优"_s;
     const QByteArray before = snapshot(bid);
-    for (bidmodel::PageClass kind : {k::RenYuan, k::JiXie, k::YiQi, k::YongKuan, k::YongDi, k::FenBao, k::TeShu,
-                                     k::TiaoJia, k::JiQi, k::ZhouQi}) {
+    for (bidmodel::PageClass kind : gridKinds) {
         SCOPED_TRACE(kind);
         const bool paged = kind <= k::TeShu;
-        const QString whole = path(u"whole"_s);
-        paged ? exportPagedKind(bid, kind, whole) : exportOnePageKind(bid, kind, whole);
-        const QByteArray bytes = contents(u"whole"_s);
+        const QByteArray bytes = exported(kind);
         const auto refused = [&](const QByteArray &mutated) {
             write(u"mutated"_s, mutated);
             try {
@@ -407,6 +419,38 @@ TEST_F(SoleFiles, EveryImportRefusesACutOrAnOversizedCountAndChangesNothing)
             QByteArray mutated = bytes;
             qToLittleEndian(count, mutated.data() + countAt - 1);
             EXPECT_TRUE(refused(mutated)) << "count " << count;
+        }
+    }
+}
+
+// A header whose page settings no page could take is refused before anything of the file is taken, the period
+// table's rows, which its reader fills in place, included.
+TEST_F(SoleFiles, EveryImportRefusesPageSettingsNoPageTakesAndChangesNothing)
+{
+    const QByteArray before = snapshot(bid);
+    struct Case
+    {
+        qint64 position; // in the header at 200
+        float value;
+    };
+    const Case cases[] = {{218, 1e9f}, {206, -2}, {212, NAN}, {222, 1e9f},
+                          {226, NAN},  {230, NAN}, {230, 0},   {230, 11}};
+    for (bidmodel::PageClass kind : gridKinds) {
+        SCOPED_TRACE(kind);
+        const bool paged = kind <= k::TeShu;
+        const QByteArray bytes = exported(kind);
+        for (const Case c : cases) {
+            QByteArray mutated = bytes;
+            std::memcpy(mutated.data() + c.position - 1, &c.value, 4);
+            write(u"mutated"_s, mutated);
+            try {
+                paged ? void(importPagedKind(bid, kind, path(u"mutated"_s)))
+                      : importOnePageKind(bid, kind, path(u"mutated"_s));
+                ADD_FAILURE() << c.value << " at " << c.position << " accepted";
+            } catch (const binfile::FormatError &error) {
+                EXPECT_EQ(error.position(), c.position);
+            }
+            EXPECT_EQ(snapshot(bid), before) << c.value << " at " << c.position;
         }
     }
 }

@@ -204,6 +204,30 @@ TEST(LibraryFile, DamagedFilesAreRefusedWhole)
         expectRefused<bidmodel::cJiXies>(machines.left(length));
 }
 
+// A file whose counter or an entry's ID is the largest Long, which the windows never hand out, is refused as
+// damage; a full library, its counter one below, is read.
+TEST(LibraryFile, ACounterWithNoRoomForTheNextEntryIsRefused)
+{
+    const auto crafted = [](const QString &name) {
+        return binfile::File::openForReading(testpaths::dataFile(u"crafted/"_s + name)).bytes();
+    };
+    expectRefused<bidmodel::cJiXies>(crafted(u"Mach-counter-at-end.000"_s));
+    expectRefused<bidmodel::cYiQis>(crafted(u"YiQi-id-at-end.000"_s));
+    expectRefused<bidmodel::RenYuans>(Bytes().head(1, 1).newPerson(0x7fffffff, 16).bytes());
+    try {
+        bidmodel::cJiXies machines;
+        vb::Long idCount = 0;
+        readLibrary(crafted(u"Mach-counter-at-end.000"_s), machines, idCount);
+    } catch (const binfile::FormatError &error) {
+        EXPECT_EQ(error.position(), 12) << "the counter's own bytes";
+    }
+
+    bidmodel::cJiXies machines;
+    vb::Long idCount = 0;
+    readLibrary(Bytes().head(1, 0x7ffffffe).newMachine(0x7ffffffe).bytes(), machines, idCount);
+    EXPECT_EQ(idCount, 0x7ffffffe);
+}
+
 TEST(LibraryFile, SavesAndLoadsThroughTheFile)
 {
     const QString path = testpaths::outputFile(u"libraryfile_Mach.000"_s);

@@ -7,6 +7,7 @@
 #include "platform/ui/scriptedservice.h"
 #include "tests/bid/libraries/recordingdocument.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/errorof.h"
 #include "tests/support/testpaths.h"
 
 #include <QApplication>
@@ -457,6 +458,47 @@ TEST_F(LibraryWindowTest, ADamagedLibraryIsReportedOnceKeptAsideAndReplacedByThe
     EXPECT_EQ(QFileInfo(path).size(), 15 + 30 + 4 + 16 * 8);
 }
 
+// The largest Long is never handed out: the entry before it is the last one, and every add after it raises
+// overflow in the box of whatever called it and changes nothing; the full library is saved and read again.
+TEST_F(LibraryWindowTest, AnAddPastTheLastIdRaisesOverflowAndChangesNothing)
+{
+    const QString library = libraryFile(u"Mach.000"_s);
+    ASSERT_FALSE(testpaths::copyOfFixture(u"crafted/Mach-one-id-left.000"_s, library).isEmpty());
+    const auto window = machinery();
+    ASSERT_TRUE(m_ui.boxes().isEmpty());
+    window->AddJiXie(bidmodel::cJiXie{});
+    ASSERT_EQ(window->IDCount, 0x7ffffffe);
+    window->click(u"cmdSave"_s);
+    ASSERT_FALSE(window->IsDirty);
+
+    window->click(u"cmdAdd"_s);
+    ASSERT_EQ(m_ui.boxes().size(), 1);
+    EXPECT_TRUE(m_ui.boxes().front().text.endsWith(u"溢出"_s)) << m_ui.boxes().front().text.toStdString();
+    EXPECT_EQ(testsupport::errorOf([&] { window->AddJiXie(bidmodel::cJiXie{}); }), 6);
+    EXPECT_EQ(window->IDCount, 0x7ffffffe);
+    EXPECT_EQ(window->cJiXies().Count(), 1);
+    EXPECT_EQ(window->LV().ListItems().Count(), 1);
+    EXPECT_FALSE(window->IsDirty);
+
+    const auto again = machinery();
+    EXPECT_EQ(again->IDCount, 0x7ffffffe);
+    EXPECT_EQ(again->cJiXies().Count(), 1);
+    EXPECT_EQ(m_ui.boxes().size(), 1);
+}
+
+// A library whose counter is already at the largest Long is refused as any damaged library is.
+TEST_F(LibraryWindowTest, ALibraryWhoseCounterCannotGrowIsReportedAsDamaged)
+{
+    const QString library = libraryFile(u"Mach.000"_s);
+    ASSERT_FALSE(testpaths::copyOfFixture(u"crafted/Mach-counter-at-end.000"_s, library).isEmpty());
+    const auto window = machinery();
+    ASSERT_EQ(m_ui.boxes().size(), 1);
+    EXPECT_EQ(m_ui.boxes().front().text, u"读取模板过程中发生错误！"_s);
+    EXPECT_EQ(window->IDCount, 0);
+    window->AddJiXie(bidmodel::cJiXie{});
+    EXPECT_EQ(window->IDCount, 1);
+}
+
 TEST_F(LibraryWindowTest, AFailedSaveSaysSoAndKeepsTheChange)
 {
     const QString path = libraryFile(u"Mach.000"_s);
@@ -472,6 +514,25 @@ TEST_F(LibraryWindowTest, AFailedSaveSaysSoAndKeepsTheChange)
     EXPECT_TRUE(window->IsDirty);
     EXPECT_EQ(QFileInfo(path).size(), saved) << "the file on disk stays as it was";
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// An entry holding text the file cannot hold: the save is refused with the box naming the text, the file on disk
+// and the library's change stay.
+TEST_F(LibraryWindowTest, TextTheFileCannotHoldRefusesTheSaveNamingIt)
+{
+    const QString path = libraryFile(u"Mach.000"_s);
+    const auto window = machinery();
+    fill(*window, 1);
+    window->click(u"cmdSave"_s);
+    const QByteArray saved = binfile::File::openForReading(path).bytes();
+    window->cJiXies().Item(1)->MC = u"泵😀한"_s;
+    window->IsDirty = true;
+    window->click(u"cmdSave"_s);
+    ASSERT_EQ(m_ui.boxes().size(), 1);
+    EXPECT_EQ(m_ui.boxes().front().text,
+              u"库文件保存失败，修改尚未保存：\n文本“泵😀한”中的 “😀”“한” 不在 GBK 字符集内，文件不能保存，请改掉后再保存。"_s);
+    EXPECT_TRUE(window->IsDirty);
+    EXPECT_EQ(binfile::File::openForReading(path).bytes(), saved);
 }
 
 TEST_F(LibraryWindowTest, TheInstrumentWindowIsMadeOnFirstUseAndEveryChangedLibraryIsWrittenAtTheEnd)

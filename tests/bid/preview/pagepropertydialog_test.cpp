@@ -128,6 +128,39 @@ TEST(PagePropertyDialog, OkKeepsTheCallersValueForWhatIsNoUsableNumber)
     }
 }
 
+// What OK takes is what a grid page and its files take: a font up to the grid's largest, offsets no more than
+// a page side either way once the top one has its base back (6000 tenths are 34020 twips; the top's 5860 and
+// -6140 reach that with the base of 140 tenths).
+TEST(PagePropertyDialog, OkKeepsTheCallersValueBeyondWhatAGridPageTakes)
+{
+    const struct
+    {
+        const char16_t *left;
+        const char16_t *top;
+        const char16_t *size;
+        float leftTaken;
+        float topTaken;
+        float sizeTaken;
+    } cases[] = {
+        {u"6000", u"5860", u"1701", float(6000 * 5.67), float(5860 * 5.67), 1701},
+        {u"6001", u"5861", u"1702", 1000, 1134, 12},
+        {u"-6000", u"-6140", u"1e9", float(-6000 * 5.67), float(-6140 * 5.67), 12},
+        {u"-6001", u"-6141", u"0.5", 1000, 1134, 0.5f},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.left).toStdString());
+        Loaded loaded;
+        PagePropertyDialog &d = loaded.dialog;
+        d.txtOffsetL->setText(QString::fromUtf16(c.left));
+        d.txtOffsetT->setText(QString::fromUtf16(c.top));
+        d.cboMainSize->setEditText(QString::fromUtf16(c.size));
+        d.cmdOK_Click();
+        EXPECT_EQ(d.OffsetL, c.leftTaken);
+        EXPECT_EQ(d.OffsetT, c.topTaken);
+        EXPECT_EQ(d.MainFontSize, c.sizeTaken);
+    }
+}
+
 TEST(PagePropertyDialog, BoldFlagsAndTheNumeralAreTakenAsTheyStand)
 {
     for (const QString &numeral : {u"二十五"_s, u"第三"_s, QString()}) {

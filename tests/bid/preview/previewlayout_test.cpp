@@ -51,7 +51,7 @@ TEST(PreviewLayout, FitPutsThePageAtTheInsetOnTheLimitingSideAndCentresItOnTheOt
         expectRect(layout.surface, c.surface, c.what);
         EXPECT_EQ(layout.viewport, QSizeF(c.width, 900)) << c.what; // the bars are hidden at fit
         EXPECT_TRUE(layout.draws) << c.what;
-        EXPECT_FALSE(layout.scrollHRange || layout.scrollVRange || layout.scrollHEnabled || layout.scrollVEnabled);
+        EXPECT_FALSE(layout.scrollHRange || layout.scrollVRange || layout.scrollHShown || layout.scrollVShown);
         EXPECT_EQ(layout.scrollVLeft, c.width - 17);
         EXPECT_EQ(layout.scrollVHeight, 900 - 17);
         EXPECT_EQ(layout.scrollHTop, c.height - 17);
@@ -74,28 +74,66 @@ TEST(PreviewLayout, AWindowTooSmallForAnyPageKeepsTheSurfacesSize)
 
 TEST(PreviewLayout, ZoomedThePageScrollsWhereItOverrunsAndIsCentredWhereItFits)
 {
-    // 1.25: 1403.75 x 992.5 in a viewport of 1583 x 883 once the bars take their place.
+    // 1.25: 1403.75 x 992.5 overruns only the height of 900: the vertical bar takes its place, the page still
+    // fits the 1583 across, so no horizontal bar takes any height.
     PreviewState state = chartWindow(1600, 932, 3, QSizeF(1403.75, 992.5));
     state.scrollVValue = 40;
     state.scrollHValue = 30;
     const PreviewLayout layout = layOutPreview(state, chartPreviewPixels);
-    EXPECT_EQ(layout.viewport, QSizeF(1583, 883));
+    EXPECT_EQ(layout.viewport, QSizeF(1583, 900));
     ASSERT_TRUE(layout.scrollVRange);
-    EXPECT_EQ(layout.scrollVRange->max, 120);         // 992.5 + 10 - 883 = 119.5, a half to the even 120
-    EXPECT_EQ(layout.scrollVRange->largeChange, 106); // 883 / 1002.5 x 120
-    EXPECT_EQ(layout.scrollVRange->smallChange, 24);
+    EXPECT_EQ(layout.scrollVRange->max, 102);        // 992.5 + 10 - 900 = 102.5, a half to the even 102
+    EXPECT_EQ(layout.scrollVRange->largeChange, 92); // 900 / 1002.5 x 102
+    EXPECT_EQ(layout.scrollVRange->smallChange, 20);
     EXPECT_FALSE(layout.scrollHRange);
-    EXPECT_EQ(layout.scrollVEnabled, true);
-    EXPECT_EQ(layout.scrollHEnabled, false);
+    EXPECT_TRUE(layout.scrollVShown);
+    EXPECT_FALSE(layout.scrollHShown);
+    EXPECT_EQ(layout.scrollVHeight, 900); // down to the window's bottom
     expectRect(layout.surface, QRectF((1583 - 1403.75) / 2, 5 - 40, 1403.75, 992.5), "1.25");
     EXPECT_FALSE(layout.draws);
 
-    // 0.75 of the same page: centred both ways, both bars disabled.
+    // 0.75 of the same page: centred both ways in the whole viewport, no bars.
     const PreviewLayout small = layOutPreview(chartWindow(1600, 932, 1, QSizeF(842.25, 595.5)), chartPreviewPixels);
-    EXPECT_EQ(small.scrollHEnabled, false);
-    EXPECT_EQ(small.scrollVEnabled, false);
+    EXPECT_FALSE(small.scrollHShown || small.scrollVShown);
     EXPECT_FALSE(small.scrollHRange || small.scrollVRange);
-    expectRect(small.surface, QRectF((1583 - 842.25) / 2, (883 - 595.5) / 2, 842.25, 595.5), "0.75");
+    EXPECT_EQ(small.viewport, QSizeF(1600, 900));
+    expectRect(small.surface, QRectF((1600 - 842.25) / 2, (900 - 595.5) / 2, 842.25, 595.5), "0.75");
+}
+
+// A bar appears only where the page does not fit, and one bar's room can make the other axis overrun: the page's
+// edges never lie under a bar.
+TEST(PreviewLayout, ABarShowsOnlyWhereThePageDoesNotFitCountingTheOtherBarsRoom)
+{
+    struct Case
+    {
+        const char *what;
+        QSizeF page;
+        bool h, v;
+    };
+    const QList<Case> cases{
+        {"fits both ways", QSizeF(1500, 850), false, false},
+        {"too tall only", QSizeF(1500, 1000), false, true},
+        {"too wide only", QSizeF(1700, 850), true, false},
+        {"too tall, and then too wide beside the vertical bar", QSizeF(1580, 1000), true, true},
+        {"too wide, and then too tall above the horizontal bar", QSizeF(1700, 885), true, true},
+        {"too big both ways", QSizeF(2000, 1200), true, true},
+    };
+    for (const Case &c : cases) {
+        const PreviewLayout layout = layOutPreview(chartWindow(1600, 932, 2, c.page), chartPreviewPixels);
+        EXPECT_EQ(layout.scrollHShown, c.h) << c.what;
+        EXPECT_EQ(layout.scrollVShown, c.v) << c.what;
+        EXPECT_EQ(bool(layout.scrollHRange), c.h) << c.what;
+        EXPECT_EQ(bool(layout.scrollVRange), c.v) << c.what;
+        EXPECT_EQ(layout.viewport, QSizeF(c.v ? 1583 : 1600, c.h ? 883 : 900)) << c.what;
+        if (!c.v) {
+            EXPECT_GE(layout.surface.top(), 0) << c.what;
+            EXPECT_LE(layout.surface.bottom(), layout.viewport.height()) << c.what;
+        }
+        if (!c.h) {
+            EXPECT_GE(layout.surface.left(), 0) << c.what;
+            EXPECT_LE(layout.surface.right(), layout.viewport.width()) << c.what;
+        }
+    }
 }
 
 TEST(PreviewLayout, AScrollValueVPutsThePagesEdgeAtTheInsetLessV)
@@ -111,7 +149,7 @@ TEST(PreviewLayout, AScrollValueVPutsThePagesEdgeAtTheInsetLessV)
     // A value above the new maximum is brought down to it, as the bar does.
     PreviewState state = chartWindow(1600, 932, 3, QSizeF(1403.75, 992.5));
     state.scrollVValue = 500;
-    EXPECT_EQ(layOutPreview(state, chartPreviewPixels).surface.top(), 5 - 120);
+    EXPECT_EQ(layOutPreview(state, chartPreviewPixels).surface.top(), 5 - 102);
 }
 
 TEST(PreviewLayout, EveryPartOfA600MillimetreGridPageAt125CanBeScrolledTo)

@@ -131,7 +131,7 @@ TEST_F(ChartPreview, TheZoomButtonsStopAtTheEnds)
         EXPECT_EQ(window->ZoomLevel, level);
     }
     EXPECT_FALSE(window->btnZoomIn->isEnabled());
-    EXPECT_TRUE(window->scrollH->isVisibleTo(window.get()));
+    EXPECT_TRUE(window->scrollV->isVisibleTo(window.get()));
     EXPECT_EQ(window->picPage1->size(), QSize(1404, 993)); // 1123 x 794 at 1.25
     for (vb::Integer level : {2, 1, 0, 0}) {
         window->btnZoomOut->click();
@@ -139,6 +139,33 @@ TEST_F(ChartPreview, TheZoomButtonsStopAtTheEnds)
     }
     EXPECT_FALSE(window->btnZoomOut->isEnabled());
     EXPECT_FALSE(window->scrollH->isVisibleTo(window.get()));
+}
+
+// In a 1600 x 900 viewport: at 0.75 and 1.0 the page fits both ways, at 1.25 only across; a small window needs
+// both bars.
+// Where a page fits, no bar stands over the viewport and the page's edges lie inside it.
+TEST_F(ChartPreview, ScrollBarsShowOnlyWhereThePageDoesNotFit)
+{
+    struct Case
+    {
+        QSize window;
+        vb::Integer level;
+        bool h, v;
+    };
+    for (const Case &c : {Case{{1600, 932}, 1, false, false}, Case{{1600, 932}, 2, false, false},
+                          Case{{1600, 932}, 3, false, true}, Case{{800, 500}, 2, true, true}}) {
+        open(c.window.width(), c.window.height());
+        window->SetZoom(c.level);
+        const QString what = QString::number(c.window.width()) + u" at "_s + QString::number(c.level);
+        EXPECT_EQ(window->scrollH->isVisibleTo(window.get()), c.h) << qPrintable(what);
+        EXPECT_EQ(window->scrollV->isVisibleTo(window.get()), c.v) << qPrintable(what);
+        const QRect view = window->picMain->geometry();
+        EXPECT_EQ(view.bottom(), c.h ? window->scrollH->y() - 1 : window->height() - 1) << qPrintable(what);
+        if (c.v)
+            window->scrollV->setValue(window->scrollV->maximum());
+        // The page's bottom edge can be seen: inside the viewport, which no bar covers.
+        EXPECT_LE(window->picPage1->geometry().bottom(), view.height() - 1) << qPrintable(what);
+    }
 }
 
 TEST_F(ChartPreview, ClicksOnThePageWrapAndAModifierReversesThem)

@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,22 @@ protected:
     ui::ScriptedService service;
     ScriptedPrinters printers;
 };
+
+// The pages per copy are the caller's: the box only shows them. The printer settings button has nothing to do,
+// so the user never meets it.
+TEST_F(PrintDialog, ShowsThePagesPerCopyReadOnlyAndNoPropertiesButton)
+{
+    frmPrint dialog(printers);
+    dialog.NumbersPerPage = 3;
+    dialog.show();
+    dialog.Form_Load();
+    EXPECT_TRUE(dialog.txtNum->isReadOnly());
+    EXPECT_FALSE(dialog.cmdProperty->isVisible());
+    EXPECT_TRUE(dialog.cmdOK->isVisible());
+    EXPECT_TRUE(dialog.cmdCancel->isVisible());
+    EXPECT_EQ(dialog.txtNum->text(), u"3"_s);
+    dialog.hide();
+}
 
 TEST_F(PrintDialog, LoadsThePrintersInOrderWithTheCurrentOneChosenAndAPdfEntry)
 {

@@ -16,6 +16,7 @@
 #include "charts/curve/managecurve.h"
 #include "charts/slope/xielv.h"
 #include "controls/frame/orvanxpframe.h"
+#include "controls/frame/xpbutton.h"
 #include "grid/view/qgrid2.h"
 #include "platform/toolbar/band.h"
 #include "platform/toolbar/commandbars.h"
@@ -24,6 +25,8 @@
 #include "platform/widgets/commondialog.h"
 #include "platform/widgets/splitterbar.h"
 #include "platform/widgets/treeview.h"
+#include "tests/support/gridtyping.h"
+#include "tests/support/testpaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,6 +39,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -172,7 +176,14 @@ TEST_F(FileCommands, NewBidStandsReadyAsTheActiveWindow)
     for (QWidget *shown : std::initializer_list<QWidget *>{window.QG, window.Frame1, window.VBar, window.HBar,
                                                           window.Frame[0], window.Frame[1]})
         EXPECT_TRUE(shown->isVisible());
-    EXPECT_EQ(window.document().Tr0.SelectedItem(), nullptr) << "no person is shown yet";
+    // The first person shown as a click on its node shows it, so what is typed goes into a person.
+    const auto selected = window.document().Tr0.SelectedItem();
+    ASSERT_TRUE(selected);
+    EXPECT_EQ(selected->Key(), u"RenYuan1"_s);
+    EXPECT_EQ(window.QG->TableID, 1);
+    EXPECT_EQ(window.CurID, 1);
+    EXPECT_EQ(window.PreClass, bidmodel::PageClasses::RenYuan);
+    EXPECT_TRUE(window.cmdDelete->Enabled() && window.cmdInsert->Enabled()) << "a person is chosen";
 
     // The window's settings are the persons', so nothing of zero reaches the grid or a later write.
     EXPECT_EQ(window.ZoomFactor, 0.9f);
@@ -200,6 +211,27 @@ TEST_F(FileCommands, NewBidStandsReadyAsTheActiveWindow)
     EXPECT_EQ(singleBytes(persons->OffsetT), QByteArray::fromHex("668E2645"));
     EXPECT_EQ(window.PageBacks().Item(u"ZhouQi"_s)->OffsetL,
               std::nextafter(window.PageBacks().Item(u"JiQi"_s)->OffsetL, 2000.0f));
+}
+
+TEST_F(FileCommands, WhatIsTypedIntoANewBidIsThePersonsAndComesBackAfterASave)
+{
+    frmChild &window = newBid();
+    ASSERT_TRUE(testsupport::typeIntoCell(*window.QG, 1, 2, u"张工"_s)) << "the name cell of person 1";
+    EXPECT_EQ(window.RenYuans().Item(1)->Name, u"张工"_s);
+    EXPECT_EQ(window.document().Tr0.Nodes().Item(u"RenYuan1"_s)->Text(), u"张工"_s);
+    EXPECT_TRUE(window.IsDirty()) << "closing asks before the name is lost";
+    ASSERT_TRUE(FileSaveProc(main, path(), window));
+    close(window);
+    OpenDocumentSet.Clear();
+
+    QString file = path();
+    FileOpenProc(main, file);
+    ASSERT_NE(active(), nullptr);
+    EXPECT_EQ(active()->RenYuans().Item(1)->Name, u"张工"_s);
+    lattix::QGrid2 &grid = *active()->QG;
+    const auto cell = grid.Cell(1, 2);
+    EXPECT_EQ(cell->Merged ? grid.MergedRanges->Item(cell->MergedRangeID)->Text() : cell->Text(), u"张工"_s);
+    EXPECT_TRUE(service.boxes().isEmpty());
 }
 
 // What a new bid and an open build goes unseen unless the build completes.
@@ -318,6 +350,33 @@ TEST_F(FileCommands, FailedSaveKeepsTheOldFileCaptionAndChanges)
     EXPECT_TRUE(window.CanUnlaodMe);
     EXPECT_EQ(OpenDocumentSet.Count(), 0) << "a failed save changes neither list";
     EXPECT_EQ(RecentFileList.Count(), 0);
+}
+
+// Text the file cannot hold is never written with "?" in its place: the save is refused with a box naming the
+// text, the file stays as it was and the bid stays changed. A page's field and a chart's title alike.
+TEST_F(FileCommands, TextTheFileCannotHoldRefusesTheSaveNamingIt)
+{
+    const std::function<void(frmChild &)> places[] = {
+        [](frmChild &window) { window.document().RenYuans.Item(1)->Name = u"泵😀한"_s; },
+        [](frmChild &window) { window.XL->setTitle(u"泵😀한"_s); },
+    };
+    for (const auto &place : places) {
+        frmChild &window = savedBid(path());
+        const QByteArray saved = contents(path());
+        place(window);
+        window.setIsDirty(true);
+        service.clearBoxes();
+        main.OnToolCommand(main.ABar->tool(u"FileSave"_s));
+        EXPECT_EQ(contents(path()), saved);
+        EXPECT_TRUE(window.IsDirty());
+        ASSERT_EQ(service.boxes().size(), 1);
+        EXPECT_TRUE(service.boxes().front().text.contains(u"文本“泵😀한”中的 “😀”“한” 不在 GBK 字符集内"_s))
+            << qPrintable(service.boxes().front().text);
+        expectSettled();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"bid.bdx"_s}) << "no temporary file left";
+        window.setIsDirty(false);
+        close(window);
+    }
 }
 
 TEST_F(FileCommands, SaveAsReleasesTheEarlierPath)
@@ -474,6 +533,32 @@ TEST_F(FileCommands, RefusedFilesLeaveNoWindow)
         } else {
             EXPECT_EQ(shown, refusal.boxes.front());
         }
+    }
+}
+
+// A project file whose page settings no page could take is refused whole like any damage: no window, no box
+// from the grid or the zoom boxes, the open box naming the field. The persons' main font size at 276 and
+// the persons' zoom at 288.
+TEST_F(FileCommands, PageSettingsNoPageTakesRefuseTheFileWhole)
+{
+    const struct
+    {
+        QString file;
+        QString field;
+    } cases[] = {{u"persons-main-font-1e9.bdx"_s, u"正文字号"_s}, {u"persons-zoom-nan.bdx"_s, u"缩放比例"_s}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        QString file = testpaths::copyOfFixture(u"crafted/"_s + c.file, path(c.file));
+        ASSERT_FALSE(file.isEmpty());
+        service.clearBoxes();
+        FileOpenProc(main, file);
+        EXPECT_TRUE(windows().isEmpty());
+        EXPECT_EQ(OpenDocumentSet.Count(), 0);
+        expectSettled();
+        ASSERT_EQ(service.boxes().size(), 1);
+        EXPECT_TRUE(service.boxes().front().title.endsWith(u"|( FileOpen )"_s));
+        EXPECT_TRUE(service.boxes().front().text.contains(c.field))
+            << service.boxes().front().text.toStdString();
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "bid/shell/inifile.h"
 #include "tests/bid/shell/inifixture.h"
+#include "tests/support/testpaths.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -108,6 +109,27 @@ TEST_F(Placement, StoredValuesAndTheirDefaults)
             EXPECT_EQ(form.size(), c.size);
             EXPECT_EQ(form.pos(), c.pos);
         }
+    }
+}
+
+// As a window manager would: a window no larger than the screens offer, its top edge and a part of it on
+// them, however large or far off the stored values.
+TEST_F(Placement, AStoredPlacementIsKeptToTheScreensAvailableArea)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QString name : {u"huge-window.ini"_s, u"largest-window.ini"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_FALSE(testpaths::copyOfFixture(u"crafted/"_s + name, bidshell::IniFilePath).isEmpty());
+        QWidget form;
+        form.setObjectName(u"frmMain"_s);
+        form.resize(designed);
+        form.move(designedAt);
+        bidshell::LoadFormPlacement(form);
+        EXPECT_EQ(form.windowState(), Qt::WindowNoState);
+        EXPECT_EQ(form.size(), area.size());
+        EXPECT_TRUE(area.intersects(QRect(form.pos(), form.size())));
+        EXPECT_GE(form.y(), area.top());
+        EXPECT_LT(form.y(), area.bottom());
     }
 }
 

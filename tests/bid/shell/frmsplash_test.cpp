@@ -62,6 +62,15 @@ TEST(Splash, ClicksDoNothingWhileStartUpRunsThenCloseButTheTipNeverDoes)
     splash.grab().save(testpaths::outputFile(u"splash.png"_s));
 }
 
+// A program with a tip shows it (the chart programs' tests); the main program has none and shows no label.
+TEST(Splash, ShowsNoTipLineOfItsOwn)
+{
+    bidshell::frmSplash splash;
+    splash.show();
+    EXPECT_FALSE(splash.lblTip->isVisible());
+    EXPECT_TRUE(splash.Label1->isVisible());
+}
+
 TEST(Splash, TheHomePageOpensThroughTheDesktopAndTheBoxStaysOpen)
 {
     UrlCatcher browser;

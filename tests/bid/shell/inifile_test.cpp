@@ -1,9 +1,11 @@
 // The program's ini routines on hand-written files.
+#include "bid/shell/dialogfolders.h"
 #include "bid/shell/inifile.h"
 #include "tests/bid/shell/inifixture.h"
 
 #include "platform/codepage/codepage.h"
 #include "platform/vb/error.h"
+#include "platform/widgets/commondialog.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,19 @@ TEST_F(IniRoutines, ARecentPathComesBackWholeOrIsLeftOutWhenTheFileCannotHoldIt)
     EXPECT_EQ(bidshell::GetRecentFile(u"RecentFile2"_s), QString());
     EXPECT_EQ(bidshell::GetRecentFile(u"RecentFile3"_s), QString());
     EXPECT_TRUE(bytes().endsWith("\r\nRecentFile2=\r\nRecentFile3=\r\n"));
+}
+
+// The file dialogs' folders by kind of file, as the programs keep them from their start on.
+TEST_F(IniRoutines, TheDialogsFoldersAreKeptByKindAndOneTheFileCannotHoldIsKeptAsNone)
+{
+    widgets::FolderMemory &kept = bidshell::iniFolderMemory();
+    kept.remember(u"BDX"_s, u"/home/用户/投标"_s);
+    kept.remember(u"QXS"_s, u"/tmp/权重"_s);
+    EXPECT_EQ(kept.folder(u"BDX"_s), u"/home/用户/投标"_s);
+    EXPECT_EQ(bidshell::GetIniString(u"Folders"_s, u"QXS"_s, {}), u"/tmp/权重"_s);
+    EXPECT_EQ(kept.folder(u"PDF"_s), QString());
+    kept.remember(u"QXS"_s, u"/tmp/😀"_s);
+    EXPECT_EQ(kept.folder(u"QXS"_s), QString());
 }
 
 } // namespace

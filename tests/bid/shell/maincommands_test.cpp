@@ -12,6 +12,7 @@
 
 #include "baset/maps/pagemaps.h"
 #include "bid/document/frmchild.h"
+#include "bid/model/tablekind.h"
 #include "charts/barchart/hengdao.h"
 #include "charts/curve/managecurve.h"
 #include "charts/slope/xielv.h"
@@ -27,6 +28,8 @@
 #include "tests/support/testpaths.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -207,21 +210,72 @@ TEST_F(MainCommands, FileExportOpensTheShownPageAsAWorkbookNamedAfterItsTitle)
     EXPECT_TRUE(values.contains(window.QG->Title()));
 }
 
-TEST_F(MainCommands, FileExportWithoutASpreadsheetProgramSaysSoOnceAndGivesTheCommandsBack)
+// The desktop this program is set up on has no program for workbooks: the page is saved where the user says.
+TEST_F(MainCommands, FileExportWithoutASpreadsheetProgramSavesWhereTheUserSaysAndGivesTheCommandsBack)
 {
+    SKIP_WITHOUT_PYTHON();
     workbooktesting::FakeProgram program;
     program.installed = false;
     workbook::setSpreadsheetProgram(&program);
+    const QString path = QDir::toNativeSeparators(dir.filePath(u"机械.xlsx"_s));
+    picker.answerFile(path);
     frmChild &window = newBid();
-    auto node = window.Tr0->tree().Nodes().Item(u"RenYuan1"_s);
+    auto node = window.Tr0->tree().Nodes().Item(u"JiXie1"_s);
     ASSERT_TRUE(node);
     window.NodeClick(node.get());
+    const auto &cell = pagemaps::pageMap(pagemaps::PageKind::Machinery).cells.at(1);
+    window.QG->setCellText(cell.row, cell.col, u"挖掘机"_s);
+    Q_EMIT window.QG->CellTextChange(cell.row, cell.col, u"挖掘机"_s);
+
     click(u"FileExport"_s);
-    EXPECT_EQ(service.boxes().size(), 1);
     EXPECT_TRUE(program.opened.isEmpty());
+    ASSERT_EQ(picker.filesShown().size(), 1);
+    EXPECT_EQ(picker.filesShown()[0].filter, u"Excel 工作簿(*.xlsx)|*.xlsx"_s);
+    ASSERT_EQ(service.boxes().size(), 1);
+    EXPECT_EQ(service.boxes()[0].text, u"工作簿已保存到：\r\n"_s + path);
     EXPECT_TRUE(main.ABar->isEnabled());
     EXPECT_EQ(service.busyDepth(), 0);
     EXPECT_TRUE(window.CanUnlaodMe);
+    ASSERT_TRUE(QFileInfo::exists(path));
+    QFile::copy(path, testpaths::outputFile(u"main-export-no-program.xlsx"_s)); // kept to look at
+    const QJsonObject cells = workbooktesting::readBack(
+        testpaths::dataFile(u"../../platform/workbook/readback.py"_s), path)[u"cells"_s].toObject();
+    QStringList values;
+    for (auto it = cells.begin(); it != cells.end(); ++it)
+        values << it.value().toObject()[u"value"_s].toString();
+    EXPECT_TRUE(values.contains(u"挖掘机"_s));
+    EXPECT_TRUE(values.contains(window.QG->Title()));
+}
+
+// The bid was saved with a chart page on show; opened, it shows its first person, and the export is there from
+// that moment, without a node click. Windows taking turns bring their own page's tools.
+TEST_F(MainCommands, TheExportMatchesThePageOnShowFromTheMomentABidOpensAndAsWindowsTakeTurns)
+{
+    toolbar::Tool &exportTool = main.ABar->tool(u"FileExport"_s);
+    frmChild &charted = newBid();
+    auto slope = charted.Tr1->tree().Nodes().Item(u"XieLv"_s);
+    ASSERT_TRUE(slope);
+    charted.NodeClick(slope.get());
+    ASSERT_FALSE(exportTool.isEnabled());
+    const QString saved = dir.filePath(u"saved.bdx"_s);
+    ASSERT_TRUE(FileSaveProc(main, saved, charted));
+    const QString copy = dir.filePath(u"copy.bdx"_s);
+    ASSERT_TRUE(QFile::copy(saved, copy));
+
+    ASSERT_TRUE(FileOpen(main, copy));
+    frmChild *opened = active();
+    ASSERT_NE(opened, nullptr);
+    ASSERT_NE(opened, &charted);
+    EXPECT_EQ(opened->CurClass, bidmodel::PageClasses::RenYuan);
+    EXPECT_TRUE(exportTool.isEnabled());
+
+    const auto activate = [this](frmChild &window) {
+        main.documents().setActiveSubWindow(qobject_cast<QMdiSubWindow *>(window.parentWidget()));
+    };
+    activate(charted);
+    EXPECT_FALSE(exportTool.isEnabled());
+    activate(*opened);
+    EXPECT_TRUE(exportTool.isEnabled());
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "platform/ui/scriptedservice.h"
 #include "platform/widgets/commondialog.h"
 #include "platform/widgets/treeview.h"
+#include "tests/support/testpaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -524,6 +525,29 @@ TEST_F(SoleTableFiles, CutOrOverfullFilesAreRefusedAndChangeNothing)
             ASSERT_FALSE(into.IsDirty()) << bytes.size();
         }
         // Whatever a refused import had changed would still be there.
+        EXPECT_EQ(bidBytes(into), before);
+        expectSettled(into);
+    }
+}
+
+// A single-table file whose page settings no page could take is refused before anything of it is taken: the
+// persons' main font size (218) with the persons shown, the period table's zoom (230), whose rows its reader
+// fills in place.
+TEST_F(SoleTableFiles, PageSettingsNoPageTakesRefuseAnImportWhole)
+{
+    const std::pair<bidmodel::PageClass, QString> cases[] = {{k::RenYuan, u"persons-main-font-1e9.QRY"_s},
+                                                             {k::ZhouQi, u"period-zoom-nan.QZQ"_s}};
+    frmChild &into = newBid();
+    into.setIsDirty(false);
+    const QByteArray before = bidBytes(into);
+    for (const auto &[kind, name] : cases) {
+        SCOPED_TRACE(name.toStdString());
+        const QString file = testpaths::copyOfFixture(u"crafted/"_s + name, path(name));
+        ASSERT_FALSE(file.isEmpty());
+        service.clearBoxes();
+        EXPECT_FALSE(importSoleTable(main, soleKind(kind), file, into));
+        ASSERT_EQ(service.boxes().size(), 1);
+        EXPECT_FALSE(into.IsDirty());
         EXPECT_EQ(bidBytes(into), before);
         expectSettled(into);
     }

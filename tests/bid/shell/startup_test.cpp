@@ -22,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,28 @@ TEST_F(ProgramFolder, HelpAboutShowsTheSplashModallyAndAClickClosesItOnceStartUp
     bidshell::mainForm().OnToolCommand(bidshell::mainForm().ABar->tool(u"HelpAbout"_s));
     EXPECT_EQ(script.shown(), 1);
     EXPECT_FALSE(bidshell::splashForm().isVisible());
+}
+
+// Qt's dialogs in the programs' language: the message boxes' buttons and the file dialog's fields.
+TEST(QtTranslations, QtsOwnButtonsAndFileDialogReadInChinese)
+{
+    QTranslator *translator = bidshell::loadQtTranslations();
+    ASSERT_NE(translator, nullptr) << "Qt's Chinese translations (qt6-translations-l10n) are missing";
+    struct Case
+    {
+        const char *context;
+        const char *source;
+        QString chinese;
+    };
+    for (const Case &c : {Case{"QPlatformTheme", "OK", u"确定"_s}, Case{"QPlatformTheme", "&Yes", u"是(&Y)"_s},
+                          Case{"QPlatformTheme", "&No", u"否(&N)"_s}, Case{"QPlatformTheme", "Cancel", u"取消"_s},
+                          Case{"QFileDialog", "&Save", u"保存(&S)"_s}}) {
+        EXPECT_EQ(QCoreApplication::translate(c.context, c.source), c.chinese) << c.source;
+    }
+    EXPECT_TRUE(QCoreApplication::translate("QFileDialog", "Look in:").startsWith(u"查找范围"_s));
+    EXPECT_TRUE(QCoreApplication::translate("QFileDialog", "File &name:").startsWith(u"文件名"_s));
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
 }
 
 } // namespace

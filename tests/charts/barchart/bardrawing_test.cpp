@@ -1,5 +1,6 @@
 #include "barfixture.h"
 
+#include "tests/charts/headerink.h"
 #include "tests/charts/recordingtarget.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +164,17 @@ TEST(HengDaoBars, TheDistanceIsVerticalInsideEachSegmentsWidenedBox)
     for (const Case &k : cases)
         EXPECT_EQ(barrago::HengDao::DistanceToBar(k.x, k.y, *k.bar, k.z), k.distance)
             << k.x << "," << k.y << " z" << k.z;
+}
+
+} // namespace
+
+namespace {
+
+// "2025年" over one narrow month column was cut at both ends ("026年"): the headers read whole or not at all.
+TEST(HengDaoFrame, TimeHeadersReadWholeInTheirCellsAtEveryZoomAndOnPaper)
+{
+    NewControl c;
+    chartstest::expectHeadersReadWhole(*c, c->LeftTitleWidth(), 2);
 }
 
 } // namespace

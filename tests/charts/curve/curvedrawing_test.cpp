@@ -1,5 +1,6 @@
 #include "curvefixture.h"
 
+#include "tests/charts/headerink.h"
 #include "tests/charts/recordingtarget.h"
 #include "tests/support/testpaths.h"
 
@@ -320,6 +321,17 @@ TEST(ManageCurveLines, MaxOfTakesTheLarger)
     EXPECT_EQ(result, 3);
     curvana::ManageCurve::MaxOf(-1, 4, result);
     EXPECT_EQ(result, 4);
+}
+
+} // namespace
+
+namespace {
+
+// A printed year over a narrow quarter was cut ("02("): the headers read whole inside their cells or not at all.
+TEST(ManageCurveFrame, TimeHeadersReadWholeInTheirCellsAtEveryZoomAndOnPaper)
+{
+    NewControl c;
+    chartstest::expectHeadersReadWhole(*c, c->LeftTitleWidth(), 2);
 }
 
 } // namespace

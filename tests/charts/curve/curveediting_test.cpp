@@ -66,7 +66,13 @@ TEST(ManageCurveMouse, DrawsACurveClickByClickAndEndsItWithTheRightButton)
         EXPECT_EQ(curve->crColor, 0xFF0000);
         EXPECT_EQ(verticesOf(*curve), (QList<QPointF>{{300 / zoom, 700 / zoom}, {400 / zoom, 600 / zoom},
                                                       {600 / zoom, 300 / zoom}}));
-        EXPECT_EQ(s.pixel(400, 600), QColor(Qt::blue)) << zoom; // drawn on the paper (colours are BGR)
+        // Drawn on the paper (colours are BGR); its dash-dot pattern runs on through the click, which may fall in
+        // a gap.
+        int blue = 0;
+        for (int y = 580; y <= 620; ++y)
+            for (int x = 380; x <= 420; ++x)
+                blue += s.pixel(x, y) == QColor(Qt::blue);
+        EXPECT_GT(blue, 10) << zoom;
         EXPECT_TRUE(s.c.boxes.boxes().isEmpty());
     }
 }

@@ -1,8 +1,10 @@
+#include "tests/charts/headerink.h"
 #include "tests/charts/recordingtarget.h"
 #include "tests/charts/slope/xielvfixture.h"
 #include "tests/support/testpaths.h"
 
 #include "controls/background/commonback.h"
+#include "platform/gdi/fonts.h"
 
 #include <QRegularExpression>
 
@@ -219,6 +221,69 @@ TEST(XieLvFrame, RendersTheEmptyPage)
     c->ForceRefresh();
     ASSERT_TRUE(c.boxes.boxes().isEmpty());
     ASSERT_TRUE(c->Back1->image().save(testpaths::outputFile(u"xielv-frame.png"_s)));
+}
+
+} // namespace
+
+namespace {
+
+// A year over one narrow month ran over its cell's line: the headers read whole inside their cells or not at all.
+TEST(XieLvFrame, TimeHeadersReadWholeInTheirCellsAtEveryZoomAndOnPaper)
+{
+    NewControl c;
+    chartstest::expectHeadersReadWhole(*c, c->TuLiWidth(), 3);
+}
+
+} // namespace
+
+namespace {
+
+// The column of the first or last inked pixel of a picture at or right of a column, or -1.
+int inkedColumn(const QImage &image, int from, bool last)
+{
+    int found = -1;
+    for (int x = from; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qGray(image.pixel(x, y)) < 160) {
+                if (!last) return x;
+                found = x;
+                break;
+            }
+    return found;
+}
+
+// The numeral's underline ran into 合 (no gap after "一", a pixel over it after "十二"): on the screen at zoom 1
+// and 0.75 and on a printer, the numeral's ink, underline included, ends a quarter em before 合 begins.
+TEST(XieLvFrame, TheContractNumeralKeepsAQuarterEmFromItsWords)
+{
+    for (const QString &numeral : {u"一"_s, u"十二"_s}) {
+        for (const auto &[dpi, zoom] : {std::pair{96, 1.0f}, {96, 0.75f}, {600, 1.0f}}) {
+            SCOPED_TRACE(testing::Message() << numeral.toStdString() << " " << dpi << " dpi at zoom " << zoom);
+            NewControl c;
+            c->setHeTongDuan(numeral);
+            RecordingTarget target(dpi);
+            const float s = chartstest::pixelsPerMillimetre(dpi);
+            c->DrawBack(target, s, s, zoom);
+            const DrawCall *words = textCall(target.dc, u"第"_s + QString(numeral.size() * 2 + 2, u' ') + u"合同段"_s);
+            const DrawCall *under = textCall(target.dc, u" "_s + numeral + u" "_s);
+            ASSERT_TRUE(words && under);
+            // Both drawn alone as the frame drew them, at their places from the words' left.
+            DrawCall placed = *under;
+            placed.rect.left -= words->rect.left;
+            placed.rect.right -= words->rect.left;
+            QImage wordsPicture = chartstest::drawnAlone(*words, dpi, 0);
+            QImage numeralPicture(wordsPicture.size(), QImage::Format_RGB32);
+            numeralPicture.fill(Qt::white);
+            QPainter painter(&numeralPicture);
+            painter.drawImage(placed.rect.left, 0, chartstest::drawnAlone(placed, dpi, 0).copy(0, 0, placed.rect.width() + 1, numeralPicture.height()));
+            painter.end();
+            const int numeralEnd = inkedColumn(numeralPicture, 0, true);
+            const int he = inkedColumn(wordsPicture, numeralEnd + 1, false);
+            const int em = gdi::pixelHeight(under->font.size, dpi);
+            ASSERT_GT(numeralEnd, 0);
+            EXPECT_GE(he - numeralEnd - 1, em / 4) << "em " << em;
+        }
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// The in-place cell editor: opened by a typed key, a double click or input-method text, sized by the cell's
+// The in-place cell editor: opened by typed text of any script, a double click or input-method text (once, also
+// when an input context hands the text in again as the editor takes the focus), sized by the cell's
 // alignment and growing with its text; its keys, its commit with the wrap points, the pick lists, and the
 // mouse wheel.
 #include "../view/viewtesting.h"
@@ -55,6 +56,16 @@ protected:
         grid.setCurrentCol(col);
     }
     void type(const QString &character) { sendKey(grid, Qt::Key(character.at(0).toUpper().unicode()), character); }
+    // Shown, active and focused, so that the editor's taking of the focus is a real change of focus.
+    void focusTheControl()
+    {
+        grid.show();
+        grid.activateWindow();
+        for (int i = 0; i < 10 && !grid.isActiveWindow(); ++i)
+            QCoreApplication::processEvents();
+        grid.setFocus();
+        ASSERT_TRUE(grid.hasFocus());
+    }
     void pressInEditor(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { sendKey(editor(), key, {}, modifiers); }
 };
 
@@ -87,6 +98,68 @@ TEST_F(CellEditor, ATypedKeyOpensTheEditorOverTheCellWithThatCharacterAlone)
     EXPECT_NEAR(box().top(), QGrid2ViewAccess::rowTop(grid, 3) + 30 * z + cell->LineWidthT / 2.0 / px * z, 15);
 }
 
+TEST_F(CellEditor, PrintableTextOfAnyScriptOpensTheEditorAsAnAsciiKeyDoes)
+{
+    const struct
+    {
+        const char *what;
+        QString text;
+        bool opens;
+    } cases[] = {
+        {"an ASCII letter", u"a"_s, true},
+        {"a space", u" "_s, true},
+        {"a Chinese character", u"中"_s, true},
+        {"Chinese punctuation", u"，"_s, true},
+        {"a full-width letter", u"Ａ"_s, true},
+        {"an ideographic space", u"\u3000"_s, true},
+        {"a Korean syllable", u"한"_s, true},
+        {"a character beyond the basic plane", u"😀"_s, true},
+        {"a Latin letter with an accent", u"é"_s, true},
+        {"two characters in one key (a remote desktop)", u"张三"_s, true},
+        {"Tab", u"\t"_s, false},
+        {"Esc", u"\x1b"_s, false},
+        {"Backspace", u"\b"_s, false},
+        {"Delete", u"\x7f"_s, false},
+        {"a control character past ASCII", u"\u0085"_s, false},
+        {"a zero-width joiner", u"\u200d"_s, false},
+        {"a line separator", u"\u2028"_s, false},
+        {"a private-use character", u"\ue000"_s, false},
+        {"half of a surrogate pair", QString(QChar(0xD83D)), false},
+        {"a letter and a control character", u"a\t"_s, false},
+        {"a key without text", QString(), false},
+    };
+    grid.Cell(3, 2)->setText(u"旧"_s);
+    for (const auto &c : cases) {
+        const auto changed = edittesting::record(&grid, &lattix::QGrid2::Changed);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, {}, c.text);
+        QApplication::sendEvent(&grid, &press);
+        EXPECT_EQ(!editor().isHidden(), c.opens) << c.what;
+        if (c.opens) {
+            EXPECT_EQ(editor().toPlainText(), c.text) << c.what;
+            EXPECT_EQ(editor().textCursor().position(), c.text.size()) << c.what;
+            EXPECT_EQ(changed->count(), 1) << c.what;
+        } else {
+            EXPECT_TRUE(changed->isEmpty()) << c.what;
+        }
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, {}, u"\x1b"_s);
+        QApplication::sendEvent(&editor(), &escape);
+        EXPECT_EQ(grid.Cell(3, 2)->Text(), u"旧"_s) << c.what;
+    }
+}
+
+TEST_F(CellEditor, ATypedChineseCharacterIsCommittedIntoTheCell)
+{
+    const auto committed = edittesting::record(&grid, &lattix::QGrid2::CellTextChange);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, {}, u"张"_s);
+    QApplication::sendEvent(&grid, &press);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, {}, u"\r"_s);
+    QApplication::sendEvent(&editor(), &enter);
+    EXPECT_EQ(grid.Cell(3, 2)->Text(), u"张"_s);
+    ASSERT_EQ(committed->count(), 1);
+    EXPECT_EQ(committed->first(), (QVariantList{3, 2, u"张"_s}));
+    EXPECT_EQ(grid.CurrentRow(), 4); // Enter went on down, as after an ASCII key
+}
+
 TEST_F(CellEditor, KeysOutsideAnEditableMainBodyCellOpenNothing)
 {
     const struct
@@ -100,7 +173,7 @@ TEST_F(CellEditor, KeysOutsideAnEditableMainBodyCellOpenNothing)
         {"no current cell", [](lattix::QGrid2 &g) { g.setCurrentCol(0); }, u"a"_s},
         {"a locked table", [](lattix::QGrid2 &g) { g.setTableLocked(true); }, u"a"_s},
         {"a locked cell", [](lattix::QGrid2 &g) { g.Cell(3, 2)->Locked = true; }, u"a"_s},
-        {"a double-byte character", [](lattix::QGrid2 &) {}, u"中"_s},
+        {"a Chinese character in drawing mode", [](lattix::QGrid2 &g) { g.IsDrawing = true; }, u"中"_s},
     };
     for (const auto &c : cases) {
         lattix::QGrid2 g;
@@ -340,6 +413,40 @@ TEST_F(CellEditor, LosingTheFocusCommitsUnlessAPickListIsOpen)
     EXPECT_EQ(left->count(), 1);
 }
 
+// Text the files cannot hold reaches the cell as typed, and a box names the characters a save would refuse.
+TEST_F(CellEditor, TextTheFilesCannotHoldIsCommittedWithABoxNamingItsCharacters)
+{
+    const struct
+    {
+        QString text;
+        QString named; // empty: no box
+    } cases[] = {
+        {u"泵站"_s, {}},
+        {u"泵😀한😀"_s, u"“😀”“한”"_s},
+        {u"张𠀀"_s, u"“𠀀”"_s},
+    };
+    for (const auto &c : cases) {
+        viewtesting::scripted().clearBoxes();
+        const auto committed = edittesting::record(&grid, &lattix::QGrid2::CellTextChange);
+        focusOn(3, 2);
+        type(u"a"_s);
+        editor().setPlainText(c.text);
+        pressInEditor(Qt::Key_Return);
+        EXPECT_TRUE(editor().isHidden());
+        EXPECT_EQ(grid.Cell(3, 2)->Text(), c.text) << "kept as typed, for the user to change";
+        ASSERT_EQ(committed->size(), 1);
+        EXPECT_EQ(committed->at(0).at(2).toString(), c.text);
+        const QList<ui::MessageBox> &boxes = viewtesting::scripted().boxes();
+        if (c.named.isEmpty()) {
+            EXPECT_TRUE(boxes.isEmpty()) << c.text.toStdString();
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 1) << c.text.toStdString();
+        EXPECT_EQ(boxes[0], (ui::MessageBox{c.named + u" 不在 GBK 字符集内，文件不能保存。文字已留在单元格中，请在保存前改掉。"_s,
+                                            ui::Icon::Exclamation, ui::Buttons::Ok, u"警告"_s}));
+    }
+}
+
 // ---- Double click and pick lists ----
 
 TEST_F(CellEditor, ADoubleClickOpensTheCellsOwnTextSelected)
@@ -479,6 +586,87 @@ TEST_F(CellEditor, InputMethodTextReachesTheCell)
     pressInEditor(Qt::Key_Return);
     EXPECT_EQ(grid.Cell(3, 2)->Text(), u"水泥"_s);
     EXPECT_EQ(committed->count(), 1);
+}
+
+// An input context that behaves as ibus does: it sends its finished text to the focus object, and when the
+// focus is about to leave the control it commits once more the text it still shows, forgetting that text
+// only after the delivery returns. A control that opens its editor again on that delivery meets it again at
+// every opening; the context stops after a few, so such a control fails the test instead of running out of
+// stack.
+class RedeliveringInputContext : public QObject
+{
+public:
+    explicit RedeliveringInputContext(QWidget &control) : m_control(control) { control.installEventFilter(this); }
+    void show(const QString &composed) { m_shown = composed; }
+    void commit(const QString &text)
+    {
+        deliver(text);
+        m_shown.clear();
+    }
+    int redeliveries() const { return m_redeliveries; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == &m_control && event->type() == QEvent::FocusAboutToChange && !m_shown.isEmpty() &&
+            m_redeliveries < maxRedeliveries) {
+            ++m_redeliveries;
+            deliver(m_shown);
+            m_shown.clear();
+        }
+        return false;
+    }
+
+private:
+    static constexpr int maxRedeliveries = 8;
+    static void deliver(const QString &text)
+    {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QCoreApplication::sendEvent(QApplication::focusObject(), &event);
+    }
+    QWidget &m_control;
+    QString m_shown;
+    int m_redeliveries = 0;
+};
+
+TEST_F(CellEditor, InputMethodTextHandedInAgainDuringTheFocusChangeOpensTheEditorOnceWithTheTextOnce)
+{
+    const struct
+    {
+        const char *what;
+        QString shown;
+    } cases[] = {
+        {"the committed text again", u"张"_s},
+        {"the spelling it showed while composing", u"zhang"_s},
+    };
+    grid.Cell(3, 2)->setText(u"旧"_s);
+    for (const auto &c : cases) {
+        focusTheControl();
+        const auto committed = edittesting::record(&grid, &lattix::QGrid2::CellTextChange);
+        const auto editing = edittesting::record(&grid, &lattix::QGrid2::TextEditted);
+        int fills = 0;
+        const auto filled = QObject::connect(&editor(), &QTextEdit::textChanged, [&] { ++fills; });
+        RedeliveringInputContext context(grid);
+        context.show(c.shown);
+        context.commit(u"张"_s);
+        QObject::disconnect(filled);
+
+        EXPECT_EQ(context.redeliveries(), 1) << c.what; // the delivery did come during the focus change
+        EXPECT_FALSE(editor().isHidden()) << c.what;
+        EXPECT_EQ(editor().toPlainText(), u"张"_s) << c.what;
+        EXPECT_EQ(fills, 1) << c.what;
+        EXPECT_EQ(editing->count(), 1) << c.what;
+        EXPECT_TRUE(editor().hasFocus()) << c.what;
+        EXPECT_EQ(editor().textCursor().position(), 1) << c.what;
+
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, {}, u"\r"_s);
+        QApplication::sendEvent(&editor(), &enter);
+        EXPECT_EQ(grid.Cell(3, 2)->Text(), u"张"_s) << c.what;
+        EXPECT_EQ(committed->count(), 1) << c.what;
+        grid.Cell(3, 2)->setText(u"旧"_s);
+        grid.setCurrentRow(3);
+    }
 }
 
 TEST_F(CellEditor, AnEmptyCompositionOpensNothingAndEmptiesNothing)

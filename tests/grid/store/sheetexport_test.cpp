@@ -1,11 +1,12 @@
 // The page laid into a worksheet (ReadData), saved as a workbook (SaveAsExcelFile) and shown in the desktop's
-// spreadsheet program (ExportToExcel).
+// spreadsheet program or, where there is none, saved where the user says (ExportToExcel).
 #include "grid/store/sheetexport.h"
 #include "grid/view/qgrid2.h"
 #include "platform/automation/dispatch.h"
 #include "platform/gdi/stdfont.h"
 #include "platform/ui/scriptedservice.h"
 #include "platform/vb/error.h"
+#include "platform/widgets/commondialog.h"
 #include "platform/workbook/recordingsheet.h"
 #include "platform/workbook/sheetobject.h"
 #include "tests/grid/view/viewtesting.h"
@@ -22,9 +23,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const ui::MessageBox noProgramBox{u"您的计算机中尚未安装Micrsoft Excel,或Micrsoft Excel不能正常使用！"_s,
-                                  ui::Icon::Critical, ui::Buttons::Ok, QString(), 1};
 
 void setFont(gdi::StdFont &font, const QString &name, double size)
 {
@@ -426,14 +424,39 @@ TEST_F(WorkbookFileTest, ExportToExcelShowsTheWorkbookNamedAfterTheTable)
     EXPECT_EQ(scripted().busyDepth(), 0);
 }
 
-TEST_F(WorkbookFileTest, ExportToExcelWithoutAProgramSaysSoAndLaysNothing)
+// A desktop without a program for workbooks: the user says where the workbook goes and is told where it went.
+TEST_F(WorkbookFileTest, ExportToExcelWithoutAProgramSavesWhereTheUserSaysAndTellsWhere)
+{
+    SKIP_WITHOUT_PYTHON();
+    program.installed = false;
+    widgets::ScriptedPicker picker;
+    const QString chosen = QDir::toNativeSeparators(dir.filePath(u"人员.xlsx"_s));
+    picker.answerFile(chosen);
+    grid.ExportToExcel();
+    ASSERT_EQ(picker.filesShown().size(), 1);
+    EXPECT_EQ(picker.filesShown()[0],
+              (widgets::FileRequest{true, u"保存工作簿"_s, u"Excel 工作簿(*.xlsx)|*.xlsx"_s, u"xlsx"_s, u"人员表.xlsx"_s,
+                                    widgets::FileFlags::OverwritePrompt | widgets::FileFlags::HideReadOnly |
+                                        widgets::FileFlags::PathMustExist}));
+    EXPECT_TRUE(program.opened.isEmpty());
+    const ui::MessageBox told{u"工作簿已保存到：\r\n"_s + chosen, ui::Icon::Information, ui::Buttons::Ok, QString(), 1};
+    EXPECT_EQ(scripted().boxes(), QList{told});
+    for (const ui::MessageBox &box : scripted().boxes())
+        EXPECT_FALSE(box.text.contains(u"Excel"_s));
+    EXPECT_EQ(scripted().busyDepth(), 0);
+    const QJsonObject cells = readBack(chosen)[u"cells"_s].toObject();
+    EXPECT_EQ(cells[u"B5"_s].toObject()[u"value"_s].toString(), u"张三"_s);
+    EXPECT_EQ(cells[u"A2"_s].toObject()[u"value"_s].toString(), u"人员表"_s);
+}
+
+TEST_F(WorkbookFileTest, ExportToExcelWithoutAProgramCancelledWritesNothingAndSaysNothing)
 {
     program.installed = false;
-    grid.ProgressValue = 7;
+    widgets::ScriptedPicker picker; // no answer: the user cancels
     grid.ExportToExcel();
-    EXPECT_EQ(scripted().boxes(), QList{noProgramBox});
-    EXPECT_TRUE(program.opened.isEmpty());
-    EXPECT_EQ(grid.ProgressValue, 7);
+    EXPECT_EQ(picker.filesShown().size(), 1);
+    EXPECT_TRUE(scripted().boxes().isEmpty());
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
     EXPECT_EQ(scripted().busyDepth(), 0);
 }
 

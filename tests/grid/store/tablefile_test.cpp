@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -487,6 +489,25 @@ TEST_F(TableFileTest, ASaveThatFailsKeepsThePreviousFile)
     QFile::setPermissions(file, QFile::ReadOwner);
     EXPECT_EQ(grid.SaveData(file), 0);
     EXPECT_EQ(readAll(file), "previous");
+}
+
+// A cell or title the file cannot hold is refused, never written with "?": the control's box names the text and
+// the previous file stays.
+TEST_F(TableFileTest, TextTheFileCannotHoldIsRefusedNamingIt)
+{
+    for (const auto &place : {std::function<void()>([this] { grid.Cell(1, 1)->setText(u"泵😀한"_s); }),
+                              std::function<void()>([this] { grid.setTitle(u"泵😀한"_s); })}) {
+        grid.ForceReset();
+        QString file = path(u"old.grd"_s);
+        writeAll(file, "previous");
+        place();
+        gridtesting::scripted().clearBoxes();
+        EXPECT_EQ(grid.SaveData(file), 0);
+        EXPECT_EQ(readAll(file), "previous");
+        ASSERT_EQ(boxes().size(), 1);
+        EXPECT_TRUE(boxes()[0].text.contains(u"文本“泵😀한”中的 “😀”“한” 不在 GBK 字符集内"_s)) << qPrintable(boxes()[0].text);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"old.grd"_s});
+    }
 }
 
 TEST_F(TableFileTest, LoadingWritesNothingBesideTheProgram)

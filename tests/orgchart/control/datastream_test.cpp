@@ -387,3 +387,19 @@ TEST(ChartStream, MissingOrUnwritableFiles)
     ASSERT_EQ(p.ui.boxes().size(), 2);
     EXPECT_EQ(p.ui.boxes()[1].title, u"Errer Code:SaveData"_s);
 }
+
+// A title the stream cannot hold is refused, never written with "?"; the box says why, not that a file could not
+// be opened, and the host's file stays as it was.
+TEST(ChartStream, TextTheStreamCannotHoldIsRefusedNamingIt)
+{
+    samplechart::PlacedChart p;
+    p.chart.setTitle(u"泵😀한"_s);
+    const QString path = hostFile(u"chart-unstorable.bin"_s);
+    const QByteArray before = fileBytes(path);
+    EXPECT_EQ(p.chart.SaveData(path, 200), 0);
+    EXPECT_EQ(fileBytes(path), before);
+    ASSERT_EQ(p.ui.boxes().size(), 1);
+    EXPECT_EQ(p.ui.boxes()[0].title, u"Errer Code:SaveData"_s);
+    EXPECT_TRUE(p.ui.boxes()[0].text.contains(u"文本“泵😀한”中的 “😀”“한” 不在 GBK 字符集内"_s)) << qPrintable(p.ui.boxes()[0].text);
+    EXPECT_FALSE(p.ui.boxes()[0].text.contains(u"不能打开文件"_s));
+}

@@ -8,6 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -184,7 +188,10 @@ TEST(SafeSave, TheTemporaryFileIsSyncedBeforeItIsRenamed)
     ASSERT_TRUE(temporary.open(QIODevice::WriteOnly));
     temporary.write("new workbook");
     temporary.close();
-    const QString temporaryName = QFileInfo(save.tempPath()).canonicalFilePath();
+    // The name the system gives the temporary file, which has none of its own where the file system allows.
+    const QString linkTarget = QFile::symLinkTarget(save.tempPath());
+    const QString temporaryName =
+        linkTarget.isEmpty() ? QFileInfo(save.tempPath()).canonicalFilePath() : linkTarget;
     syncedFiles().clear();
     save.commit();
     EXPECT_EQ(syncedFiles(), (QList<std::pair<QString, qint64>>{{temporaryName, 12}}));
@@ -208,6 +215,64 @@ TEST(SafeSave, WithoutCommitTheOldFileStaysAndNoTemporaryIsLeft)
     }
     EXPECT_EQ(contents(target), QByteArray("old"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+// A save killed before its commit: the target stays whole and nothing of the save is left beside it.
+TEST(SafeSave, ASaveKilledBeforeItsCommitLeavesNothingBeside)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(u"Mach.000"_s);
+    writeFile(target, "old");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        binfile::SafeSave save(target);
+        binfile::writeWholeFile(save.tempPath(), QByteArray(100000, 'n'));
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(contents(target), QByteArray("old"));
+    const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    EXPECT_EQ(left, QStringList{u"Mach.000"_s});
+}
+
+// What a killed save left is removed by the next save of its target, and that alone: a temporary another save
+// holds, another target's, a link of that name and every name not of the temporaries' making stay.
+TEST(SafeSave, TheNextSaveRemovesWhatAKilledSaveOfItsTargetLeft)
+{
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    const QString target = dir.filePath(u"bid.BDX"_s);
+    writeFile(target, "old");
+    const QStringList others{u"bid.BDX.~0123abcd.tmp.bak"_s, u"bid.BDX.~0123ABCD.tmp"_s,
+                             u"bid.BDX.~0123abc.tmp"_s,      u"other.BDX.~0123abcd.tmp"_s,
+                             u"xbid.BDX.~0123abcd.tmp"_s,    u"bid.BDX.tmp"_s,
+                             u"precious"_s};
+    for (const QString &name : others)
+        writeFile(folder.filePath(name), "keep");
+    writeFile(folder.filePath(u"bid.BDX.~0123abcd.tmp"_s), "stale");
+    ASSERT_TRUE(QFile::link(folder.filePath(u"precious"_s), folder.filePath(u"bid.BDX.~5555aaaa.tmp"_s)));
+    // Another save under way holds its temporary.
+    const QString held = folder.filePath(u"bid.BDX.~9876fedc.tmp"_s);
+    writeFile(held, "under way");
+    const int holder = ::open(QFile::encodeName(held).constData(), O_RDONLY);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+
+    binfile::writeWholeFile(target, "new");
+    ::close(holder);
+
+    EXPECT_EQ(contents(target), QByteArray("new"));
+    QStringList left = others;
+    left << u"bid.BDX"_s << u"bid.BDX.~5555aaaa.tmp"_s << u"bid.BDX.~9876fedc.tmp"_s;
+    left.sort();
+    QStringList found = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    found.sort();
+    EXPECT_EQ(found, left);
+    EXPECT_EQ(contents(folder.filePath(u"precious"_s)), QByteArray("keep"));
 }
 
 } // namespace

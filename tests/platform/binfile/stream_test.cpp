@@ -144,6 +144,37 @@ TEST_F(StreamTest, OverlongTextIsRefusedOnWrite)
     EXPECT_EQ(bytes().size(), 0);
 }
 
+// Text GBK cannot hold is refused rather than written with "?" in its place; the message names the text, a
+// long one by the part around the first such character, and the characters.
+TEST_F(StreamTest, TextGbkCannotHoldIsRefusedNamingIt)
+{
+    const QString longText = QString(100, u'路') + u"😀"_s + QString(100, u'桥');
+    const struct
+    {
+        QString text;
+        QString shown;
+        QString characters;
+    } cases[] = {
+        {u"泵😀한"_s, u"“泵😀한”"_s, u"“😀”“한”"_s},
+        {longText, u"“…"_s + QString(10, u'路') + u"😀"_s + QString(28, u'桥') + u"…”"_s, u"“😀”"_s},
+    };
+    for (const auto &c : cases) {
+        stream.putString(u"甲"_s);
+        try {
+            stream.putString(c.text);
+            ADD_FAILURE() << "not refused";
+        } catch (const binfile::UnstorableText &error) {
+            EXPECT_EQ(error.text(), c.text);
+            EXPECT_EQ(error.number(), vb::ErrorNumber::InvalidPropertyValue);
+            EXPECT_TRUE(error.description().startsWith(u"文本"_s + c.shown + u"中的 "_s + c.characters))
+                << qPrintable(error.description());
+        }
+        EXPECT_EQ(bytes(), QByteArray("\x02\x00\xbc\xd7", 4)) << "nothing of the refused text is written";
+        buffer.clear();
+        stream.seek(1);
+    }
+}
+
 TEST_F(StreamTest, EqualShortTextsShareOneCopy)
 {
     stream.putString(u"项目副经理"_s);

@@ -42,6 +42,7 @@ TEST(Codepage, CharactersWithoutAGbkFormBecomeQuestionMarks)
 {
     EXPECT_EQ(codepage::toGbk(u"a\U0001F600b"_s), QByteArray("a?b"));
     EXPECT_EQ(codepage::toGbk(u"\u0100"_s), QByteArray("?"));
+    EXPECT_EQ(codepage::toGbk(u"x"_s + QChar(0xD800) + u"y"_s), QByteArray("x?y")); // a lone half costs itself only
     // The converters are reused: a failed conversion does not spoil the next one.
     EXPECT_EQ(codepage::toGbk(u"宋体"_s), QByteArray("\xcb\xce\xcc\xe5"));
     EXPECT_EQ(codepage::fromGbk(QByteArray("\xcb\xce", 2)), u"宋"_s);
@@ -78,6 +79,43 @@ TEST(Codepage, EveryCharacterEncodesAsTheConverterEncodesIt)
             continue; // no GBK form: the question-mark test
         const QString text = u"a"_s + character + u"宋"_s;
         ASSERT_EQ(codepage::toGbk(text), QByteArray("a") + expected + QByteArray("\xcb\xce", 2)) << int(unit);
+    }
+}
+
+// A file holds text in GBK only: what would read back altered is found, the first of it or each of it once.
+TEST(Codepage, TheCharactersGbkCannotHoldAreFound)
+{
+    const struct
+    {
+        QString text;
+        qsizetype from;
+        qsizetype first;
+        QString characters;
+    } cases[] = {
+        {u""_s, 0, -1, {}},
+        {u"第一合同段 (表1)?"_s, 0, -1, {}},
+        {u"€·—"_s, 0, -1, {}},                          // the single-byte euro and GBK's punctuation
+        {u"泵😀한"_s, 0, 1, u"“😀”“한”"_s},             // an emoji (a surrogate pair) and Korean
+        {u"泵😀한"_s, 3, 3, u"“😀”“한”"_s},             // searched from behind the pair
+        {u"😀a😀"_s, 2, 3, u"“😀”"_s},                   // each named once
+        {u"a\u0100b"_s, 0, 1, u"“Ā”"_s},
+        {u"x"_s + QChar(0xD800) + u"y"_s, 0, 1, u"“"_s + QChar(0xD800) + u"”"_s}, // a lone half of a pair
+        {u"张𠀀"_s, 0, 1, u"“𠀀”"_s},                     // a rare name character beyond the basic plane
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(codepage::firstUnencodable(c.text, c.from), c.first) << c.text.toStdString();
+        EXPECT_EQ(codepage::unencodableCharacters(c.text), c.characters) << c.text.toStdString();
+    }
+}
+
+// Found exactly where a character would not read back from its GBK form, over the whole basic plane.
+TEST(Codepage, ACharacterIsUnencodableExactlyWhenItWouldNotReadBack)
+{
+    for (char32_t unit = 0; unit <= 0xFFFF; ++unit) {
+        const QChar character{char16_t(unit)};
+        const QStringView text(&character, 1);
+        const bool readsBack = codepage::fromGbk(codepage::toGbk(text)) == text;
+        ASSERT_EQ(codepage::firstUnencodable(text), readsBack ? -1 : 0) << int(unit);
     }
 }
 

@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QHash>
 #include <QMessageBox>
 #include <QTemporaryDir>
 
@@ -187,6 +189,107 @@ TEST_F(RealFileDialog, ACancelIsTheCancelErrorAndLeavesTheName)
         EXPECT_EQ(error.number(), vb::ErrorNumber::DialogCancelled);
     }
     EXPECT_EQ(DLG.FileName, u"kept"_s);
+}
+
+// A user's home with or without a documents folder, in place of the real one while it lives.
+class HomeFolder
+{
+public:
+    explicit HomeFolder(bool withDocuments)
+        : m_home(qgetenv("HOME")), m_config(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("HOME", m_dir.path().toLocal8Bit());
+        qunsetenv("XDG_CONFIG_HOME");
+        if (withDocuments)
+            QDir(m_dir.path()).mkdir(u"Documents"_s);
+    }
+    ~HomeFolder()
+    {
+        qputenv("HOME", m_home);
+        if (m_config.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", m_config);
+    }
+    QString path(const QString &name = {}) const { return name.isEmpty() ? m_dir.path() : m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_home;
+    QByteArray m_config;
+};
+
+// Where the dialogs' folders are kept while a test runs.
+class KeptFolders : public widgets::FolderMemory
+{
+public:
+    KeptFolders() { widgets::setFolderMemory(this); }
+    ~KeptFolders() override { widgets::setFolderMemory(nullptr); }
+    QString folder(const QString &kind) const override { return kept.value(kind); }
+    void remember(const QString &kind, const QString &folder) override { kept[kind] = folder; }
+    QHash<QString, QString> kept;
+};
+
+// The folder the dialog shows when it comes up; the dialog is then cancelled.
+QString folderShown(widgets::CommonDialog &DLG, DialogScript &script)
+{
+    QString shown;
+    script.then([&shown](QDialog &dialog) {
+        auto *fileDialog = qobject_cast<QFileDialog *>(&dialog);
+        if (fileDialog)
+            shown = fileDialog->directory().absolutePath();
+        dialog.reject();
+    });
+    DLG.CancelError = false;
+    DLG.FileName.clear();
+    DLG.ShowOpen();
+    return shown;
+}
+
+TEST(FileKinds, AreTheFiltersFirstExtensionInCapitals)
+{
+    const QList<std::pair<QString, QString>> cases{
+        {u"Tendara商务文件(*.BDX)|*.BDX"_s, u"BDX"_s}, {u"PDF 文件 (*.pdf)|*.pdf"_s, u"PDF"_s},
+        {u"表(*.qzq;*.QXS)|*.qzq;*.QXS"_s, u"QZQ"_s}, {u"所有文件|*.*"_s, u"*"_s},
+        {u"所有文件|*"_s, u"*"_s}, {QString(), u"*"_s}};
+    for (const auto &[filter, kind] : cases)
+        EXPECT_EQ(widgets::fileKind(filter), kind) << qPrintable(filter);
+}
+
+// A program started from its own folder (an installed one the user cannot write into) still offers the user's
+// own folder.
+TEST_F(RealFileDialog, OpensInTheDocumentsFolderNeverInTheFolderTheProgramRunsIn)
+{
+    const QString started = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    for (const bool withDocuments : {true, false}) {
+        HomeFolder home(withDocuments);
+        const QString expected = withDocuments ? home.path(u"Documents"_s) : home.path();
+        EXPECT_EQ(folderShown(DLG, script), QFileInfo(expected).absoluteFilePath()) << withDocuments;
+    }
+    QDir::setCurrent(started);
+}
+
+TEST_F(RealFileDialog, OpensWhereAFileOfItsKindWasLastChosen)
+{
+    HomeFolder home(true);
+    KeptFolders kept;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(u"bids"_s));
+    setUpSave();
+    DLG.FileName.clear();
+    script.then([this](QDialog &dialog) { chooseName(dialog, folder.filePath(u"bids/weights"_s)); });
+    DLG.ShowSave();
+    EXPECT_EQ(kept.kept.value(u"QXS"_s), path(u"bids"_s));
+
+    EXPECT_EQ(folderShown(DLG, script), folder.filePath(u"bids"_s));
+    DLG.Filter = u"Tendara商务文件(*.BDX)|*.BDX"_s;
+    EXPECT_EQ(folderShown(DLG, script), home.path(u"Documents"_s));
+    // A kept folder that has gone since: the documents folder again.
+    DLG.Filter = weights;
+    ASSERT_TRUE(QDir(folder.filePath(u"bids"_s)).removeRecursively());
+    EXPECT_EQ(folderShown(DLG, script), home.path(u"Documents"_s));
+    // A cancelled dialog keeps nothing.
+    EXPECT_EQ(kept.kept.size(), 1);
 }
 
 } // namespace

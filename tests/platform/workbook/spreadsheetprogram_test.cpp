@@ -83,7 +83,7 @@ protected:
             QDir(QFileInfo(path).path()).removeRecursively();
     }
 
-    const ui::MessageBox noProgramBox{u"您的计算机中尚未安装Micrsoft Excel,或Micrsoft Excel不能正常使用！"_s,
+    const ui::MessageBox noProgramBox{u"您的计算机中没有能打开工作簿(*.xlsx)的程序，或该程序不能正常使用！"_s,
                                       ui::Icon::Critical, ui::Buttons::Ok, QString(), 1};
     FakeProgram m_program;
     ui::ScriptedService m_ui;

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -56,11 +57,30 @@ TEST_P(ChartProgramRun, StartsWithANewUntitledChartAndItsBands)
     EXPECT_EQ(active()->Caption(), untitled + QString::number(number + 1));
 }
 
+// As the main program's new charts do, whatever month the program was made in.
+TEST_P(ChartProgramRun, ANewChartsPeriodStartsAtTheCurrentMonth)
+{
+    ASSERT_TRUE(start());
+    const QDate today = QDate::currentDate();
+    for (int started = 0; started < 2; ++started) {
+        if (started)
+            click(u"New"_s);
+        ChartWindow *window = active();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->chart->BeginYear(), today.year());
+        EXPECT_EQ(window->chart->BeginMonth(), today.month());
+        EXPECT_EQ(window->chart->EndYear(), today.year() + 2);
+        EXPECT_EQ(window->chart->EndMonth(), today.month());
+    }
+}
+
 TEST_P(ChartProgramRun, InclinaAndCurvellaSayTheyCheckTheirFilesOnTheSplash)
 {
     ASSERT_TRUE(start());
     const bool tells = QString::fromUtf8(GetParam().name) != u"Planora"_s;
     EXPECT_EQ(bidshell::splashForm().lblTip->text() == u"正在检查数据文件..."_s, tells);
+    // Planora has nothing to tell: no placeholder shows in its place.
+    EXPECT_EQ(!bidshell::splashForm().lblTip->isHidden(), tells);
 }
 
 TEST_P(ChartProgramRun, TheBandsFollowTheActiveDocumentWindow)

@@ -54,14 +54,15 @@ TEST_P(EveryChartProgram, ANewWindowHoldsTheDesignTimeSettingsAndNoLines)
     EXPECT_EQ(window.chart->AllCount, 0);
     EXPECT_EQ(window.chart->CurID, -1);
     EXPECT_FALSE(window.IsDirty);
-    // Every listed setting reads back as stored (a key the bag leaves out holds the control's default).
+    // Every listed setting reads back as stored (a key the bag leaves out holds the control's default), but the
+    // period, which a new chart starts at the current month (chartprogram_test.cpp).
     automation::PropertyBag bag;
     window.chart->UserControl_WriteProperties(bag);
-    for (const auto &[key, value] : m_program->variant().designSettings)
-        EXPECT_EQ(bag.ReadProperty(key, value).toString(), value.toString()) << key.toStdString();
+    for (const auto &[key, value] : m_program->variant().designSettings) {
+        if (key != u"BeginMonth"_s && key != u"EndMonth"_s)
+            EXPECT_EQ(bag.ReadProperty(key, value).toString(), value.toString()) << key.toStdString();
+    }
     EXPECT_FLOAT_EQ(window.chart->ZoomFactor(), 0.75f);
-    EXPECT_EQ(window.chart->BeginMonth(), 11);
-    EXPECT_EQ(window.chart->EndMonth(), 11);
     // The zoom box shows the design-time zoom.
     EXPECT_EQ(tool(u"Zoom"_s).text(), u"75"_s);
 }

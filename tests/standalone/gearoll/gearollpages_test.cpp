@@ -12,8 +12,12 @@
 
 #include "platform/widgets/tree.h"
 #include "platform/widgets/treeview.h"
+#include "tests/support/errorof.h"
+#include "tests/support/testpaths.h"
 
 #include <QApplication>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -223,6 +227,36 @@ TEST_F(GearollPages, ADocumentSavedAndOpenedAgainShowsItsFirstPageAndKeepsItsCou
     select(u"JiXie1"_s);
     window().AddPage();
     EXPECT_TRUE(nodes().Item(u"JiXie4"_s));
+}
+
+// The largest Long is never handed out: a document whose counter stands one below it opens and takes no
+// further page, each add raising overflow before anything changes; one whose counter is the largest Long is
+// refused as damage. The counter is the header's PageCount at 200.
+TEST_F(GearollPages, APageCounterWithNoRoomLeftRefusesTheAddAndBeyondItTheFile)
+{
+    for (const QString name : {u"counter-full.QJX"_s, u"counter-at-end.QJX"_s})
+        ASSERT_FALSE(testpaths::copyOfFixture(u"crafted/"_s + name, path(name)).isEmpty());
+
+    EXPECT_TRUE(opens(path(u"counter-full.QJX"_s))) << boxTexts().join(u'|').toStdString();
+    EXPECT_EQ(window().kind().PageCounter, 0x7ffffffe);
+    const QStringList keys = childKeys();
+    select(u"JiXie1"_s);
+    const std::function<void()> adds[] = {[&] { window().AddPage(); }, [&] { window().InsertPage(); },
+                                          [&] { window().AddPageDir(true); }};
+    for (const auto &add : adds) {
+        EXPECT_EQ(testsupport::errorOf(add), 6);
+        EXPECT_EQ(childKeys(), keys);
+        EXPECT_EQ(window().kind().PageCounter, 0x7ffffffe);
+        EXPECT_EQ(pages().Count(), 1);
+        EXPECT_FALSE(window().IsDirty);
+    }
+
+    const auto count = windows().size();
+    EXPECT_FALSE(opens(path(u"counter-at-end.QJX"_s)));
+    EXPECT_EQ(windows().size(), count);
+    ASSERT_EQ(m_ui.boxes().size(), 1);
+    EXPECT_TRUE(m_ui.boxes()[0].title.endsWith(u"( FileOpen )"_s));
+    EXPECT_TRUE(m_ui.boxes()[0].text.contains(u"页计数"_s)) << m_ui.boxes()[0].text.toStdString();
 }
 
 } // namespace

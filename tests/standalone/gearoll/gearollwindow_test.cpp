@@ -12,6 +12,7 @@
 #include "tests/support/dialogscript.h"
 #include "grid/view/qgrid2.h"
 
+#include "platform/binfile/file.h"
 #include "platform/binfile/filelock.h"
 #include "platform/toolbar/band.h"
 #include "platform/vb/error.h"
@@ -23,6 +24,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
@@ -296,6 +299,31 @@ TEST_F(GearollProgram, ANewDocumentSavedAtOnceIs295BytesAndJoinsBothLists)
     standaloneshell::FileOpenProc(main(), again);
     EXPECT_EQ(windows().size(), count);
     EXPECT_EQ(boxTexts().last(), u"文件： \r\n\r\n"_s + saved + u"\r\n\r\n已经打开！"_s);
+}
+
+// A committed cell holding text the file cannot hold: the save is refused with a box naming the text, the file on
+// disk and the document's change stay.
+TEST_F(GearollProgram, TextTheFileCannotHoldRefusesTheSaveNamingIt)
+{
+    ASSERT_TRUE(start());
+    standaloneshell::frmChild &window = *active();
+    window.AddPage();
+    m_picker.answerFile(path(u"pump.QJX"_s));
+    click(u"Save"_s);
+    const QString saved = window.Caption();
+    const QByteArray before = binfile::File::openForReading(saved).bytes();
+    window.QG_CellTextChange(4, 1, u"泵😀한"_s);
+    window.IsDirty = true; // as the grid's Changed after a commit
+    m_ui.clearBoxes();
+    click(u"Save"_s);
+    ASSERT_EQ(m_ui.boxes().size(), 1);
+    EXPECT_TRUE(m_ui.boxes()[0].text.contains(u"文本“泵😀한”中的 “😀”“한” 不在 GBK 字符集内"_s))
+        << qPrintable(m_ui.boxes()[0].text);
+    EXPECT_TRUE(m_ui.boxes()[0].title.endsWith(u"( FileSave )"_s));
+    EXPECT_TRUE(window.IsDirty);
+    EXPECT_EQ(window.Caption(), saved);
+    EXPECT_EQ(binfile::File::openForReading(saved).bytes(), before);
+    EXPECT_EQ(QDir(QFileInfo(saved).path()).entryList({u"pump*"_s}, QDir::Files), QStringList{u"pump.QJX"_s});
 }
 
 TEST_F(GearollProgram, SaveAsDropsTheOldPathAndRefusesAFileOpenElsewhere)
