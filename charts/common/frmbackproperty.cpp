@@ -191,10 +191,10 @@ void frmBackProperty::Form_Load()
     TabStrip1_Click(1);
     OK = false;
     txtTitleName->setText(Title);
-    if (TitleFont) settingsdialog::setSampleFont(*txtTitleName, settingsdialog::fontChoice(*TitleFont, TitleTextColor));
-    if (SubFont) settingsdialog::setSampleFont(*txtSubName, settingsdialog::fontChoice(*SubFont, SubTextColor));
+    settingsdialog::showFontRow(*txtTitleName, TitleFont, TitleTextColor);
+    settingsdialog::showFontRow(*txtSubName, SubFont, SubTextColor);
     txtMainFont->setText(u"样式"_s);
-    if (MainFont) settingsdialog::setSampleFont(*txtMainFont, settingsdialog::fontChoice(*MainFont, MainTextColor));
+    settingsdialog::showFontRow(*txtMainFont, MainFont, MainTextColor);
     const std::pair<QLineEdit *, float> lengths[] = {
         {txtTitleHeight, TitleHeight}, {txtSubHeight, SubHeight},     {txtHeadHeight, HeadHeight},
         {txtTuLiWidth, TuLiWidth},     {txtMainHeight, MainHeight},   {txtMainWidth, MainWidth},
@@ -254,16 +254,10 @@ void frmBackProperty::cmdOK_Click()
     OffsetT = lengthFrom(*txtOffsetT, OffsetT);
 
     Title = txtTitleName->text();
-    const widgets::FontChoice title = settingsdialog::sampleFont(*txtTitleName);
-    TitleTextColor = title.color;
-    if (TitleFont) settingsdialog::writeFont(title, *TitleFont);
+    settingsdialog::readFontRow(*txtTitleName, TitleFont, TitleTextColor);
     HeTongDuan = cboHeTongDuan->currentText();
-    const widgets::FontChoice sub = settingsdialog::sampleFont(*txtSubName);
-    SubTextColor = sub.color;
-    if (SubFont) settingsdialog::writeFont(sub, *SubFont);
-    const widgets::FontChoice main = settingsdialog::sampleFont(*txtMainFont);
-    MainTextColor = main.color;
-    if (MainFont) settingsdialog::writeFont(main, *MainFont);
+    settingsdialog::readFontRow(*txtSubName, SubFont, SubTextColor);
+    settingsdialog::readFontRow(*txtMainFont, MainFont, MainTextColor);
     GridColor = settingsdialog::swatchColor(*lblGridColor);
     accept();
 }

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "platform/widgets/commondialog.h"
+#include "controls/settingsdialog/pageframe.h"
 
 #include <QDialog>
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QTabBar;
 
 namespace gdi {
 class StdFont;
@@ -20,38 +18,23 @@ namespace charts {
 // construction period), lengths in tenths of a millimetre. TuLiWidth is the chart's left column. The caller hands
 // over its three font objects (changed in place on OK) and the values, runs the dialog and reads the fields
 // back when OK is True. SubTitle is only shown.
-class frmBackProperty : public QDialog
+class frmBackProperty : public QDialog,
+                        public settingsdialog::PageFrameValues,
+                        public settingsdialog::PageFrameBoxes
 {
     Q_OBJECT
 public:
     explicit frmBackProperty(const QString &caption, QWidget *parent = nullptr);
     ~frmBackProperty() override;
 
-    QString HeTongDuan;
-    QString Title;
-    float TitleHeight = 0; // mm
-    qint32 TitleTextColor = 0;
-    QString SubTitle;
-    float SubHeight = 0;
-    qint32 SubTextColor = 0;
     float HeadHeight = 0;
     float TuLiWidth = 0;
-    float MainWidth = 0;
-    float MainHeight = 0;
     qint32 MainTextColor = 0;
-    gdi::StdFont *TitleFont = nullptr;
-    gdi::StdFont *SubFont = nullptr;
     gdi::StdFont *MainFont = nullptr;
-    float BorderWidth = 0;
-    float InsideWidth = 0;
-    qint32 GridColor = 0;
-    float OffsetL = 0;
-    float OffsetT = 0;
     qint16 BeginYear = 0;
     qint16 BeginMonth = 0;
     qint16 EndYear = 0;
     qint16 EndMonth = 0;
-    bool OK = false;
 
     // Form_Load, then the modal loop.
     int exec() override;
@@ -63,28 +46,13 @@ public:
     void cmdCancel_Click();
     void TabStrip1_Click(int selected);
 
-    QTabBar *TabStrip1 = nullptr;
     QWidget *Frame1[3] = {};
-    QLineEdit *txtTitleName = nullptr;
-    QComboBox *cboHeTongDuan = nullptr;
-    QLineEdit *txtSubName = nullptr;
-    QLineEdit *txtTitleHeight = nullptr;
-    QLineEdit *txtSubHeight = nullptr;
     QLineEdit *txtHeadHeight = nullptr;
     QLineEdit *txtTuLiWidth = nullptr;
-    QLineEdit *txtMainHeight = nullptr;
-    QLineEdit *txtMainWidth = nullptr;
-    QLineEdit *txtBorderWidth = nullptr;
-    QLineEdit *txtInsideWidth = nullptr;
-    QLabel *lblGridColor = nullptr;
-    QLineEdit *txtMainFont = nullptr;
-    QLineEdit *txtOffsetL = nullptr;
-    QLineEdit *txtOffsetT = nullptr;
     QComboBox *cboBeginYear = nullptr;
     QComboBox *cboBeginMonth = nullptr;
     QComboBox *cboEndYear = nullptr;
     QComboBox *cboEndMonth = nullptr;
-    widgets::CommonDialog CommonDialog1;
 
 private:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -2,6 +2,11 @@
 
 #include "platform/automation/interface.h"
 
+#include <QList>
+
+#include <array>
+#include <utility>
+
 // The entries of the chart libraries' interface tables, by kind of member.
 namespace charts::members {
 
@@ -38,5 +43,38 @@ inline automation::Interface chartEvents(const QString &interfaceName)
                                                     event(u"OutOfMemory"_s, 6),
                                                 });
 }
+
+// What sets one chart control's dispatch interface apart beside its name and its own fields (after IsDrawing, up
+// to the page fonts); every other member stands in each control's at the same place with the same identifier.
+struct ChartInterfaceShape
+{
+    QString legendWidth;       // the left column's width property, 0x6803001E
+    bool movesAfterDrawMe;     // MoveHor and MoveVer after DrawMe, else after LoadData
+    qint32 firstEditingMethod; // Clear's identifier; the methods after it count on from it
+};
+
+// How many members every chart control's interface holds beside its own fields.
+constexpr std::size_t sharedMemberCount = 56;
+
+// The members of a chart control's dispatch interface in slot order: the shared head fields, its own fields,
+// the page properties, the time axis, the layout properties and the editing, printing, storing and scrolling
+// methods.
+QList<automation::Member> chartMembers(const QList<automation::Member> &ownFields, const ChartInterfaceShape &shape);
+
+// The control's dispatch interface of those members.
+template <std::size_t OwnFields>
+automation::Interface chartInterface(const QString &name, const std::array<automation::Member, OwnFields> &ownFields,
+                                     const ChartInterfaceShape &shape)
+{
+    const QList<automation::Member> members = chartMembers({ownFields.begin(), ownFields.end()}, shape);
+    Q_ASSERT(members.size() == qsizetype(OwnFields + sharedMemberCount));
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return automation::Interface(name, {members[I]...});
+    }(std::make_index_sequence<OwnFields + sharedMemberCount>());
+}
+
+// The own fields of a chart drawing lines of one kind (the management curve, the bar chart), its drawing
+// switch named drawingName.
+std::array<automation::Member, 9> oneKindLineFields(const QString &drawingName);
 
 } // namespace charts::members

@@ -1,5 +1,6 @@
 #include "orgchart/dialogs/frmbackproperty.h"
 
+#include "controls/settingsdialog/pageframe.h"
 #include "controls/settingsdialog/settingsdialog.h"
 #include "orgchart/dialogs/dialogparts.h"
 #include "platform/gdi/stdfont.h"
@@ -129,11 +130,11 @@ void FrmBackProperty::Form_Load()
     Frame1[0]->show();
     Frame1[1]->hide();
     txtTitleName->setText(Title);
-    settingsdialog::setSampleFont(*txtTitleName, settingsdialog::fontChoice(*TitleFont, TitleTextColor));
+    settingsdialog::showFontRow(*txtTitleName, TitleFont, TitleTextColor);
     txtSubName->setText(SubTitle);
-    settingsdialog::setSampleFont(*txtSubName, settingsdialog::fontChoice(*SubFont, SubTextColor));
+    settingsdialog::showFontRow(*txtSubName, SubFont, SubTextColor);
     txtMainFont->setText(u"样式"_s);
-    settingsdialog::setSampleFont(*txtMainFont, settingsdialog::fontChoice(*TipFont, TipTextColor));
+    settingsdialog::showFontRow(*txtMainFont, TipFont, TipTextColor);
     txtTitleHeight->setText(settingsdialog::lengthText(TitleHeight));
     txtSubHeight->setText(settingsdialog::lengthText(SubHeight));
     txtMainHeight->setText(settingsdialog::lengthText(MainHeight));
@@ -162,18 +163,12 @@ void FrmBackProperty::cmdOK_Click()
     OffsetL = settingsdialog::readLength(txtOffsetL->text(), OffsetL);
     OffsetT = settingsdialog::readLength(txtOffsetT->text(), OffsetT);
     Title = txtTitleName->text();
-    const widgets::FontChoice title = settingsdialog::sampleFont(*txtTitleName);
-    TitleTextColor = title.color;
-    settingsdialog::writeFont(title, *TitleFont);
+    settingsdialog::readFontRow(*txtTitleName, TitleFont, TitleTextColor);
     // With no numeral chosen the section stays as it was.
     if (cboHeTongDuan->currentIndex() >= 0)
         HeTongDuan = cboHeTongDuan->currentText();
-    const widgets::FontChoice sub = settingsdialog::sampleFont(*txtSubName);
-    SubTextColor = sub.color;
-    settingsdialog::writeFont(sub, *SubFont);
-    const widgets::FontChoice tip = settingsdialog::sampleFont(*txtMainFont);
-    TipTextColor = tip.color;
-    settingsdialog::writeFont(tip, *TipFont);
+    settingsdialog::readFontRow(*txtSubName, SubFont, SubTextColor);
+    settingsdialog::readFontRow(*txtMainFont, TipFont, TipTextColor);
     GridColor = settingsdialog::swatchColor(*lblGridColor);
     accept();
 }

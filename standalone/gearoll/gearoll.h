@@ -5,11 +5,8 @@
 // Gearoll, the machinery-table program: the shell with the machinery kind.
 namespace gearoll {
 
-// The program's values: base files, ini file, file kind and dialogs, tree, new-document settings, bands and
-// its own commands.
+// The program's values: its row of the paged programs' table with its own offsets and its library's commands
+// and window.
 const standaloneshell::ProgramDescriptor &descriptor();
-
-// Every band and tool of the main window.
-QList<toolbar::BandLayout> bands();
 
 } // namespace gearoll

@@ -41,6 +41,13 @@ struct ProgramRow
     QString libraryWord;  // "人员库", "仪器库"; empty without a library
     QStringList popup;    // the page tree's
     QStringList popup1;   // the grid's
+    // Where a program's forms name or show things otherwise: PrintAll's caption, PrintAll on the file menu,
+    // each menu and popup tool's caption as its tip, the two file menus' openers.
+    QString printAllCaption{};
+    bool printAllOnFileMenu = true;
+    bool captionTips = false;
+    QString mainFileOpener = u"mnuFile"_s;
+    QString childFileOpener = u"mnuChildFile"_s;
 };
 
 const QStringList documentPopup1{u"Refresh"_s, u"-"_s, u"SetBackProperty"_s};
@@ -72,6 +79,12 @@ const QList<ProgramRow> &rows()
         {PagedProgram::Subrix, u"Subrix"_s, {}, u"Ini777.ini"_s, {u"FenBao.111"_s}, u"FenBao.111"_s, k::FenBao, u"QFB"_s,
          u"Subrix"_s, u"表7 Subrix"_s, u"表7 Subrix"_s, u"DeleteAllPage"_s, {},
          {u"PrintAll"_s, u"-"_s, u"Delete"_s, u"DeleteAllPage"_s, u"-"_s, u"Up"_s, u"Down"_s}, documentPopup1},
+        {PagedProgram::Gearoll, u"Gearoll"_s, {}, u"Ini333.ini"_s, {u"Mach.111"_s, u"Mach.333"_s}, u"Mach.111"_s, k::JiXie,
+         u"QJX"_s, u"Gearoll"_s, u"Gearoll"_s, u"表3 拟投入本合同工程的Gearoll表"_s, u"DeleteAllJieXie"_s, u"机械库"_s,
+         {u"AddPageToModel"_s, u"AddAllToModel"_s, u"ManageModel"_s, u"-"_s, u"Delete"_s, u"DeleteAllJieXie"_s, u"-"_s,
+          u"PrintAll"_s, u"-"_s, u"Up"_s, u"Down"_s},
+         {u"AddSoleToModel"_s, u"AddPageToModel"_s, u"-"_s, u"Refresh"_s, u"-"_s, u"SetBackProperty"_s},
+         u"全部打印(&R)"_s, false, true, u"MainFile"_s, u"mnuFile"_s},
     };
     return table;
 }
@@ -85,6 +98,15 @@ const ProgramRow &rowOf(PagedProgram program)
     return rows().first();
 }
 
+// A menu or popup tool as the program's forms show it: with its caption, without the access key, as its tip
+// where the row says so.
+ToolLayout tipped(const ProgramRow &row, ToolLayout tool)
+{
+    if (row.captionTips && tool.tip.isEmpty())
+        tool.tip = tool.caption.left(tool.caption.lastIndexOf(u"(&"_s));
+    return tool;
+}
+
 // A tool of a popup or menu by its name, with the program's caption where the programs differ.
 ToolLayout namedTool(const ProgramRow &row, const QString &name, bool onGridPopup)
 {
@@ -94,26 +116,31 @@ ToolLayout namedTool(const ProgramRow &row, const QString &name, bool onGridPopu
         return toolbar::separator;
     if (name == u"SetBackProperty"_s)
         return button(name, onGridPopup && withLibrary ? u"页面属性(&T)"_s : u"表格属性(&T)"_s);
+    if (name == u"PrintAll"_s && !row.printAllCaption.isEmpty())
+        return tipped(row, button(name, row.printAllCaption));
     if (name == u"PrintAll"_s)
-        return button(name, persons ? u"打印全部(&T)"_s : u"打印全部(&R)"_s);
+        return tipped(row, button(name, persons ? u"打印全部(&T)"_s : u"打印全部(&R)"_s));
     if (name == u"AddAllToModel"_s)
-        return button(name, (persons ? u"全部添加至"_s : u"全部添加到"_s) + row.libraryWord + u"(&T)"_s);
+        return tipped(row, button(name, (persons ? u"全部添加至"_s : u"全部添加到"_s) + row.libraryWord + u"(&T)"_s));
     if (name == u"ManageModel"_s)
-        return button(name, row.libraryWord + u"管理(&M)"_s);
+        return tipped(row, button(name, row.libraryWord + u"管理(&M)"_s));
+    if (name == u"AddSoleToModel"_s)
+        return tipped(row, button(name, u"添加至"_s + row.libraryWord + u"(&A)"_s));
+    if (name == u"AddPageToModel"_s)
+        return tipped(row, button(name, u"添加本页至"_s + row.libraryWord + u"(&P)"_s));
     static const QList<std::pair<QString, QString>> captions{
         {u"Refresh"_s, u"刷新(&F)"_s},
         {u"Delete"_s, u"删除(&D)"_s},
         {u"DeleteAllMan"_s, u"全部删除(&E)"_s},
         {u"DeleteAllPage"_s, u"全部删除(&E)"_s},
+        {u"DeleteAllJieXie"_s, u"全部删除(&E)"_s},
         {u"Up"_s, u"向上移(&U)"_s},
         {u"Down"_s, u"向下移(&D)"_s},
         {u"AddToModel"_s, u"添加到人员库(&A)"_s},
-        {u"AddSoleToModel"_s, u"添加至仪器库(&A)"_s},
-        {u"AddPageToModel"_s, u"添加本页至仪器库(&P)"_s},
     };
     for (const auto &[known, caption] : captions) {
         if (known == name)
-            return button(name, caption, name == u"Refresh"_s ? u"刷新"_s : QString());
+            return tipped(row, button(name, caption, name == u"Refresh"_s ? u"刷新"_s : QString()));
     }
     return button(name, name);
 }
@@ -138,25 +165,21 @@ QList<BandLayout> pagedProgramBands(PagedProgram program)
     const ToolLayout preview = button(u"Preview"_s, u"打印预览(&V)"_s);
     const ToolLayout separator = toolbar::separator;
 
-    QList<ToolLayout> childFile{newTool,
-                                open,
-                                save,
-                                button(u"SaveAs"_s, u"另存为(&A)"_s),
-                                separator,
-                                button(u"Print"_s, u"打印(&P)"_s, u"打印当前文档"_s),
-                                preview,
-                                namedTool(row, u"PrintAll"_s, false),
-                                separator};
+    QList<ToolLayout> childFile{newTool, open, save, tipped(row, button(u"SaveAs"_s, u"另存为(&A)"_s)), separator,
+                                button(u"Print"_s, u"打印(&P)"_s, u"打印当前文档"_s), preview};
+    if (row.printAllOnFileMenu)
+        childFile << namedTool(row, u"PrintAll"_s, false);
+    childFile << separator;
     // The recent files: hidden until the recent list gives them a path as caption.
     for (int i = 1; i <= 6; ++i)
         childFile.append({u"Recent"_s + QString::number(i), {}, {}, ToolKind::Button, {}, false});
     childFile << separator << exit;
 
     return {
-        {u"mnuMain"_s, u"父窗口菜单"_s, BandKind::MenuBar, {bandOpener(u"mnuFile"_s, u"文件(&F)"_s, u"MainmnuFile"_s)}},
+        {u"mnuMain"_s, u"父窗口菜单"_s, BandKind::MenuBar, {bandOpener(row.mainFileOpener, u"文件(&F)"_s, u"MainmnuFile"_s)}},
         {u"MainmnuFile"_s, {}, BandKind::Popup, {newTool, open, separator, exit}},
         {u"mnuChild"_s, u"子窗口菜单"_s, BandKind::MenuBar,
-         {bandOpener(u"mnuChildFile"_s, u"文件(&F)"_s, u"ChildmnuFile"_s),
+         {bandOpener(row.childFileOpener, u"文件(&F)"_s, u"ChildmnuFile"_s),
           bandOpener(u"mnuWindowOpener"_s, u"窗口(&W)"_s, u"mnuWindow"_s),
           bandOpener(u"mnuHelpOpener"_s, u"帮助(&H)"_s, u"mnuHelp"_s)}},
         {u"ChildmnuFile"_s, {}, BandKind::Popup, childFile},
@@ -165,10 +188,10 @@ QList<BandLayout> pagedProgramBands(PagedProgram program)
           namedTool(row, u"Refresh"_s, false), namedTool(row, u"SetBackProperty"_s, false),
           {u"Zoom"_s, u"缩放(&Z)"_s, u"缩放"_s, ToolKind::Combo, {}, true}}},
         {u"mnuWindow"_s, u"窗口(&W)"_s, BandKind::Popup,
-         {button(u"TileH"_s, u"横向平铺(&H)"_s), button(u"TileV"_s, u"纵向平铺(&V)"_s), button(u"TileCascade"_s, u"层叠(&C)"_s),
-          {u"WindowList"_s, {}, {}, ToolKind::WindowList, {}, true}}},
+         {tipped(row, button(u"TileH"_s, u"横向平铺(&H)"_s)), tipped(row, button(u"TileV"_s, u"纵向平铺(&V)"_s)),
+          tipped(row, button(u"TileCascade"_s, u"层叠(&C)"_s)), {u"WindowList"_s, {}, {}, ToolKind::WindowList, {}, true}}},
         {u"mnuHelp"_s, u"帮助(&H)"_s, BandKind::Popup,
-         {button(u"HelpAbout"_s, u"关于(&A)"_s), button(u"HelpContent"_s, u"内容(&C)"_s)}},
+         {tipped(row, button(u"HelpAbout"_s, u"关于(&A)"_s)), tipped(row, button(u"HelpContent"_s, u"内容(&C)"_s))}},
         {u"Popup"_s, u"右键菜单"_s, BandKind::Popup, namedTools(row, row.popup, false)},
         {u"Popup1"_s, u"右键菜单"_s, BandKind::Popup, namedTools(row, row.popup1, true)},
     };

@@ -1,6 +1,10 @@
 #include "standalone/shell/programlibrary.h"
 
+#include "standalone/shell/frmchild.h"
 #include "standalone/shell/frmmain.h"
+#include "standalone/shell/toolcommands.h"
+
+#include "grid/view/qgrid2.h"
 
 #include <QPushButton>
 
@@ -21,6 +25,21 @@ void showLibraryWindow(frmMain &main, bool withTransfers)
     library->show();
     library->raise();
     library->activateWindow();
+}
+
+ToolCommand manageLibraryCommand()
+{
+    return {u"ManageModel"_s, [](frmMain &main, toolbar::Tool &) { showLibraryWindow(main, false); }};
+}
+
+QList<ToolCommand> rowLibraryCommands()
+{
+    return {
+        onActiveWindow(u"AddSoleToModel"_s, [](frmChild &window) { window.AddRowToModel(window.QG->CurrentRow()); }),
+        onActiveWindow(u"AddPageToModel"_s, [](frmChild &window) { window.AddPageToModel(window.QG->TableID); }),
+        onActiveWindow(u"AddAllToModel"_s, [](frmChild &window) { window.AddAllToModel(); }),
+        manageLibraryCommand(),
+    };
 }
 
 } // namespace standaloneshell

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "standalone/shell/programdescriptor.h"
+
 #include "bid/libraries/librarywindow.h"
+#include "bid/shell/basepaths.h"
 
 #include "platform/binfile/filelock.h"
 
@@ -49,10 +52,31 @@ std::unique_ptr<bidlibraries::LibraryWindow> lockedLibraryWindow(const QString &
     return std::make_unique<LockedLibraryWindow<Kind>>(libraryPath, editorTemplate, parent);
 }
 
+// A program's newLibraryWindow for the library of Kind in the base file stem.000, its record editor on stem.333;
+// numberNewEntries as the window's NumberNewEntries.
+template <typename Kind>
+std::function<std::unique_ptr<bidlibraries::LibraryWindow>(QWidget *)> libraryWindowMaker(const QString &stem,
+                                                                                         bool numberNewEntries = false)
+{
+    return [stem, numberNewEntries](QWidget *parent) {
+        auto window = lockedLibraryWindow<Kind>(bidshell::basePath(stem + QStringLiteral(".000")),
+                                                bidshell::basePath(stem + QStringLiteral(".333")), parent);
+        window->NumberNewEntries = numberNewEntries;
+        return window;
+    };
+}
+
 // Shows the program's library window modelessly: with its transfer buttons ("加载选定" or "另起新页添加",
 // "追加到当前页尾", "添加到选定行"; "全部选定", "反向选择") for the document window's "从模板…", without them for
 // "ManageModel".
 // Nothing for a program without a library.
 void showLibraryWindow(frmMain &main, bool withTransfers);
+
+// "ManageModel": the library window without its transfer buttons.
+ToolCommand manageLibraryCommand();
+// The library commands of a program whose pages hold library rows (machinery, instruments), on the active
+// document window: "AddSoleToModel" (the grid's current row), "AddPageToModel" (the page on show),
+// "AddAllToModel" (every page) and "ManageModel".
+QList<ToolCommand> rowLibraryCommands();
 
 } // namespace standaloneshell

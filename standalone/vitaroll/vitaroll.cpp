@@ -2,12 +2,9 @@
 
 #include "standalone/vitaroll/personkind.h"
 #include "standalone/shell/frmchild.h"
-#include "standalone/shell/frmmain.h"
 #include "standalone/shell/pagedprograms.h"
 #include "standalone/shell/programlibrary.h"
 #include "standalone/shell/toolcommands.h"
-
-#include "bid/shell/basepaths.h"
 
 #include "platform/widgets/tree.h"
 
@@ -18,7 +15,6 @@ namespace vitaroll {
 namespace {
 
 using standaloneshell::frmChild;
-using standaloneshell::frmMain;
 using standaloneshell::onActiveWindow;
 
 const QString rootKey = u"RenYuan"_s;
@@ -45,13 +41,8 @@ standaloneshell::ProgramDescriptor makeDescriptor()
                                                AddNodeToModel(window, *node);
                                        })
                      << onActiveWindow(u"AddAllToModel"_s, addAllNodesToModel)
-                     << standaloneshell::ToolCommand{u"ManageModel"_s, [](frmMain &main, toolbar::Tool &) {
-                                                         standaloneshell::showLibraryWindow(main, false);
-                                                     }};
-    program.newLibraryWindow = [](QWidget *parent) {
-        return standaloneshell::lockedLibraryWindow<bidlibraries::PersonLibraryKind>(
-            bidshell::basePath(u"Staff.000"_s), bidshell::basePath(u"Staff.333"_s), parent);
-    };
+                     << standaloneshell::manageLibraryCommand();
+    program.newLibraryWindow = standaloneshell::libraryWindowMaker<bidlibraries::PersonLibraryKind>(u"Staff"_s);
     return program;
 }
 

@@ -14,6 +14,7 @@
 #include "grid/view/cellregion.h"
 #include "grid/view/qgrid2.h"
 
+#include "tests/support/programfolder.h"
 #include "tests/support/testpaths.h"
 
 #include "platform/toolbar/commandbars.h"
@@ -32,56 +33,21 @@
 
 #include <gtest/gtest.h>
 
-// A paged-table program started in a folder of its own, with the build's base files (QUENDA_BASET_DIR) in
-// Baset beside it; message boxes and file dialogs answered from scripts. The program is the test's descriptor.
-// A fixture holds one, or derives from it beside testing::Test; the helpers work on the active window.
+// A paged-table program in a folder of its own (ProgramFolder); the program is the test's descriptor. A
+// fixture holds one, or derives from it beside testing::Test; the helpers work on the active window.
 namespace testsupport {
 
-class StandaloneProgram
+class StandaloneProgram : public ProgramFolder<standaloneshell::frmChild>
 {
 public:
-    explicit StandaloneProgram(const standaloneshell::ProgramDescriptor &program) : m_program(program)
-    {
-        EXPECT_TRUE(m_dir.isValid());
-        bidshell::RecentFileList.Clear();
-        bidshell::OpenDocumentSet.Clear();
-    }
-    ~StandaloneProgram()
-    {
-        standaloneshell::endForms();
-        bidshell::RecentFileList.Clear();
-        bidshell::OpenDocumentSet.Clear();
-    }
-    StandaloneProgram(const StandaloneProgram &) = delete;
-    StandaloneProgram &operator=(const StandaloneProgram &) = delete;
+    explicit StandaloneProgram(const standaloneshell::ProgramDescriptor &program) : m_program(program) {}
 
-    // Baset beside the program with those of the build's base files named.
-    void placeBaset(const QStringList &names) const
-    {
-        QDir(m_dir.path()).mkdir(QStringLiteral("Baset"));
-        for (const QString &name : names)
-            QFile::copy(QStringLiteral(QUENDA_BASET_DIR "/") + name, m_dir.filePath(QStringLiteral("Baset/") + name));
-    }
     // Started with the files it requires in Baset.
     bool start(const QString &commandLine = {})
     {
         placeBaset(m_program.requiredBaseFiles);
         return standaloneshell::Main(m_program, m_dir.path(), commandLine);
     }
-    standaloneshell::frmMain &main() const { return *standaloneshell::mainForm(); }
-    standaloneshell::frmChild *active() const { return main().activeWindow<standaloneshell::frmChild>(); }
-    QList<standaloneshell::frmChild *> windows() const
-    {
-        QList<standaloneshell::frmChild *> found;
-        for (QMdiSubWindow *sub : main().documents().subWindowList()) {
-            if (auto *window = qobject_cast<standaloneshell::frmChild *>(sub->widget()))
-                found << window;
-        }
-        return found;
-    }
-    // A click on the component's tool of that name.
-    void click(const QString &name) { main().OnToolCommand(main().ABar->tool(name)); }
-    QString path(const QString &name) const { return m_dir.filePath(name); }
     QStringList boxTexts() const
     {
         QStringList texts;
@@ -93,10 +59,8 @@ public:
     static QString cellText(const standaloneshell::frmChild &window, int row, int col)
     {
         const auto cell = window.QG->Cell(row, col);
-        if (!cell)
-            return {};
-        if (cell->Merged)
-            return window.QG->MergedRanges->Item(cell->MergedRangeID)->Text();
+        if (!cell) return {};
+        if (cell->Merged) return window.QG->MergedRanges->Item(cell->MergedRangeID)->Text();
         return cell->Text();
     }
 
@@ -122,8 +86,7 @@ public:
     {
         const lattix::CellRegion region = lattix::subRegion(*window().QG);
         const auto cell = region.cells.Item(region.key(1, col));
-        if (!cell)
-            return {};
+        if (!cell) return {};
         const auto range = cell->MergedRangeID != 0 ? region.ranges.Item(cell->MergedRangeID) : nullptr;
         return range ? range->Text() : cell->Text();
     }
@@ -143,8 +106,8 @@ public:
         QString again = savedPath;
         standaloneshell::FileOpenProc(main(), again);
     }
-    // Opening path: True when a new window holds it; otherwise the "不可识别的文件格式！" box was the only one
-    // when foreign.
+    // Opening path: True when a new window holds it; otherwise the "不可识别的文件格式！" box was the only
+    // one when foreign.
     bool opens(const QString &filePath, bool foreign = false)
     {
         m_ui.clearBoxes();
@@ -155,8 +118,9 @@ public:
         if (foreign) {
             EXPECT_EQ(m_ui.boxes().size(), 1);
             if (!m_ui.boxes().isEmpty()) {
-                EXPECT_EQ(m_ui.boxes()[0], (ui::MessageBox{QStringLiteral("不可识别的文件格式！"), ui::Icon::Critical,
-                                                           ui::Buttons::Ok, QStringLiteral("不能打开文件…")}));
+                EXPECT_EQ(m_ui.boxes()[0],
+                          (ui::MessageBox{QStringLiteral("不可识别的文件格式！"), ui::Icon::Critical,
+                                          ui::Buttons::Ok, QStringLiteral("不能打开文件…")}));
             }
         }
         return windows().size() == count + 1;
@@ -169,7 +133,8 @@ public:
         QDir(dir.path()).mkdir(QStringLiteral("Baset"));
         for (const QString &name : m_program.requiredBaseFiles) {
             if (!leftOut.contains(name))
-                QFile::copy(QStringLiteral(QUENDA_BASET_DIR "/") + name, dir.filePath(QStringLiteral("Baset/") + name));
+                QFile::copy(QStringLiteral(QUENDA_BASET_DIR "/") + name,
+                            dir.filePath(QStringLiteral("Baset/") + name));
         }
         m_ui.clearBoxes();
         const bool started = standaloneshell::Main(m_program, dir.path(), {});
@@ -179,8 +144,10 @@ public:
         } else {
             EXPECT_EQ(m_ui.boxes().size(), 1);
             if (!m_ui.boxes().isEmpty()) {
-                EXPECT_EQ(m_ui.boxes()[0], (ui::MessageBox{QStringLiteral("系统运行所需文件已被移走或删除，系统无法正常运行！"),
-                                                           ui::Icon::Critical, ui::Buttons::Ok, QStringLiteral("致命错误")}));
+                EXPECT_EQ(
+                    m_ui.boxes()[0],
+                    (ui::MessageBox{QStringLiteral("系统运行所需文件已被移走或删除，系统无法正常运行！"),
+                                    ui::Icon::Critical, ui::Buttons::Ok, QStringLiteral("致命错误")}));
             }
             EXPECT_EQ(standaloneshell::mainForm(), nullptr);
         }
@@ -203,8 +170,7 @@ public:
     const toolbar::BandLayout *bandLayout(const QString &name) const
     {
         for (const toolbar::BandLayout &band : m_program.bands) {
-            if (band.name == name)
-                return &band;
+            if (band.name == name) return &band;
         }
         return nullptr;
     }
@@ -221,8 +187,7 @@ public:
     {
         if (const toolbar::BandLayout *layout = bandLayout(band)) {
             for (const toolbar::ToolLayout &entry : layout->tools) {
-                if (entry.name == tool)
-                    return entry.caption;
+                if (entry.name == tool) return entry.caption;
             }
         }
         return {};
@@ -251,9 +216,6 @@ public:
     }
 
     const standaloneshell::ProgramDescriptor &m_program;
-    QTemporaryDir m_dir;
-    ui::ScriptedService m_ui;
-    widgets::ScriptedPicker m_picker;
 };
 
 } // namespace testsupport
