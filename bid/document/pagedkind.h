@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bid/document/pagecells.h"
 #include "bid/document/pagecontext.h"
 #include "bid/document/pagenodeedits.h"
 #include "bid/files/pagenodes.h"
@@ -56,6 +57,20 @@ void addLast(const PageContext &c, const KindPages &pages, vb::Long &counter);
 // tree as it was); the grid then shows the page of the node the tree selects. Nothing when the selection is no
 // page of the kind's group, or the tree is hidden.
 AfterDelete deleteSelected(const PageContext &c, const KindPages &pages);
+
+// A given page object of a kind whose cells its page map gives (the library windows' ShowPageDir): its cells
+// and its ID as the grid's TableID, its node selected, CurID its ID. A page whose node is not in the tree
+// changes nothing (35601).
+template <typename Page>
+void showGiven(const PageContext &c, bidmodel::PageClass kind, Page &page)
+{
+    const auto node = c.Tr.Nodes().Item(bidmodel::PageKindKey(kind) + QString::number(page.ID));
+    if (!node)
+        throw vb::RuntimeError(widgets::ErrorNumber::ElementNotFound);
+    biddocument::showPage(c.QG, pagemaps::PageKind(kind), page);
+    c.Tr.setSelectedItem(node.get());
+    c.CurID = page.ID;
+}
 
 // ---- the main program's collections, given as a kind's Traits:
 //   Pages, Page            the collection and its item

@@ -66,6 +66,12 @@ public:
     void DeletePage();
     // Every page and node but the root; the counter back to 0; the empty template.
     void DeleteAllPages();
+    // What the page routines shared with the main program (bid/document/pagedkind.h) work on: the window's
+    // grid, tree and flags, its pages shown through ShowPage (the empty template for -1). A page added with no
+    // page selected leaves the document unmarked. kindPages: the kind's pages, their nodes with the tree's own
+    // pictures.
+    bidpages::PageContext pageContext();
+
     // The library exchange of the page commands.
     bool AddRowToModel(vb::Long iRow);
     void AddPageToModel(vb::Long ID);
@@ -133,10 +139,6 @@ private:
     void Frame_Resize();
     void cmdModel_Click();
     void Tr2_MouseUp(int Button);
-    // What the page routines shared with the main program (bid/document/pagedkind.h) work on: the window's
-    // grid, tree and flags, its pages shown through ShowPage (the empty template for -1); the kind's pages,
-    // their nodes with the tree's own pictures. A page added with no page selected leaves the document unmarked.
-    bidpages::PageContext pageContext();
     bidpages::pagedkind::KindPages kindPages();
     void addRootNode();
     // The kind's page selected in the tree and shown.
