@@ -3,6 +3,7 @@
 // headless, takes to turn the same tables, as UTF-8 CSV read through its CSV filter, into a PDF (the pages it
 // made are reported). LibreOffice is measured only where it is installed; the benchmark says so otherwise.
 #include "bench/support/bidwindow.h"
+#include "bench/support/processmemory.h"
 
 #include "bid/shell/basepaths.h"
 #include "bid/shell/commandlock.h"
@@ -145,9 +146,9 @@ BENCHMARK(libreOfficeCsvToPdf)->Unit(benchmark::kMillisecond)->UseManualTime()->
 // 200 pages in its trees.
 struct PrintedBid
 {
-    PrintedBid()
+    explicit PrintedBid(int persons = 90, int machineryPages = 100)
     {
-        window = benchbid::openGrownBid(main, 90, 100);
+        window = benchbid::openGrownBid(main, persons, machineryPages);
     }
 
     // The persons' and machinery pages' value cells, a table's rows one after the other, as CSV lines.
@@ -181,10 +182,9 @@ struct PrintedBid
 };
 
 // "PrintAll" once its print dialog is confirmed for one copy: the pages in tree order, off-screen pages made
-// aside, one job.
-void printAllBid(benchmark::State &state)
+// aside, one job. The memory is the process's before the job (bid made) and at its peak after it.
+void printAll(benchmark::State &state, PrintedBid &bid)
 {
-    PrintedBid bid;
     if (!bid.window) {
         state.SkipWithError("the bid could not be made");
         return;
@@ -192,6 +192,7 @@ void printAllBid(benchmark::State &state)
     QTemporaryDir dir;
     const QString path = dir.filePath(u"bid.pdf"_s);
     const QList<bidshell::BidPage> printed = bidshell::pagesInTreeOrder(*bid.window);
+    state.counters["beforeMB"] = benchsupport::processMemory().resident;
     for (auto _ : state) {
         print::setCurrentPrinter(print::Printer::pdfFile(path));
         bidshell::AsidePages aside(*bid.window);
@@ -201,13 +202,29 @@ void printAllBid(benchmark::State &state)
         bidpreview::printSheets(sheets, 1);
     }
     print::setCurrentPrinter(nullptr);
+    state.counters["peakMB"] = benchsupport::processMemory().peak;
     QPdfDocument made;
     made.load(path);
     state.counters["pages"] = double(printed.size());
     state.counters["pages_made"] = made.pageCount();
     state.counters["file_kB"] = double(QFile(path).size()) / 1024;
 }
+
+void printAllBid(benchmark::State &state)
+{
+    PrintedBid bid;
+    printAll(state, bid);
+}
 BENCHMARK(printAllBid)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A bid of about 1,000 pages (450 persons, 540 machinery pages and the other kinds' pages) printed whole once;
+// run it alone (--benchmark_filter=printAllThousandPages) for its peak to be the job's.
+void printAllThousandPages(benchmark::State &state)
+{
+    PrintedBid bid(450, 540);
+    printAll(state, bid);
+}
+BENCHMARK(printAllThousandPages)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The same bid's persons and machinery tables as one UTF-8 CSV file.
 void libreOfficeBidCsvToPdf(benchmark::State &state)

@@ -21,7 +21,7 @@ struct EquipmentKind : pagedkind::NumberedPages<PagesType, PageType, pageKind>
     using Base::kind;
     using Base::mapKind;
 
-    static void showPage(lattix::QGrid2 &QG, const Pages &pages, vb::Long ID, vb::Long &CurID)
+    template <typename Grid> static void showPage(Grid &QG, const Pages &pages, vb::Long ID, vb::Long &CurID)
     {
         const auto page = pages.Item(ID);
         if (ID > 0 && !page)
@@ -65,6 +65,16 @@ void ShowPage(lattix::QGrid2 &QG, const bidmodel::MachinePages &pages, vb::Long 
 void ShowPage(lattix::QGrid2 &QG, const bidmodel::YiQiPages &pages, vb::Long ID, vb::Long &CurID)
 {
     InstrumentKind::showPage(QG, pages, ID, CurID);
+}
+
+void ShowPage(lattix::PageWriter &page, const bidmodel::MachinePages &pages, vb::Long ID, vb::Long &CurID)
+{
+    MachineryKind::showPage(page, pages, ID, CurID);
+}
+
+void ShowPage(lattix::PageWriter &page, const bidmodel::YiQiPages &pages, vb::Long ID, vb::Long &CurID)
+{
+    InstrumentKind::showPage(page, pages, ID, CurID);
 }
 
 void ShowPageDir(const PageContext &c, bidmodel::MachinePage &page)

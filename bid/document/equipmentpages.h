@@ -16,6 +16,9 @@ namespace bidpages {
 // no cell and leaves CurID. An ID above 0 that no page holds changes nothing at all, TableID included.
 void ShowPage(lattix::QGrid2 &QG, const bidmodel::MachinePages &pages, vb::Long ID, vb::Long &CurID);
 void ShowPage(lattix::QGrid2 &QG, const bidmodel::YiQiPages &pages, vb::Long ID, vb::Long &CurID);
+// The same routine on a page printed without a control.
+void ShowPage(lattix::PageWriter &page, const bidmodel::MachinePages &pages, vb::Long ID, vb::Long &CurID);
+void ShowPage(lattix::PageWriter &page, const bidmodel::YiQiPages &pages, vb::Long ID, vb::Long &CurID);
 
 // Fills the grid from the page object itself (TableID and CurID its ID) and selects its node, which a tree
 // without it fails (35601) once the cells are written.

@@ -6,6 +6,7 @@
 
 namespace lattix {
 class QGrid2;
+struct PageWriter;
 }
 namespace widgets {
 class Tree;

@@ -9,9 +9,10 @@
 #include "bid/preview/pagepropertydialog.h"
 #include "grid/model/cells.h"
 #include "grid/model/mergedranges.h"
+#include "grid/model/pagedimensions.h"
+#include "grid/model/pagefonts.h"
 #include "grid/view/qgrid2.h"
 
-#include "platform/gdi/stdfont.h"
 #include "platform/vb/error.h"
 
 #include <QScopeGuard>
@@ -49,30 +50,31 @@ bool editPageSettings(QWidget *parent, bidmodel::PageBack &settings)
 
 void applyPageSettings(lattix::QGrid2 &QG, const bidmodel::PageBack &settings)
 {
-    setPageSettings(QG, settings);
+    {
+        QG.PaintMe = false;
+        const auto paintOn = qScopeGuard([&QG] { QG.PaintMe = true; });
+        QG.editPage([&settings](lattix::GridPage &page) { setPageSettings(page, settings); });
+        QG.ShowFocusRect(false);
+    }
     QG.ForceRefresh();
 }
 
-void setPageSettings(lattix::QGrid2 &QG, const bidmodel::PageBack &settings)
+void setPageSettings(lattix::GridPage &page, const bidmodel::PageBack &settings)
 {
-    QG.PaintMe = false;
-    const auto paintOn = qScopeGuard([&QG] { QG.PaintMe = true; });
-    QG.TitleFont()->setBold(settings.TitleFontBold);
-    QG.TitleFont()->setSize(settings.TitleFontSize);
-    QG.SubTitleFont()->setBold(settings.SubTitleFontBold);
-    QG.SubTitleFont()->setSize(settings.SubTitleFontSize);
-    QG.Font()->setBold(settings.MainFontBold);
-    QG.Font()->setSize(settings.MainFontSize);
-    QG.setOffsetL(settings.OffsetL);
-    QG.setOffsetT(settings.OffsetT);
-    setFontOf(QG.Cells, settings.MainFontBold, settings.MainFontSize);
-    setFontOf(QG.SubCells, settings.SubTitleFontBold, settings.SubTitleFontSize);
-    setFontOf(QG.SubRanges, settings.SubTitleFontBold, settings.SubTitleFontSize);
-    setFontOf(QG.MergedRanges, settings.MainFontBold, settings.MainFontSize);
-    QG.ShowFocusRect(false);
+    lattix::setBoldAndSize(page.m_titleFont, settings.TitleFontBold, settings.TitleFontSize);
+    lattix::setBoldAndSize(page.m_subTitleFont, settings.SubTitleFontBold, settings.SubTitleFontSize);
+    lattix::setBoldAndSize(page.m_bodyFont, settings.MainFontBold, settings.MainFontSize);
+    if (const lattix::Refused refused = lattix::setOffsetL(page, settings.OffsetL))
+        lattix::showRefusal(*refused);
+    if (const lattix::Refused refused = lattix::setOffsetT(page, settings.OffsetT))
+        lattix::showRefusal(*refused);
+    setFontOf(page.Cells, settings.MainFontBold, settings.MainFontSize);
+    setFontOf(page.SubCells, settings.SubTitleFontBold, settings.SubTitleFontSize);
+    setFontOf(page.SubRanges, settings.SubTitleFontBold, settings.SubTitleFontSize);
+    setFontOf(page.MergedRanges, settings.MainFontBold, settings.MainFontSize);
     // Set on the cell itself: where a template merges it into a range, the range's own text shows.
-    if (QG.SubCells) {
-        if (const auto contractCell = QG.SubCells->Item(2))
+    if (page.SubCells) {
+        if (const auto contractCell = page.SubCells->Item(2))
             contractCell->setText(u"第"_s + settings.HeTongDuan + u"合同段"_s);
     }
 }

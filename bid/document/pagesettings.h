@@ -6,6 +6,7 @@ class QWidget;
 
 namespace lattix {
 class QGrid2;
+struct GridPage;
 }
 
 // A grid page's settings (fonts, offsets in twips, contract section) edited in the page-property dialog and
@@ -17,11 +18,11 @@ namespace biddocument {
 // back into settings and the result is True; Cancel changes nothing.
 bool editPageSettings(QWidget *parent, bidmodel::PageBack &settings);
 
-// The three fonts, the offsets, every body and sub-title cell and range, and "第" + HeTongDuan + "合同段" in
-// sub-title cell 2, with the grid's PaintMe off meanwhile and on again after, and the grid refreshed.
+// The three fonts, the offsets (a refused one shown in the grid's box), every body and sub-title cell and range,
+// and "第" + HeTongDuan + "合同段" in sub-title cell 2, on a page: the page shown or one made aside to print.
+void setPageSettings(lattix::GridPage &page, const bidmodel::PageBack &settings);
+// The same on the grid's page, with the grid's PaintMe off meanwhile and on again after, its focus rectangle
+// hidden, and the grid refreshed.
 void applyPageSettings(lattix::QGrid2 &QG, const bidmodel::PageBack &settings);
-// The same settings put into a grid that is only printed, never shown: it is not refreshed, so its screen
-// page is neither laid out nor painted.
-void setPageSettings(lattix::QGrid2 &QG, const bidmodel::PageBack &settings);
 
 } // namespace biddocument

@@ -3,6 +3,7 @@
 #include "bid/document/pagecells.h"
 #include "bid/document/pagedkind.h"
 
+#include "grid/model/pagetext.h"
 #include "grid/view/qgrid2.h"
 
 using namespace Qt::StringLiterals;
@@ -31,7 +32,9 @@ struct PersonKind
 
 } // namespace
 
-void ShowRenYuan(lattix::QGrid2 &QG, const bidmodel::RenYuans &persons, vb::Long ID)
+namespace {
+
+template <typename Grid> void showPerson(Grid &QG, const bidmodel::RenYuans &persons, vb::Long ID)
 {
     const auto person = persons.Item(ID);
     if (ID > 0 && !person)
@@ -42,6 +45,18 @@ void ShowRenYuan(lattix::QGrid2 &QG, const bidmodel::RenYuans &persons, vb::Long
     QG.ShowFocusRect(false);
     QG.setSubCellText(1, 1, person->IsFirst ? QString() : u"续上页"_s);
     biddocument::showPageCells(QG, pagemaps::PageKind::Person, *person);
+}
+
+} // namespace
+
+void ShowRenYuan(lattix::QGrid2 &QG, const bidmodel::RenYuans &persons, vb::Long ID)
+{
+    showPerson(QG, persons, ID);
+}
+
+void ShowRenYuan(lattix::PageWriter &page, const bidmodel::RenYuans &persons, vb::Long ID)
+{
+    showPerson(page, persons, ID);
 }
 
 void AddMan(const PageContext &c, bidmodel::RenYuans &persons, vb::Long &RenYuanCount)

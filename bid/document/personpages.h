@@ -14,8 +14,9 @@ std::shared_ptr<bidmodel::RenYuan> newPerson(bidmodel::RenYuans &persons, vb::Lo
 
 // Sets the grid's TableID to ID and fills the page from the person with that ID; -1 (no person) changes no
 // cell. An ID above 0 that no person holds changes nothing at all, so what is typed next is not stored
-// against a person who is not shown.
+// against a person who is not shown. The same routine fills the grid shown and a page printed.
 void ShowRenYuan(lattix::QGrid2 &QG, const bidmodel::RenYuans &persons, vb::Long ID);
+void ShowRenYuan(lattix::PageWriter &page, const bidmodel::RenYuans &persons, vb::Long ID);
 
 // A new person "人员" and its ID (the counter plus 1), its node after the selected person or last in the
 // group, shown and selected. Nothing while the tree is hidden.

@@ -4,12 +4,15 @@
 #include "bid/preview/printpage.h"
 
 #include "charts/common/chartcontrol.h"
+#include "grid/view/pageprint.h"
 #include "grid/view/qgrid2.h"
 #include "grid/view/twips.h"
 #include "platform/gdi/types.h"
 #include "platform/print/picturebox.h"
+#include "platform/print/printtarget.h"
 #include "platform/ui/eventedge.h"
 #include "platform/ui/service.h"
+#include "platform/vb/error.h"
 
 #include <QBitmap>
 #include <QLabel>
@@ -95,6 +98,17 @@ PreviewedPage gridPage(lattix::QGrid2 &grid)
 {
     return {[&grid] { return grid.PageWidth(); }, [&grid] { return grid.PageHeight(); },
             [&grid](QObject *Obj, vb::Single factor) { grid.PrintData(Obj, factor); }};
+}
+
+PreviewedPage gridPage(const lattix::GridPage &page)
+{
+    return {[&page] { return page.m_pageWidth; }, [&page] { return page.m_pageHeight; },
+            [&page](QObject *Obj, vb::Single factor) {
+                const std::optional<print::Target> target = print::printTarget(Obj);
+                if (!target)
+                    throw vb::RuntimeError(vb::ErrorNumber::TypeMismatch);
+                lattix::printPage(page, *target, factor);
+            }};
 }
 
 PreviewWindow::PreviewWindow(Kind kind, PreviewedPage page, PrinterList &printers, QWidget *parent)

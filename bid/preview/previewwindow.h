@@ -17,6 +17,7 @@ class ChartControl;
 }
 namespace lattix {
 class QGrid2;
+struct GridPage;
 }
 namespace print {
 class PictureBox;
@@ -38,6 +39,8 @@ struct PreviewedPage
 // The page of any of the three chart controls, or of the grid. The control must outlive the preview.
 PreviewedPage chartPage(charts::ChartControl &chart);
 PreviewedPage gridPage(lattix::QGrid2 &grid);
+// A grid page without a control (lattix::printPage; no photo). The page must outlive the preview or the print.
+PreviewedPage gridPage(const lattix::GridPage &page);
 
 // The print preview "打印预览" of one page, one class for both kinds: frmGLPreview shows a chart page and
 // works in pixels, frmQGPreview a grid page and works in twips (their distances in previewlayout.h). The

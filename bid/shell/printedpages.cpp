@@ -14,10 +14,13 @@
 #include "charts/barchart/hengdao.h"
 #include "charts/curve/managecurve.h"
 #include "charts/slope/xielv.h"
-#include "grid/view/pageprint.h"
+#include "grid/model/newpage.h"
+#include "grid/model/pagefonts.h"
+#include "grid/model/pagetext.h"
+#include "grid/store/tablefile.h"
 #include "grid/view/qgrid2.h"
 
-#include "platform/print/printtarget.h"
+#include "platform/ui/service.h"
 #include "platform/vb/error.h"
 #include "platform/widgets/treeview.h"
 
@@ -69,16 +72,29 @@ bidpreview::PrintedSheet controlSheet(bidpreview::PreviewWindow::Kind previewKin
 }
 
 // The text the template shows at a body cell: the covering range's when the cell is merged.
-QString templateText(lattix::QGrid2 &grid, int row, int col)
+QString templateText(const lattix::GridPage &page, int row, int col)
 {
-    const std::shared_ptr<lattix::Cell> cell = grid.Cell(row, col);
-    if (!cell)
-        return {};
-    if (cell->MergedRangeID != 0) {
-        const std::shared_ptr<lattix::MergedRange> range = grid.page().MergedRanges->Item(cell->MergedRangeID);
-        return range ? range->Text() : QString();
+    const std::optional<lattix::TextTarget> target = lattix::textTarget(page, lattix::CellRegionKind::Body, row, col);
+    return target ? target->item().Text() : QString();
+}
+
+// A kind's template as a page of its own, read as the grid reads a table file (the fonts as its font objects
+// realise them), with no grid to show it. Its notices are shown as the grid shows them.
+lattix::GridPage templatePage(const QString &path)
+{
+    lattix::tablefile::Content content;
+    try {
+        content = lattix::tablefile::readFile(path, lattix::newControlPage());
+    } catch (const std::exception &) {
+        throw vb::RuntimeError(vb::ErrorNumber::FileNotFound, path);
     }
-    return cell->Text();
+    // A template is never under a table password; one that is cannot be printed unopened.
+    if (content.page.Encrypted)
+        throw vb::RuntimeError(vb::ErrorNumber::FileNotFound, path);
+    for (const ui::MessageBox &notice : std::as_const(content.notices))
+        ui::service().showMessage(notice);
+    lattix::realiseFonts(content.page);
+    return std::move(content.page);
 }
 
 } // namespace
@@ -117,10 +133,10 @@ QList<BidPage> pagesOfSelectedGroup(const frmChild &window)
 }
 
 // A grid kind's page made aside: the template with the kind's settings, and the texts its value cells had
-// then, written back before each page so that nothing of the page before stays.
+// then, written back before each page so that nothing of the page before stays. No grid control shows it.
 struct AsidePages::KindPage
 {
-    lattix::QGrid2 grid;
+    lattix::GridPage page;
     QList<std::pair<pagemaps::ValueCell, QString>> templateTexts;
 };
 
@@ -134,25 +150,20 @@ AsidePages::KindPage &AsidePages::kindPage(vb::Long pageKind)
     if (made)
         return *made;
     auto page = std::make_unique<KindPage>();
-    // The page made aside is never shown: the writes that fill it need not repaint its screen surface, which
-    // would otherwise take most of a printed page's time.
-    page->grid.holdRepaints();
-    QString path = basePath(biddocument::gridTemplateFile(pageKind));
-    if (page->grid.LoadDataNoPainting(path) <= 0)
-        throw vb::RuntimeError(vb::ErrorNumber::FileNotFound, path);
+    page->page = templatePage(basePath(biddocument::gridTemplateFile(pageKind)));
     const auto settings = m_window.PageBacks().Item(bidmodel::PageKindKey(pageKind));
     if (!settings)
         throw vb::RuntimeError(vb::ErrorNumber::ObjectNotSet);
-    biddocument::setPageSettings(page->grid, *settings);
+    biddocument::setPageSettings(page->page, *settings);
     for (const pagemaps::ValueCell &cell : pagemaps::pageMap(pagemaps::PageKind(pageKind)).cells)
-        page->templateTexts.append({cell, templateText(page->grid, cell.row, cell.col)});
+        page->templateTexts.append({cell, templateText(page->page, cell.row, cell.col)});
     made = std::move(page);
     return *made;
 }
 
 void AsidePages::fill(KindPage &made, const BidPage &page)
 {
-    lattix::QGrid2 &grid = made.grid;
+    lattix::PageWriter grid{made.page};
     for (const auto &[cell, text] : std::as_const(made.templateTexts))
         grid.setCellText(cell.row, cell.col, text);
     vb::Long shownID = 0;
@@ -195,21 +206,26 @@ void AsidePages::fill(KindPage &made, const BidPage &page)
     }
 }
 
+const lattix::GridPage &AsidePages::gridPage(const BidPage &page)
+{
+    if (!bidmodel::isGridKind(page.kind))
+        throw vb::RuntimeError(vb::ErrorNumber::InvalidCall);
+    KindPage &made = kindPage(page.kind);
+    fill(made, page);
+    return made.page;
+}
+
 bidpreview::PrintedSheet AsidePages::sheet(const BidPage &page)
 {
     if (charts::ChartControl *chart = chartOfKind(m_window, page.kind))
         return controlSheet(bidpreview::PreviewWindow::Kind::Chart, bidpreview::chartPage(*chart));
     if (!bidmodel::isGridKind(page.kind))
         throw vb::RuntimeError(vb::ErrorNumber::InvalidCall);
-    KindPage &made = kindPage(page.kind);
     const bidpreview::PrintedSheet paper = controlSheet(bidpreview::PreviewWindow::Kind::Grid,
-                                                        bidpreview::gridPage(made.grid));
-    return {[this, &made, page](QObject *printer, vb::Single factor) {
-                fill(made, page);
-                const std::optional<print::Target> target = print::printTarget(printer);
-                if (!target)
-                    throw vb::RuntimeError(vb::ErrorNumber::TypeMismatch);
-                lattix::printPage(made.grid.page(), *target, factor);
+                                                        bidpreview::gridPage(kindPage(page.kind).page));
+    return {[this, page, print = paper.printData](QObject *printer, vb::Single factor) {
+                gridPage(page);
+                print(printer, factor);
             },
             paper.paperMm};
 }

@@ -16,10 +16,14 @@ class frmChild;
 namespace charts {
 class ChartControl;
 }
+namespace lattix {
+struct GridPage;
+}
 
-// Which pages of a bid a print command prints, and the sheets that print them. A page that the screen does
-// not show is made aside (its kind's template with the kind's page settings, its cells written by the same
-// show routines the document window uses) and drawn from there, so the screen keeps the page it shows.
+// Which pages of a bid a print command prints, and the sheets that print them. A grid page is made aside as a
+// page without a control (its kind's template with the kind's page settings, its cells written by the same
+// show routines the document window uses, through the page's own operations) and drawn from there, so the
+// screen keeps the page it shows and printing makes no widget.
 namespace bidshell {
 
 // One page as the page trees name it: its kind and the person's or page's ID (-1 for the page of a one-page
@@ -51,6 +55,9 @@ public:
 
     // The sheet of a page of the bid: a grid page made aside, a chart page drawn by its control.
     bidpreview::PrintedSheet sheet(const BidPage &page);
+    // A grid page of the bid made aside and filled, to print or to lay into a workbook; it stays as it is until
+    // the next page of its kind is asked for. Any other kind fails (5).
+    const lattix::GridPage &gridPage(const BidPage &page);
 
 private:
     struct KindPage;

@@ -6,8 +6,8 @@
 #include "grid/view/qgrid2.h"
 
 #include "grid/model/objectref.h"
+#include "grid/model/pagetext.h"
 #include "grid/view/back.h"
-#include "grid/view/cellregion.h"
 #include "platform/ui/service.h"
 
 using namespace Qt::StringLiterals;
@@ -16,35 +16,33 @@ namespace lattix {
 
 using Region = PagePainter::Region;
 
-void QGrid2::writeHostText(const CellRegion &region, vb::Long iRow, vb::Long iCol, const QString &value)
+void QGrid2::writeHostText(CellRegionKind region, vb::Long iRow, vb::Long iCol, const QString &value)
 {
-    const std::shared_ptr<lattix::Cell> cell = region.cells.Item(region.key(iRow, iCol));
-    if (!cell) return;
-    std::shared_ptr<lattix::MergedRange> range;
-    if (cell->MergedRangeID != 0) {
-        range = region.ranges.Item(cell->MergedRangeID);
-        if (!range) return;
-    }
-    const CellBase &item = range ? static_cast<const CellBase &>(*range) : *cell;
-    if (item.AlreadyEncrypt()) {
-        ui::messageBox(u"单元格已加密，拒绝操作！"_s, ui::Icon::Critical, ui::Buttons::Ok, u"警告"_s);
+    const std::optional<TextTarget> target = textTarget(page(), region, iRow, iCol);
+    if (!target) return;
+    switch (checkCellText(*target, value)) {
+    case TextWrite::Locked:
+        ui::messageBox(lockedCellRefusal(), ui::Icon::Critical, ui::Buttons::Ok, u"警告"_s);
         return;
+    case TextWrite::Unchanged:
+        return;
+    case TextWrite::Written:
+        break;
     }
-    if (value == item.Text()) return;
-    refreshRegionItem(region, cell, range, value);
+    refreshRegionItem(region, target->cell, target->range, value);
 }
 
-void QGrid2::refreshRegionItem(const CellRegion &region, const std::shared_ptr<lattix::Cell> &cell,
+void QGrid2::refreshRegionItem(CellRegionKind region, const std::shared_ptr<lattix::Cell> &cell,
                                const std::shared_ptr<lattix::MergedRange> &range, const QString &text)
 {
-    switch (region.kind) {
-    case CellRegion::Body:
+    switch (region) {
+    case CellRegionKind::Body:
         range ? RefreshMainRangeText(range, text) : RefreshMainCellText(cell, text);
         break;
-    case CellRegion::Sub:
+    case CellRegionKind::Sub:
         range ? RefreshSubRangeText(range, text) : RefreshSubCellText(cell, text);
         break;
-    case CellRegion::Foot:
+    case CellRegionKind::Foot:
         range ? RefreshFootRangeText(range, text) : RefreshFootCellText(cell, text);
         break;
     }
@@ -52,17 +50,17 @@ void QGrid2::refreshRegionItem(const CellRegion &region, const std::shared_ptr<l
 
 void QGrid2::setCellText(vb::Long iRow, vb::Long iCol, const QString &value)
 {
-    writeHostText(bodyRegion(*this), iRow, iCol, value);
+    writeHostText(CellRegionKind::Body, iRow, iCol, value);
 }
 
 void QGrid2::setSubCellText(vb::Long iRow, vb::Long iCol, const QString &value)
 {
-    writeHostText(subRegion(*this), iRow, iCol, value);
+    writeHostText(CellRegionKind::Sub, iRow, iCol, value);
 }
 
 void QGrid2::setFootCellText(vb::Long iRow, vb::Long iCol, const QString &value)
 {
-    writeHostText(footRegion(*this), iRow, iCol, value);
+    writeHostText(CellRegionKind::Foot, iRow, iCol, value);
 }
 
 // While the layout waits for its pass the surface shows an older page, which the next repaint replaces

@@ -73,7 +73,7 @@ void QGrid2::PrintTextOptional(const QString &Str)
             }
             const QString refusal = refusalOf(range ? static_cast<const CellBase &>(*range) : *cell, bool(range));
             if (refusal.isEmpty())
-                refreshRegionItem(*region, cell, range, Str);
+                refreshRegionItem(region->regionKind(), cell, range, Str);
             else
                 warn(placePrefix(region->kind) + QString::number(i) + u"行"_s + u"第"_s +
                      QString::number(met) + refusal);
@@ -99,7 +99,7 @@ void QGrid2::PrintCellText(const QString &Str)
     else if (item.AlreadyEncrypt())
         warn(u"单元格已加密，拒绝操作！"_s);
     else
-        refreshRegionItem(*region, cell, range, Str);
+        refreshRegionItem(region->regionKind(), cell, range, Str);
 }
 
 } // namespace lattix

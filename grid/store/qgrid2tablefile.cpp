@@ -122,16 +122,7 @@ vb::Long QGrid2::LoadTableFile(const QString &FileName, bool Paint)
         Q_EMIT BeginLoadData();
         LoadingData = true;
         // Nothing of the grid changes until the whole file has been read and checked.
-        const QFileInfo info(FileName);
-        if (info.isFile() && info.size() > tablefile::maxFileBytes) {
-            throw binfile::FormatError(binfile::ErrorNumber::InvalidFileFormat,
-                                       u"文件长度 %1 字节超出表格文件所能有的 %2 字节"_s.arg(info.size())
-                                           .arg(tablefile::maxFileBytes),
-                                       1);
-        }
-        const binfile::File file = binfile::File::openForReading(FileName);
-        start = tablefile::recordsStart(file.bytes());
-        content = tablefile::read(file.bytes(), page());
+        content = tablefile::readFile(FileName, page(), &start);
         if (content.page.Encrypted) {
             busy.reset();
             // A wrong or empty entry leaves the grid as it was; what follows is the host's choice.

@@ -84,4 +84,9 @@ qint64 recordsStart(const QByteArray &bytes);
 // or objects under one key, merge marks that do not match the ranges, an unknown variant type.
 Content read(const QByteArray &bytes, const GridPage &base);
 
+// The file at path read whole against base: a file larger than maxFileBytes is refused before it is read
+// (binfile::FormatError at position 1), a file that cannot be opened fails as binfile's open does. start, when
+// given, takes the records' position as soon as the head is known, for the message of a later failure.
+Content readFile(const QString &path, const GridPage &base, qint64 *start = nullptr);
+
 } // namespace lattix::tablefile

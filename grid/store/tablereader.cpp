@@ -8,8 +8,10 @@
 #include "grid/store/tablerecords.h"
 
 #include "platform/binfile/boundedsingle.h"
+#include "platform/binfile/file.h"
 #include "platform/codepage/codepage.h"
 
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <cmath>
@@ -556,6 +558,20 @@ Content read(const QByteArray &bytes, const GridPage &base)
     Reader(stream, out).readAll();
     out.endPosition = stream.position();
     return out;
+}
+
+Content readFile(const QString &path, const GridPage &base, qint64 *start)
+{
+    const QFileInfo info(path);
+    if (info.isFile() && info.size() > maxFileBytes) {
+        throw binfile::FormatError(binfile::ErrorNumber::InvalidFileFormat,
+                                   u"文件长度 %1 字节超出表格文件所能有的 %2 字节"_s.arg(info.size()).arg(maxFileBytes),
+                                   1);
+    }
+    const binfile::File file = binfile::File::openForReading(path);
+    if (start)
+        *start = recordsStart(file.bytes());
+    return read(file.bytes(), base);
 }
 
 } // namespace lattix::tablefile

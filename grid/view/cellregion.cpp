@@ -7,6 +7,11 @@
 
 namespace lattix {
 
+CellRegionKind CellRegion::regionKind() const
+{
+    return kind == Body ? CellRegionKind::Body : kind == Sub ? CellRegionKind::Sub : CellRegionKind::Foot;
+}
+
 vb::Long CellRegion::key(vb::Long row, vb::Long col) const
 {
     return cellKey(row, col, cols);

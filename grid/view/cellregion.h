@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid/model/pagetext.h"
 #include "platform/vb/numeric.h"
 
 #include <functional>
@@ -35,6 +36,7 @@ struct CellRegion
     vb::Long &currentRanID;
     LockCheck lockCheck;
 
+    CellRegionKind regionKind() const;
     // (row - 1) x cols + col; run-time error 6 when it leaves the Long range.
     vb::Long key(vb::Long row, vb::Long col) const;
     // Run-time error 9 unless (row, col) lies inside the region: outside it a key names a cell of another

@@ -1,5 +1,6 @@
 #include "grid/view/qgrid2.h"
 
+#include "grid/model/newpage.h"
 #include "grid/model/objectref.h"
 #include "grid/model/passwordtext.h"
 #include "grid/model/picklists.h"
@@ -24,19 +25,6 @@ namespace {
 
 constexpr int moveTimerMs = 150;
 
-// The picture a new control shows until it is given one: a pale frame of 100 x 120 pixels.
-QImage placeholderPhoto()
-{
-    QImage image(100, 120, QImage::Format_RGB32);
-    image.fill(QColor(0xF0, 0xF0, 0xF0));
-    QPainter painter(&image);
-    painter.setPen(QColor(0x80, 0x80, 0x80));
-    painter.drawRect(0, 0, image.width() - 1, image.height() - 1);
-    painter.drawEllipse(30, 20, 40, 44);
-    painter.drawArc(15, 70, 70, 80, 0, 180 * 16);
-    return image;
-}
-
 std::array<ui::Timer *, 2> makeMoveTimers(QObject *owner)
 {
     std::array<ui::Timer *, 2> timers{};
@@ -52,6 +40,7 @@ std::array<ui::Timer *, 2> makeMoveTimers(QObject *owner)
 
 QGrid2::QGrid2(QWidget *parent, const QDate &today) : QWidget(parent)
 {
+    static_cast<GridPage &>(*this) = newControlPage();
     // Constituent controls; their places are set by the code that shows them.
     Back1 = new lattix::Back(this);
     lstHege = new QListWidget(Back1);
@@ -62,7 +51,6 @@ QGrid2::QGrid2(QWidget *parent, const QDate &today) : QWidget(parent)
     imgPhoto = new QLabel(Back1);
     imgPhoto->setScaledContents(true);
     imgPhoto->hide();
-    m_photoPicture = placeholderPhoto();
     imgPhoto->setPixmap(QPixmap::fromImage(m_photoPicture));
     shpPhoto = new QFrame(Back1);
     shpPhoto->setStyleSheet(u"border: 1px dotted #800000; background: transparent;"_s);
@@ -90,42 +78,17 @@ void QGrid2::UserControl_Initialize(const QDate &today)
 {
     try {
         setRefusalNotice(&showPasswordRefusal);
-        CellPasswords = std::make_shared<lattix::CellPasswords>();
         relaySigners();
         PixelsPerTwipX = vb::Single(1.0 / gdi::screenTwipsPerPixel);
         PixelsPerTwipY = vb::Single(1.0 / gdi::screenTwipsPerPixel);
 
-        m_tableLocked = false;
         EditCommitted = true;
         EditVAlign = 1;
         CanPaste = false;
         StructEditIdle = true;
-        PrintSubShade = true;
-        PrintFootShade = true;
-        m_subShadeColor = vb::rgb(204, 204, 204);
-        m_footShadeColor = vb::rgb(204, 204, 204);
-        m_zoomFactor = 1;
 
-        RowList = std::make_shared<lattix::Rows>();
-        ColList = std::make_shared<lattix::Cols>();
-        Cells = std::make_shared<lattix::Cells>();
-        MergedRanges = std::make_shared<lattix::MergedRanges>();
-        SubRanges = std::make_shared<lattix::MergedRanges>();
-        FootRanges = std::make_shared<lattix::MergedRanges>();
-        SubCells = std::make_shared<lattix::Cells>();
-        FootCells = std::make_shared<lattix::Cells>();
-        LLines = std::make_shared<lattix::LLines>();
-        CCircles = std::make_shared<lattix::CCircles>();
-        TTriangles = std::make_shared<lattix::TTriangles>();
-        RRectangles = std::make_shared<lattix::RRectangles>();
-        TextPots = std::make_shared<lattix::TextPots>();
-        FootRowList = std::make_shared<lattix::Rows>();
-        SubRowList = std::make_shared<lattix::Rows>();
-        FootColList = std::make_shared<lattix::Cols>();
-        SubColList = std::make_shared<lattix::Cols>();
         BufferCells = std::make_shared<lattix::Cells>();
         BufferRanges = std::make_shared<lattix::MergedRanges>();
-        cUnits = std::make_shared<lattix::cUnits>();
 
         mTitleFont = makeFont();
         mirrorFont(*mTitleFont, &GridPage::m_titleFont);
@@ -159,8 +122,6 @@ void QGrid2::UserControl_Initialize(const QDate &today)
         mDefFootCell = std::make_shared<lattix::Cell>();
         mDefRange = std::make_shared<lattix::MergedRange>();
 
-        Orientation = 1;
-        Encrypted = false;
         CanEditTableTitle = true;
         CanEditHighwayName = false;
         Passed = true;

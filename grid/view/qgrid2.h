@@ -1,6 +1,8 @@
 #pragma once
 
 #include "grid/model/gridpage.h"
+#include "grid/model/pagedimensions.h"
+#include "grid/model/pagetext.h"
 #include "grid/view/pagelayout.h"
 #include "grid/view/pagepainter.h"
 #include "platform/gdi/rect.h"
@@ -60,6 +62,9 @@ class RulerStrip;
 struct CellRegion;
 struct PaintOptions;
 enum class ObjectKind;
+
+// A value the page refused, in the control's box "无效属性值" (or "错误").
+void showRefusal(const ValueRefusal &refusal);
 
 // The table grid control: shows and edits one printable table page (GridPage, grid/model/gridpage.h) of five
 // regions, top to bottom the highway line, the title line, the sub-title band (SubRows x SubCols cells of equal
@@ -181,6 +186,10 @@ public:
     // cells, the layout is redone at the next paint, and the page is repainted while PaintMe is True. A
     // pending cut becomes a copy.
     void replacePage(GridPage page);
+    // The page's own operations (grid/model) run on the page shown, as printing runs them on a page without a
+    // control: then its fonts go to the font objects without reaching the cells, the layout is redone at the
+    // next paint, and the page is repainted while PaintMe is True. No property change is raised.
+    void editPage(const std::function<void(GridPage &)> &edit);
 
     // ---- Public fields, in interface order ----
     using GridPage::cUnits;
@@ -617,10 +626,15 @@ private:
     void showItemText(const QString &label, PagePainter::Region region, CellBase *item, vb::Long color);
     // Stores a new text in a cell or range and draws the part of the surface it and its old text take again.
     void refreshItemText(const QString &label, PagePainter::Region region, CellBase *item, const QString &text);
+    // A dimension put on the page (pagedimensions.h): its refusal shown, else the property's change raised and
+    // the layout marked stale, with a repaint when asked.
+    // The page's region fonts into the font objects, quietly; the page keeps them as the objects realise them.
+    void takePageFonts();
+    template <typename Put> void putDimension(const QString &name, bool repaint, Put put);
     // CellText and its band twins: the region's cell or covering range, refused while protected.
-    void writeHostText(const lattix::CellRegion &region, vb::Long iRow, vb::Long iCol, const QString &value);
+    void writeHostText(lattix::CellRegionKind region, vb::Long iRow, vb::Long iCol, const QString &value);
     // Stores a text in a region's cell, or in the range covering it when one is given, and draws it again.
-    void refreshRegionItem(const lattix::CellRegion &region, const std::shared_ptr<lattix::Cell> &cell,
+    void refreshRegionItem(lattix::CellRegionKind region, const std::shared_ptr<lattix::Cell> &cell,
                            const std::shared_ptr<lattix::MergedRange> &range, const QString &text);
     // SetLock and DisLock: the focused region's selection, and every range it touches.
     void lockSelection(bool locked);

@@ -36,12 +36,27 @@ void QGrid2::replacePage(GridPage page)
 {
     std::swap(static_cast<GridPage &>(*this), page);
     CutMode = false; // a cut source lay on the page that went
+    takePageFonts();
+    LayoutDirty = true;
+    repaintIfPainting();
+}
+
+void QGrid2::editPage(const std::function<void(GridPage &)> &edit)
+{
+    edit(*this);
+    takePageFonts();
+    LayoutDirty = true;
+    repaintIfPainting();
+}
+
+void QGrid2::takePageFonts()
+{
     for (const auto &[object, value] : {std::pair{mFont, &GridPage::m_bodyFont}, {mTitleFont, &GridPage::m_titleFont},
                                         {mSubTitleFont, &GridPage::m_subTitleFont},
                                         {mHighWayFont, &GridPage::m_highWayFont}, {mFootFont, &GridPage::m_footFont}}) {
         const gdi::Font font = this->*value;
         {
-            const QSignalBlocker quiet(object); // the cells of the new page keep their own fonts
+            const QSignalBlocker quiet(object); // the cells of the page keep their own fonts
             object->setName(font.name);
             object->setSize(font.size);
             object->setBold(font.bold);
@@ -51,8 +66,6 @@ void QGrid2::replacePage(GridPage page)
         }
         this->*value = fontValue(*object);
     }
-    LayoutDirty = true;
-    repaintIfPainting();
 }
 
 void QGrid2::mirrorFont(gdi::StdFont &font, gdi::Font GridPage::*value)

@@ -1,89 +1,56 @@
 // Where the main body sits on the page and how large its rows and columns are: the four margins, the row
 // heights and column widths, the band row heights and column widths, and the current main-body cell.
 #include "grid/model/objectref.h"
-#include "grid/model/pagebounds.h"
+#include "grid/model/pagedimensions.h"
 #include "grid/view/qgrid2.h"
 
 #include "platform/ui/service.h"
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace lattix {
 
-namespace {
-
-constexpr vb::Single marginFloorTwips = 567; // 10 mm
-
-// True when the value may be stored: not above the bound (single precision) and a number at all.
-bool withinBound(vb::Single value, vb::Single bound, const QString &refusal)
+void showRefusal(const ValueRefusal &refusal)
 {
-    if (std::isnan(value) || value > bound) {
-        ui::messageBox(refusal, ui::Icon::Critical, ui::Buttons::Ok, u"无效属性值"_s);
-        return false;
-    }
-    return true;
+    ui::messageBox(refusal.text, ui::Icon::Critical, ui::Buttons::Ok, refusal.caption);
 }
 
-} // namespace
+// A margin put: the page's operation, its refusal shown, the layout marked stale. Left and top repaint.
+template <typename Put>
+void QGrid2::putDimension(const QString &name, bool repaint, Put put)
+{
+    try {
+        if (const Refused refused = put(static_cast<GridPage &>(*this))) {
+            showRefusal(*refused);
+            return;
+        }
+        Q_EMIT propertyChanged(name);
+        LayoutDirty = true;
+        if (repaint)
+            repaintIfPainting();
+    } catch (const std::exception &error) {
+        ui::showControlError(u"Let "_s + name, error);
+    }
+}
 
 void QGrid2::setOffsetL(vb::Single value)
 {
-    try {
-        const vb::Single bound = m_pageWidth - m_offsetR;
-        if (!withinBound(value, bound, u"该数值不能大于页面宽度与右边距的差值！"_s))
-            return;
-        m_offsetL = value < marginFloorTwips ? marginFloorTwips : value;
-        Q_EMIT propertyChanged(u"OffsetL"_s);
-        LayoutDirty = true;
-        repaintIfPainting();
-    } catch (const std::exception &error) {
-        ui::showControlError(u"Let OffsetL"_s, error);
-    }
+    putDimension(u"OffsetL"_s, true, [value](GridPage &page) { return lattix::setOffsetL(page, value); });
 }
 
 void QGrid2::setOffsetT(vb::Single value)
 {
-    try {
-        const vb::Single bound = m_pageHeight - m_offsetB;
-        if (!withinBound(value, bound, u"该数值不能大于页面高度与底边距的差值！"_s))
-            return;
-        m_offsetT = value < marginFloorTwips ? marginFloorTwips : value;
-        Q_EMIT propertyChanged(u"OffsetT"_s);
-        LayoutDirty = true;
-        repaintIfPainting();
-    } catch (const std::exception &error) {
-        ui::showControlError(u"Let OffsetT"_s, error);
-    }
+    putDimension(u"OffsetT"_s, true, [value](GridPage &page) { return lattix::setOffsetT(page, value); });
 }
 
 void QGrid2::setOffsetR(vb::Single value)
 {
-    try {
-        const vb::Single bound = m_pageWidth - m_offsetL;
-        if (!withinBound(value, bound, u"该数值不能大于页面宽度与左边距的差值！"_s))
-            return;
-        m_offsetR = value;
-        Q_EMIT propertyChanged(u"OffsetR"_s);
-        LayoutDirty = true;
-    } catch (const std::exception &error) {
-        ui::showControlError(u"Let OffsetR"_s, error);
-    }
+    putDimension(u"OffsetR"_s, false, [value](GridPage &page) { return lattix::setOffsetR(page, value); });
 }
 
 void QGrid2::setOffsetB(vb::Single value)
 {
-    try {
-        const vb::Single bound = m_pageHeight - m_offsetT;
-        if (!withinBound(value, bound, u"该数值不能大于页面高度与顶边距的差值！"_s))
-            return;
-        m_offsetB = value;
-        Q_EMIT propertyChanged(u"OffsetB"_s);
-        LayoutDirty = true;
-    } catch (const std::exception &error) {
-        ui::showControlError(u"Let OffsetB"_s, error);
-    }
+    putDimension(u"OffsetB"_s, false, [value](GridPage &page) { return lattix::setOffsetB(page, value); });
 }
 
 vb::Single QGrid2::RowHeight(vb::Long Row) const { return object(object(RowList).Item(Row)).Height; }
@@ -92,52 +59,12 @@ vb::Single QGrid2::ColWidth(vb::Long Col) const { return object(object(ColList).
 
 void QGrid2::setRowHeight(vb::Long Row, vb::Single value)
 {
-    try {
-        if (Row > m_rows) {
-            ui::messageBox(u"无效属性值，行数超限！"_s, ui::Icon::Critical, ui::Buttons::Ok, u"错误"_s);
-            return;
-        }
-        if (!(value >= 0)) { // a negative height or no number; 0 stays allowed
-            ui::messageBox(u"行高不能小于0！"_s, ui::Icon::Critical, ui::Buttons::Ok, u"无效属性值"_s);
-            return;
-        }
-        if (double(value) > bounds::maxRowHeightTwips) { // a row no higher than a page
-            ui::messageBox(u"行高太大，要求不大于 34020 缇(600毫米)！"_s, ui::Icon::Critical, ui::Buttons::Ok,
-                           u"无效属性值"_s);
-            return;
-        }
-        object(object(RowList).Item(Row)).Height = value;
-        Q_EMIT propertyChanged(u"RowHeight"_s);
-        LayoutDirty = true;
-        repaintIfPainting();
-    } catch (const std::exception &error) {
-        ui::showControlError(u"Let RowHeight"_s, error);
-    }
+    putDimension(u"RowHeight"_s, true, [Row, value](GridPage &page) { return lattix::setRowHeight(page, Row, value); });
 }
 
 void QGrid2::setColWidth(vb::Long Col, vb::Single value)
 {
-    try {
-        if (Col > m_cols) {
-            ui::messageBox(u"无效属性值，列数超限！"_s, ui::Icon::Critical, ui::Buttons::Ok, u"错误"_s);
-            return;
-        }
-        if (!(value >= 0)) {
-            ui::messageBox(u"列宽不能小于0！"_s, ui::Icon::Critical, ui::Buttons::Ok, u"无效属性值"_s);
-            return;
-        }
-        if (double(value) > bounds::maxColWidthTwips) { // a column no wider than a page
-            ui::messageBox(u"列宽太大，要求不大于 34020 缇(600毫米)！"_s, ui::Icon::Critical, ui::Buttons::Ok,
-                           u"无效属性值"_s);
-            return;
-        }
-        object(object(ColList).Item(Col)).Width = value;
-        Q_EMIT propertyChanged(u"ColWidth"_s);
-        LayoutDirty = true;
-        repaintIfPainting();
-    } catch (const std::exception &error) {
-        ui::showControlError(u"Let ColWidth"_s, error);
-    }
+    putDimension(u"ColWidth"_s, true, [Col, value](GridPage &page) { return lattix::setColWidth(page, Col, value); });
 }
 
 void QGrid2::setCurrentRow(vb::Long value)

@@ -13,6 +13,7 @@
 #include "bid/model/tablekind.h"
 #include "bid/preview/printdialog.h"
 #include "charts/slope/xielv.h"
+#include "grid/store/sheetexport.h"
 #include "grid/view/qgrid2.h"
 #include "platform/print/printer.h"
 #include "platform/toolbar/commandbars.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/scriptedservice.h"
 #include "platform/widgets/commondialog.h"
 #include "platform/widgets/treeview.h"
+#include "platform/workbook/recordingsheet.h"
 #include "tests/support/dialogscript.h"
 #include "tests/bid/shell/mainwindowtest.h"
 #include "tests/support/testpaths.h"
@@ -29,6 +31,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPdfDocument>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -265,6 +268,70 @@ TEST_F(PrintAll, PrintGroupPrintsTheSelectedGroupAndPrintThePageShownTwiceCollat
     click(u"Print"_s);
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_TRUE(service.boxes().isEmpty());
+}
+
+// Counts the grid controls made while it lives: a control's constructor gives it its child widgets, and each
+// child's arrival reaches the application's event filter with the control as its receiver.
+class GridControlsMade : public QObject
+{
+public:
+    GridControlsMade() { QCoreApplication::instance()->installEventFilter(this); }
+    ~GridControlsMade() override { QCoreApplication::instance()->removeEventFilter(this); }
+    qsizetype count() const { return m_made.size(); }
+
+protected:
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded && qobject_cast<lattix::QGrid2 *>(receiver))
+            m_made.insert(receiver);
+        return false;
+    }
+
+private:
+    QSet<QObject *> m_made;
+};
+
+TEST_F(PrintAll, PrintingABidAndLayingItsPagesIntoAWorkbookMakeNoGridControl)
+{
+    click(u"FileNew"_s);
+    frmChild *window = active();
+    ASSERT_NE(window, nullptr);
+    click(*window, u"RenYuan1"_s);
+    type(*window, cellOf(pagemaps::PageKind::Person, 0), u"张三"_s);
+    click(*window, u"JiXie1"_s);
+    type(*window, cellOf(pagemaps::PageKind::Machinery, 1), u"挖掘机甲"_s);
+
+    GridControlsMade made;
+    const QString pdf = dir.filePath(u"whole.pdf"_s);
+    print::setCurrentPrinter(print::Printer::pdfFile(pdf, 100));
+    testsupport::DialogScript script;
+    script.then(testsupport::DialogScript::as<bidpreview::frmPrint>([](bidpreview::frmPrint &dialog) {
+        dialog.Copies = 1;
+        dialog.OK = true;
+        dialog.accept();
+    }));
+    click(u"PrintAll"_s);
+    QPdfDocument document;
+    ASSERT_EQ(document.load(pdf), QPdfDocument::Error::None);
+    EXPECT_EQ(document.pageCount(), pagesInTreeOrder(*window).size());
+    EXPECT_EQ(made.count(), 0);
+
+    // A page made aside lays into a workbook as the same page shown on the screen does.
+    AsidePages aside(*window);
+    for (const BidPage &page : {BidPage{kind::RenYuan, 1}, BidPage{kind::JiXie, 1}}) {
+        workbook::RecordingSheet asideSheet;
+        lattix::layPageIntoSheet(aside.gridPage(page), asideSheet, [](vb::Long) {});
+        click(*window, bidmodel::PageKindKey(page.kind) + QString::number(page.ID));
+        workbook::RecordingSheet shownSheet;
+        lattix::layPageIntoSheet(window->QG->page(), shownSheet, [](vb::Long) {});
+        EXPECT_EQ(asideSheet.calls(), shownSheet.calls()) << page.kind;
+        EXPECT_TRUE(asideSheet.calls().join(u'\n').contains(page.kind == kind::RenYuan ? u"张三"_s : u"挖掘机甲"_s));
+    }
+    EXPECT_EQ(made.count(), 0);
+    EXPECT_TRUE(service.boxes().isEmpty());
+
+    const lattix::QGrid2 probe;
+    EXPECT_EQ(made.count(), 1) << "the count sees a grid control made";
 }
 
 } // namespace
