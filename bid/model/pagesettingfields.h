@@ -1,9 +1,9 @@
 #pragma once
 
-// The nine page settings that the document window's fields, a kind's PageBack and the page-property dialogs hold
-// under the same names: fonts, offsets and the contract section (not the zoom or the page count). Offsets go over
-// as they are; the dialogs' top-offset base is the caller's.
-namespace biddocument {
+// The nine page settings that a kind's PageBack, a single-table file's header, the document window's fields and
+// the page-property dialogs hold under the same names: fonts, offsets and the contract section (not the zoom or
+// the page count). Offsets go over as they are; the dialogs' top-offset base is the caller's.
+namespace bidmodel {
 
 template <typename From, typename To>
 void copyPageSettings(const From &from, To &to)
@@ -19,4 +19,4 @@ void copyPageSettings(const From &from, To &to)
     to.HeTongDuan = from.HeTongDuan;
 }
 
-} // namespace biddocument
+} // namespace bidmodel
