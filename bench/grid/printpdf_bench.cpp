@@ -226,6 +226,14 @@ void printAllThousandPages(benchmark::State &state)
 }
 BENCHMARK(printAllThousandPages)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// A bid of about 4,000 pages (1,800 persons, 2,190 machinery pages and the other kinds' pages), likewise run alone.
+void printAllFourThousandPages(benchmark::State &state)
+{
+    PrintedBid bid(1800, 2190);
+    printAll(state, bid);
+}
+BENCHMARK(printAllFourThousandPages)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // The same bid's persons and machinery tables as one UTF-8 CSV file.
 void libreOfficeBidCsvToPdf(benchmark::State &state)
 {
