@@ -7,9 +7,13 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
+
+using namespace Qt::StringLiterals;
 
 namespace fuzzing {
 
@@ -72,8 +76,14 @@ void start()
 
 QString asFile(const QByteArray &bytes)
 {
-    static const QString path =
-        QDir::temp().filePath(QStringLiteral("quenda-fuzz-%1.bin").arg(QCoreApplication::applicationPid()));
+    // A folder of the process's own, in memory where the system has such a folder: every input saved by a
+    // safe save costs a sync and a look through the target's folder for stale temporaries, which on a disk
+    // and in a shared temporary folder took most of each run.
+    static const QTemporaryDir folder(
+        (QFileInfo(u"/dev/shm"_s).isWritable() ? u"/dev/shm"_s : QDir::tempPath()) + u"/quenda-fuzz-XXXXXX"_s);
+    if (!folder.isValid())
+        qFatal("cannot make the fuzz input folder");
+    static const QString path = folder.filePath(u"input.bin"_s);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         qFatal("cannot write the fuzz input file");

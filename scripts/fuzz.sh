@@ -10,8 +10,8 @@
 #   scripts/fuzz.sh --merge                 minimises every corpus (libFuzzer -merge=1)
 # The runs leave the leak checker off: with it libFuzzer runs again every input after which the heap grew
 # (Qt's caches grow all the time), which halves the speed. --leaks checks the corpus they leave instead.
-# The time limit is wall time: on a loaded machine at the lowest priority one input's half second of work
-# (a page of 600 mm drawn at zoom 3) can take over ten.
+# The time limit is wall time: on a loaded machine at the lowest priority one input's few seconds of work
+# (a page of 600 mm drawn at zoom 3) took over sixty, so an input has five minutes before it counts as a hang.
 # Targets: TableFile PropertyBag ChartStream OrgChartStream BidSections ProjectFile SoleTable LibraryFile
 # IniFile StandaloneDocument. A crash found is mended, and its
 # input goes into fuzz/crashers/<target>, where ctest replays it (with the corpus) in the normal build.
@@ -77,7 +77,7 @@ case $mode in
       while [ "$(jobs -rp | wc -l)" -ge "${FUZZ_JOBS:-1}" ]; do wait -n || true; done
       mkdir -p "$build/findings/$target" "fuzz/corpus/$target"
       (cd "$build/findings/$target" &&
-        nice -n 19 "../../fuzz/${target}Fuzzer" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 \
+        nice -n 19 "../../fuzz/${target}Fuzzer" -max_total_time="$seconds" -timeout=300 -rss_limit_mb=2048 \
           -detect_leaks=0 -print_final_stats=1 "../../../fuzz/corpus/$target" >"../$target.log" 2>&1) &
       pids+=($!)
     done

@@ -1,8 +1,15 @@
 // A click on a page-tree node between two filled persons, and between two filled machinery pages: the show
 // routine fills the whole page over the other one in the grid (the kind stays, so nothing is loaded). The
 // target is under 16 ms a click on this machine class.
+// On the main window's bid of 2,000 persons and 2,000 machinery pages, clicks as a user makes them, each
+// timed with the paint that follows it: a tour through every kind of both trees (each click a kind change,
+// person to machinery among them), and clicks between pages of one kind. Counters: p50, p90, p99 and max of
+// the clicks, in milliseconds.
+#include "bench/support/bidwindow.h"
+
 #include "bid/document/frmchild.h"
 #include "bid/files/newbid.h"
+#include "bid/model/tablekind.h"
 #include "controls/frame/orvanxpframe.h"
 #include "grid/view/qgrid2.h"
 
@@ -11,10 +18,15 @@
 #include "tests/bid/document/recordinghost.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 using namespace Qt::StringLiterals;
+namespace kind = bidmodel::PageClasses;
 
 namespace {
 
@@ -101,5 +113,89 @@ void BM_NodeClickBetweenMachineryPages(benchmark::State &state)
     window.child.setIsDirty(false);
 }
 BENCHMARK(BM_NodeClickBetweenMachineryPages)->Unit(benchmark::kMillisecond);
+
+// The main window showing a new bid grown to 2,000 persons and 2,000 machinery pages.
+struct LargeBid
+{
+    LargeBid()
+    {
+        main.resize(1400, 900);
+        window = benchbid::openGrownBid(main, 2000, 2000);
+        if (window)
+            window->showNodePage(kind::RenYuan, 1);
+        QApplication::processEvents();
+    }
+    ~LargeBid()
+    {
+        if (window)
+            window->setIsDirty(false);
+    }
+
+    // A click on the node with key in whichever tree holds it, and the paint it leads to; its milliseconds.
+    double click(const QString &key)
+    {
+        widgets::Tree &tree = window->document().Tr0.Nodes().Item(key) ? window->document().Tr0
+                                                                          : window->document().Tr1;
+        const auto node = tree.Nodes().Item(key);
+        QElapsedTimer timer;
+        timer.start();
+        tree.setSelectedItem(node.get());
+        window->NodeClick(node.get());
+        QApplication::processEvents();
+        return double(timer.nsecsElapsed()) / 1e6;
+    }
+
+    bidshell::frmMain main;
+    biddocument::frmChild *window = nullptr;
+};
+
+double percentile(std::vector<double> values, double fraction)
+{
+    std::sort(values.begin(), values.end());
+    const auto rank = size_t(fraction * double(values.size() - 1) + 0.5);
+    return values[std::min(rank, values.size() - 1)];
+}
+
+// Every click of the rounds, timed; the counters the percentiles over all of them.
+void clickRounds(benchmark::State &state, const QStringList &round)
+{
+    LargeBid bid;
+    if (!bid.window) {
+        state.SkipWithError("the bid could not be made");
+        return;
+    }
+    std::vector<double> times;
+    for (auto _ : state) {
+        double total = 0;
+        for (const QString &key : round) {
+            const double milliseconds = bid.click(key);
+            times.push_back(milliseconds);
+            total += milliseconds;
+        }
+        state.SetIterationTime(total / 1e3 / double(round.size()));
+    }
+    state.counters["clicks"] = double(times.size());
+    state.counters["p50"] = percentile(times, 0.5);
+    state.counters["p90"] = percentile(times, 0.9);
+    state.counters["p99"] = percentile(times, 0.99);
+    state.counters["max"] = percentile(times, 1);
+}
+
+// Each click a kind change: through both trees' kinds, persons and machinery pages far apart in the bid.
+void BM_NodeClickKindChanges(benchmark::State &state)
+{
+    clickRounds(state, {u"RenYuan1500"_s, u"JiXie1800"_s, u"RenYuan7"_s, u"JiXie3"_s, u"YiQi1"_s, u"YongKuan1"_s,
+                        u"YongDi1"_s, u"FenBao1"_s, u"TeShu1"_s, u"TiaoJia"_s, u"JiQi"_s, u"XieLv"_s,
+                        u"QuXian"_s, u"ZhouQi"_s, u"ZongTi"_s, u"JiXie"_s, u"RenYuan"_s, u"JiXie900"_s});
+}
+BENCHMARK(BM_NodeClickKindChanges)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+// Clicks between pages of one kind, persons and machinery pages far apart in the bid.
+void BM_NodeClickSameKind(benchmark::State &state)
+{
+    clickRounds(state, {u"RenYuan1500"_s, u"RenYuan3"_s, u"RenYuan1999"_s, u"JiXie1800"_s, u"JiXie2"_s,
+                        u"JiXie1000"_s});
+}
+BENCHMARK(BM_NodeClickSameKind)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 } // namespace

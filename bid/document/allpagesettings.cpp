@@ -1,7 +1,7 @@
 // One set of page settings for every kind of the bid at once.
 #include "bid/document/frmchild.h"
 
-#include "bid/document/pagesettingfields.h"
+#include "bid/model/pagesettingfields.h"
 #include "bid/model/tablekind.h"
 #include "bid/preview/pagepropertydialog.h"
 
@@ -18,18 +18,18 @@ void frmChild::SetAllBackProperty()
     if (!person)
         throw vb::RuntimeError(vb::ErrorNumber::ObjectNotSet);
     bidpreview::PagePropertyDialog form(bidpreview::PagePropertyDialog::Form::QGProperty, this);
-    copyPageSettings(*person, form);
+    bidmodel::copyPageSettings(*person, form);
     form.OffsetT = bidpreview::topOffsetToDialog(person->OffsetT);
     form.exec();
     if (!form.OK)
         return;
 
-    copyPageSettings(form, *this);
+    bidmodel::copyPageSettings(form, *this);
     OffsetT = bidpreview::topOffsetFromDialog(form.OffsetT);
     // All fourteen kinds, the organisation chart and the charts included; the chart controls keep page
     // settings of their own, which this leaves alone.
     for (const auto &back : PageBacks())
-        copyPageSettings(*this, *back);
+        bidmodel::copyPageSettings(*this, *back);
     if (bidmodel::isGridKind(CurClass))
         RefreshPage();
     setIsDirty(true);

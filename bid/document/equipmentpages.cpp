@@ -18,7 +18,6 @@ struct EquipmentKind : pagedkind::NumberedPages<PagesType, PageType, pageKind>
     using Base = pagedkind::NumberedPages<PagesType, PageType, pageKind>;
     using typename Base::Page;
     using typename Base::Pages;
-    using Base::create;
     using Base::kind;
     using Base::mapKind;
 
@@ -46,20 +45,15 @@ struct EquipmentKind : pagedkind::NumberedPages<PagesType, PageType, pageKind>
         c.Tr.setSelectedItem(node.get());
         c.CurID = page.ID;
     }
-
-    static std::shared_ptr<Page> addPageDir(const PageContext &c, Pages &pages, vb::Long &counter,
-                                            bool AfterSelected)
-    {
-        const auto made = pagedkind::make<EquipmentKind>(
-            c.Tr, pages, counter, AfterSelected ? Placement::AfterSelected : Placement::Last, &create);
-        c.Tr.setSelectedItem(made.node.get());
-        c.CurID = made.page->ID;
-        return made.page;
-    }
 };
 
 using MachineryKind = EquipmentKind<bidmodel::MachinePages, bidmodel::MachinePage, bidmodel::PageClasses::JiXie>;
 using InstrumentKind = EquipmentKind<bidmodel::YiQiPages, bidmodel::YiQiPage, bidmodel::PageClasses::YiQi>;
+
+Placement libraryPlacement(bool AfterSelected)
+{
+    return AfterSelected ? Placement::AfterSelected : Placement::Last;
+}
 
 } // namespace
 
@@ -106,13 +100,13 @@ void AddPage(const PageContext &c, bidmodel::YiQiPages &pages, vb::Long &counter
 std::shared_ptr<bidmodel::MachinePage> AddPageDir(const PageContext &c, bidmodel::MachinePages &pages,
                                                   vb::Long &counter, bool AfterSelected)
 {
-    return MachineryKind::addPageDir(c, pages, counter, AfterSelected);
+    return pagedkind::addSelected<MachineryKind>(c, pages, counter, libraryPlacement(AfterSelected));
 }
 
 std::shared_ptr<bidmodel::YiQiPage> AddPageDir(const PageContext &c, bidmodel::YiQiPages &pages, vb::Long &counter,
                                                bool AfterSelected)
 {
-    return InstrumentKind::addPageDir(c, pages, counter, AfterSelected);
+    return pagedkind::addSelected<InstrumentKind>(c, pages, counter, libraryPlacement(AfterSelected));
 }
 
 void InsertPage(const PageContext &c, bidmodel::MachinePages &pages, vb::Long &counter)

@@ -22,6 +22,7 @@
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -30,6 +31,15 @@ namespace biddocument {
 namespace {
 
 constexpr int twipsPerPixel = gdi::screenTwipsPerPixel;
+
+// A chart page stays hidden until its kind is shown, and showing a chart draws it whole: the title it starts
+// with is drawn then, not at once on a page no one sees.
+void setStartingTitle(charts::ChartControl &chart, const QString &title)
+{
+    chart.PaintMe = false;
+    const auto paintOn = qScopeGuard([&chart] { chart.PaintMe = true; });
+    chart.setTitle(title);
+}
 
 } // namespace
 
@@ -66,10 +76,10 @@ frmChild::frmChild(DocumentHost &host, QWidget *parent)
     XL->UserControl_InitProperties();
     GL = new curvana::ManageCurve(this);
     GL->UserControl_InitProperties();
-    GL->setTitle(u"表3  Curvella"_s);
+    setStartingTitle(*GL, u"表3  Curvella"_s);
     ZT = new barrago::HengDao(this);
     ZT->UserControl_InitProperties();
-    ZT->setTitle(u"表7  Planora"_s);
+    setStartingTitle(*ZT, u"表7  Planora"_s);
     for (QWidget *page : std::initializer_list<QWidget *>{QG, XL, GL, ZT})
         page->hide();
     connect(QG, &lattix::QGrid2::CellTextChange, this,

@@ -3,6 +3,7 @@
 #include "bid/document/biddocument.h"
 #include "bid/document/pagecontext.h"
 #include "bid/document/panelayout.h"
+#include "bid/document/windowparts.h"
 #include "bid/libraries/librarydocument.h"
 
 #include "platform/automation/interface.h"
@@ -13,18 +14,6 @@
 #include <array>
 #include <memory>
 
-namespace framix {
-class OrvanXPFrame;
-class XPButton;
-} // namespace framix
-namespace widgets {
-class SplitterBar;
-class TreeNode;
-class TreeView;
-} // namespace widgets
-namespace lattix {
-class QGrid2;
-}
 namespace slopix {
 class XieLv;
 }

@@ -35,17 +35,6 @@ using YongDiKind = Tr1Kind<bidmodel::YongDiPages, bidmodel::YongDiPage, k::YongD
 using FenBaoKind = Tr1Kind<bidmodel::FenBaoPages, bidmodel::FenBaoPage, k::FenBao>;
 using TeShuKind = Tr1Kind<bidmodel::FenBaoPages, bidmodel::FenBaoPage, k::TeShu>;
 
-template <typename Page>
-void showDir(frmChild &window, bidmodel::PageClass kind, Page &page)
-{
-    const auto node = window.Tr1->Nodes().Item(bidmodel::PageKindKey(kind) + QString::number(page.ID));
-    if (!node)
-        throw vb::RuntimeError(widgets::ErrorNumber::ElementNotFound);
-    showPage(*window.QG, pagemaps::PageKind(kind), page);
-    node->setSelected(true);
-    window.CurID = page.ID;
-}
-
 template <typename Kind>
 void addPage(frmChild &window, typename Kind::Pages &pages, vb::Long &counter, bidpages::Placement placement)
 {
@@ -77,10 +66,22 @@ void frmChild::ShowYongDiPage(vb::Long ID) { YongDiKind::show(tr1Context(), Yong
 void frmChild::ShowFenBaoPage(vb::Long ID) { FenBaoKind::show(tr1Context(), FenBaoPages(), ID); }
 void frmChild::ShowTeShuFenBaoPage(vb::Long ID) { TeShuKind::show(tr1Context(), TeShuFenBaoPages(), ID); }
 
-void frmChild::ShowYongKuanPageDir(bidmodel::YongKuanPage &Page) { showDir(*this, k::YongKuan, Page); }
-void frmChild::ShowYongDiPageDir(bidmodel::YongDiPage &Page) { showDir(*this, k::YongDi, Page); }
-void frmChild::ShowFenBaoPageDir(bidmodel::FenBaoPage &Page) { showDir(*this, k::FenBao, Page); }
-void frmChild::ShowTeShuFenBaoPageDir(bidmodel::FenBaoPage &Page) { showDir(*this, k::TeShu, Page); }
+void frmChild::ShowYongKuanPageDir(bidmodel::YongKuanPage &Page)
+{
+    bidpages::pagedkind::showGiven(tr1Context(), k::YongKuan, Page);
+}
+void frmChild::ShowYongDiPageDir(bidmodel::YongDiPage &Page)
+{
+    bidpages::pagedkind::showGiven(tr1Context(), k::YongDi, Page);
+}
+void frmChild::ShowFenBaoPageDir(bidmodel::FenBaoPage &Page)
+{
+    bidpages::pagedkind::showGiven(tr1Context(), k::FenBao, Page);
+}
+void frmChild::ShowTeShuFenBaoPageDir(bidmodel::FenBaoPage &Page)
+{
+    bidpages::pagedkind::showGiven(tr1Context(), k::TeShu, Page);
+}
 
 void frmChild::AddYongKuanPage() { addPage<YongKuanKind>(*this, YongKuanPages(), document().YongKuanPageCount, after); }
 void frmChild::InsertYongKuanPage()

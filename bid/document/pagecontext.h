@@ -29,6 +29,9 @@ struct PageContext
     // loaded and the kind switched when another kind is on show, so that what is typed next goes into the page
     // on screen.
     std::function<void(vb::Long pageKind, vb::Long ID)> showNodePage;
+    // Whether a page the commands add with no page of its kind selected (last in its group) marks the document
+    // changed: the one-kind programs' windows leave a document unmarked then.
+    bool lastAddMarks = true;
 };
 
 // What the grid is left showing after a page node was deleted.

@@ -2,7 +2,7 @@
 // each with its toolbar band; a grid kind's template and page settings loaded into the grid.
 #include "bid/document/documenthost.h"
 #include "bid/document/frmchild.h"
-#include "bid/document/pagesettingfields.h"
+#include "bid/model/pagesettingfields.h"
 #include "bid/document/pagetemplates.h"
 #include "bid/document/zoompercent.h"
 
@@ -75,7 +75,7 @@ void frmChild::takeKindSettings(vb::Long kind)
     if (!back)
         throw vb::RuntimeError(vb::ErrorNumber::ObjectNotSet);
     ZoomFactor = back->ZoomFactor;
-    copyPageSettings(*back, *this);
+    bidmodel::copyPageSettings(*back, *this);
 }
 
 void frmChild::SwitchPageKind(vb::Long kind)

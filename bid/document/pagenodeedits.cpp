@@ -1,6 +1,5 @@
 #include "bid/document/pagenodeedits.h"
 
-#include "bid/files/pagenodes.h"
 #include "platform/vb/error.h"
 #include "platform/widgets/imagelist.h"
 
@@ -46,9 +45,8 @@ void checkPageFree(const widgets::Tree &tree, bidmodel::PageClass kind, vb::Long
 }
 
 widgets::TreeNode::Pointer addPageNode(widgets::Tree &tree, bidmodel::PageClass kind, vb::Long ID,
-                                       const QString &text, Placement placement)
+                                       const QString &text, Placement placement, int image, int selectedImage)
 {
-    const bidfiles::PageNodeLook &look = *bidfiles::pageNodeLook(kind);
     QString relative = bidmodel::PageKindKey(kind);
     auto relationship = widgets::Relationship::Child;
     if (placement != Placement::Last) {
@@ -58,8 +56,7 @@ widgets::TreeNode::Pointer addPageNode(widgets::Tree &tree, bidmodel::PageClass 
                                                                   : widgets::Relationship::Next;
         }
     }
-    const auto node =
-        tree.Nodes().Add(relative, relationship, pageKey(kind, ID), text, look.image, look.selectedImage);
+    const auto node = tree.Nodes().Add(relative, relationship, pageKey(kind, ID), text, image, selectedImage);
     node->setTag(vb::Variant(vb::Long(ID)));
     return node;
 }

@@ -4,7 +4,7 @@
 #include "platform/widgets/tree.h"
 
 // The page nodes of a paged kind as the page routines place them. A page node is keyed with the kind's key
-// word and the page's ID, carries the ID as a Long Tag and the kind's icons (bidfiles::pageNodeLook).
+// word and the page's ID and carries the ID as a Long Tag.
 namespace bidpages {
 
 // The group node of the kind; a tree without one fails (35601).
@@ -24,8 +24,8 @@ enum class Placement {
     Last,           // the group's last child
 };
 
-// Adds the page node with its Tag.
+// Adds the page node with its Tag and its icons (page, selected page) in the tree's image list.
 widgets::TreeNode::Pointer addPageNode(widgets::Tree &tree, bidmodel::PageClass kind, vb::Long ID,
-                                       const QString &text, Placement placement);
+                                       const QString &text, Placement placement, int image, int selectedImage);
 
 } // namespace bidpages

@@ -4,7 +4,7 @@
 
 #include "bid/document/frmchild.h"
 
-#include "bid/document/pagesettingfields.h"
+#include "bid/model/pagesettingfields.h"
 #include "bid/model/tablekind.h"
 #include "bid/preview/pagepropertydialog.h"
 #include "grid/model/cells.h"
@@ -38,12 +38,12 @@ template <typename Items> void setFontOf(const Items &items, bool bold, vb::Sing
 bool editPageSettings(QWidget *parent, bidmodel::PageBack &settings)
 {
     bidpreview::PagePropertyDialog form(bidpreview::PagePropertyDialog::Form::ManProperty, parent);
-    copyPageSettings(settings, form);
+    bidmodel::copyPageSettings(settings, form);
     form.OffsetT = bidpreview::topOffsetToDialog(settings.OffsetT);
     form.exec();
     if (!form.OK)
         return false;
-    copyPageSettings(form, settings);
+    bidmodel::copyPageSettings(form, settings);
     settings.OffsetT = bidpreview::topOffsetFromDialog(form.OffsetT);
     return true;
 }
@@ -82,7 +82,7 @@ void setPageSettings(lattix::GridPage &page, const bidmodel::PageBack &settings)
 void frmChild::SetBackProperty()
 {
     bidmodel::PageBack settings;
-    copyPageSettings(*this, settings);
+    bidmodel::copyPageSettings(*this, settings);
     if (!editPageSettings(this, settings))
         return;
 
@@ -94,9 +94,9 @@ void frmChild::SetBackProperty()
         if (!back)
             throw vb::RuntimeError(vb::ErrorNumber::ObjectNotSet);
     }
-    copyPageSettings(settings, *this);
+    bidmodel::copyPageSettings(settings, *this);
     if (back)
-        copyPageSettings(settings, *back);
+        bidmodel::copyPageSettings(settings, *back);
     setIsDirty(true);
     RefreshPage();
 }
@@ -111,7 +111,7 @@ void frmChild::RefreshPage()
         ZoomFactor = QG->ZoomFactor();
     }
     bidmodel::PageBack settings;
-    copyPageSettings(*this, settings);
+    bidmodel::copyPageSettings(*this, settings);
     applyPageSettings(*QG, settings);
 }
 

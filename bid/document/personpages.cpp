@@ -88,9 +88,7 @@ void AddManWithRen(const PageContext &c, bidmodel::RenYuans &persons, vb::Long &
         }
         return person;
     };
-    const auto made = pagedkind::make<PersonKind>(c.Tr, persons, RenYuanCount, Placement::Last, copied);
-    made.node->EnsureVisible();
-    c.IsDirty = true;
+    pagedkind::addLast(c, pagedkind::kindPages<PersonKind>(persons, copied), RenYuanCount);
 }
 
 } // namespace bidpages

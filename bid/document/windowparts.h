@@ -8,13 +8,21 @@
 
 #include <functional>
 
+// The controls the document windows are built of, for their headers.
 class QWidget;
 namespace framix {
+class OrvanXPFrame;
 class XPButton;
-}
+} // namespace framix
 namespace lattix {
 class QGrid2;
 }
+namespace widgets {
+class SplitterBar;
+class Tree;
+class TreeNode;
+class TreeView;
+} // namespace widgets
 
 // The small steps with which the document windows (the main program's and the standalone programs') dress and
 // place their controls.

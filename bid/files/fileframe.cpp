@@ -1,5 +1,7 @@
 #include "bid/files/fileframe.h"
 
+#include "bid/model/nextid.h"
+
 #include <QtEndian>
 
 using namespace Qt::StringLiterals;
@@ -25,6 +27,13 @@ ForeignFileKind::ForeignFileKind(vb::Long expected, vb::Long found, const QStrin
                            fileName),
       m_expected(expected), m_found(found)
 {
+}
+
+void checkPageCounterRoom(vb::Long counter, const QString &fileName)
+{
+    if (counter > bidmodel::largestIDCount)
+        throw binfile::FormatError(binfile::ErrorNumber::InvalidFileFormat,
+                                   u"页计数 %1 已到上限，其后无法再添加页"_s.arg(counter), dataPosition, fileName);
 }
 
 void writeFrame(binfile::Stream &stream, vb::Long fileKind)

@@ -57,6 +57,11 @@ vb::Long fileKindOf(const QByteArray &bytes);
 // Refuses bytes of another kind with ForeignFileKind naming fileName.
 void checkFileKind(const QByteArray &bytes, vb::Long fileKind, const QString &fileName);
 
+// Refuses, with a binfile::FormatError naming fileName, a file whose page counter (taken at least as high as
+// every page ID it holds) is beyond bidmodel::largestIDCount: no page could be added after it, and the programs
+// never write such a counter, so only damage holds it.
+void checkPageCounterRoom(vb::Long counter, const QString &fileName);
+
 // Steps over the spare byte that stands, never written, behind every section and before the next.
 inline void skipSpareByte(binfile::Stream &stream) { stream.seek(stream.position() + 1); }
 

@@ -127,7 +127,7 @@ void saveProjectFile(BidData &bid, const ProjectCharts &charts, const QString &p
 
 namespace {
 
-// The counters from the settings, each at least the largest ID in use.
+// The counters from the settings, each at least the largest ID in use and each with room for the next page.
 void takeCounters(BidData &bid, const QString &path)
 {
     for (bidmodel::PageClass kind = k::RenYuan; kind <= k::TeShu; ++kind) {
@@ -141,6 +141,7 @@ void takeCounters(BidData &bid, const QString &path)
             for (const auto &page : pages)
                 counter = std::max(counter, page->ID);
         });
+        checkPageCounterRoom(counter, path);
         *counterOf(bid, kind) = counter;
     }
 }

@@ -32,8 +32,9 @@ void saveProjectFile(BidData &bid, const ProjectCharts &charts, const QString &p
 // through their LoadData into the caller's fresh controls. Then the counters come from the PageCounts, each
 // raised to at least the largest ID of its kind, so no page added later takes an ID in use.
 // Refusals: a file of another kind (ForeignFileKind, before anything is read); a chart that refuses its stream
-// (ChartStreamRefused, nothing after it read); a damaged, cut or inconsistent section, or settings without
-// a paged kind (binfile::FormatError naming the file and the byte); a file that cannot be read (53, 75, 57).
+// (ChartStreamRefused, nothing after it read); a damaged, cut or inconsistent section, settings without a
+// paged kind, or a counter with no room for the next page (binfile::FormatError naming the file and the byte);
+// a file that cannot be read (53, 75, 57).
 std::unique_ptr<BidData> loadProjectFile(const QString &path, const ProjectCharts &charts,
                                          std::shared_ptr<widgets::ImageList> images);
 // The same into a fresh bid the caller made (a document that adds state of its own); on a refusal it holds

@@ -1,4 +1,5 @@
 #include "bid/files/records.h"
+#include "bid/model/pagesettingfields.h"
 
 #include "grid/model/pagebounds.h"
 #include "platform/binfile/boundedsingle.h"
@@ -357,16 +358,8 @@ SoleFileHeader SoleFileHeader::of(const bidmodel::PageBack &b)
 void SoleFileHeader::applyTo(bidmodel::PageBack &b) const
 {
     b.PageCount = PageCount;
-    b.TitleFontBold = TitleFontBold;
-    b.TitleFontSize = TitleFontSize;
-    b.SubTitleFontBold = SubTitleFontBold;
-    b.SubTitleFontSize = SubTitleFontSize;
-    b.MainFontBold = MainFontBold;
-    b.MainFontSize = MainFontSize;
-    b.OffsetL = OffsetL;
-    b.OffsetT = OffsetT;
     b.ZoomFactor = ZoomFactor;
-    b.HeTongDuan = HeTongDuan;
+    bidmodel::copyPageSettings(*this, b);
 }
 
 } // namespace bidfiles

@@ -7,6 +7,7 @@
 #include "bid/files/sections.h"
 #include "bid/files/solefile.h"
 #include "bid/files/treesections.h"
+#include "bid/model/pagesettingfields.h"
 
 #include <type_traits>
 
@@ -26,20 +27,6 @@ bidmodel::PageBack &settingsOf(const BidData &bid, bidmodel::PageClass kind)
     if (!settings)
         throw vb::RuntimeError(vb::ErrorNumber::ObjectNotSet);
     return *settings;
-}
-
-// The page settings an import takes; the bid keeps its own zoom and PageCount.
-void takeSettings(const SoleFileHeader &header, bidmodel::PageBack &settings)
-{
-    settings.TitleFontBold = header.TitleFontBold;
-    settings.TitleFontSize = header.TitleFontSize;
-    settings.SubTitleFontBold = header.SubTitleFontBold;
-    settings.SubTitleFontSize = header.SubTitleFontSize;
-    settings.MainFontBold = header.MainFontBold;
-    settings.MainFontSize = header.MainFontSize;
-    settings.OffsetL = header.OffsetL;
-    settings.OffsetT = header.OffsetT;
-    settings.HeTongDuan = header.HeTongDuan;
 }
 
 SoleFileHeader headerOf(const BidData &bid, bidmodel::PageClass kind, vb::Long pageCount)
@@ -127,7 +114,8 @@ vb::Long importPages(BidData &bid, bidmodel::PageClass kind, Pages &target, cons
                                    u"节点“%1%2”已经存在"_s.arg(key).arg(item->ID), {});
     }
 
-    takeSettings(header, settings);
+    // The bid keeps its own zoom and PageCount.
+    bidmodel::copyPageSettings(header, settings);
     for (const auto &item : fresh) {
         target.Adopt(item);
         nodes.Add(key, widgets::Relationship::Child, key + QString::number(item->ID), nodeText<Pages>(look, item),
@@ -208,7 +196,8 @@ void importOnePageKind(BidData &bid, bidmodel::PageClass kind, const QString &pa
     }
     const SoleFileHeader header = loadSoleTableFile(path, soleFileKind(kind), read);
     apply();
-    takeSettings(header, settings);
+    // The bid keeps its own zoom and PageCount.
+    bidmodel::copyPageSettings(header, settings);
 }
 
 namespace {

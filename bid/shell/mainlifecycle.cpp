@@ -7,6 +7,7 @@
 #include "bid/shell/inifile.h"
 #include "bid/shell/libraryforms.h"
 #include "bid/shell/recentfiles.h"
+#include "bid/shell/recentmenu.h"
 #include "bid/shell/startup.h"
 
 #include "bid/document/frmchild.h"
@@ -25,13 +26,6 @@ namespace bidshell {
 
 namespace {
 
-constexpr int recentKeys = 6;
-
-QString recentKey(int number)
-{
-    return u"RecentFile"_s + QString::number(number);
-}
-
 // The document windows the MDI area holds, in its order.
 QList<QMdiSubWindow *> documentWindows(const frmMain &main)
 {
@@ -45,14 +39,7 @@ void frmMain::MDIForm_Load(const QString &commandLine)
     CanBeUnloaded = false;
     ABar->setEnabled(false);
     LoadFormPlacement(*this);
-    // 6 down to 1, each added in front: the list ends in key order, and of two keys holding one path the
-    // higher-numbered one decides its place.
-    for (int number = recentKeys; number >= 1; --number) {
-        const QString path = GetRecentFile(recentKey(number));
-        if (path.isEmpty() || RecentFileList.Item(path))
-            continue;
-        RecentFileList.Add(path);
-    }
+    loadRecentFiles();
     RefreshRecentMenu(*this);
     frmSplash &splash = splashForm();
     // On screen before its first document window, which is shown inside it (as an MDI child shows its parent).
@@ -85,10 +72,7 @@ void frmMain::MDIForm_QueryUnload(qint16 &Cancel, qint16 /*UnloadMode*/)
 void frmMain::MDIForm_Unload(qint16 & /*Cancel*/)
 {
     SaveFormPlacement(*this);
-    for (int position = 1; position <= RecentFileList.Count(); ++position)
-        SaveRecentFile(recentKey(position), RecentFileList.Item(position)->FileName);
-    RecentFileList.Clear();
-    OpenDocumentSet.Clear();
+    saveRecentFiles();
     UnloadLibraryWindows();
     QCoreApplication::quit();
 }

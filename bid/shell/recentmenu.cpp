@@ -1,6 +1,7 @@
 #include "bid/shell/recentmenu.h"
 
 #include "bid/shell/filecommands.h"
+#include "bid/shell/inifile.h"
 #include "bid/shell/recentfiles.h"
 
 #include "platform/toolbar/band.h"
@@ -18,6 +19,11 @@ namespace {
 
 constexpr int recentMenuSize = 6;
 
+QString recentKey(int number)
+{
+    return u"RecentFile"_s + QString::number(number);
+}
+
 // The recent entry naming the same file as path, whatever the spelling it was added under.
 RecentFiles::Pointer recentEntryOf(const QString &path)
 {
@@ -30,6 +36,23 @@ RecentFiles::Pointer recentEntryOf(const QString &path)
 }
 
 } // namespace
+
+void loadRecentFiles()
+{
+    for (int number = recentMenuSize; number >= 1; --number) {
+        const QString path = GetRecentFile(recentKey(number));
+        if (!path.isEmpty() && !RecentFileList.Item(path))
+            RecentFileList.Add(path);
+    }
+}
+
+void saveRecentFiles()
+{
+    for (int position = 1; position <= RecentFileList.Count(); ++position)
+        SaveRecentFile(recentKey(position), RecentFileList.Item(position)->FileName);
+    RecentFileList.Clear();
+    OpenDocumentSet.Clear();
+}
 
 void RefreshRecentMenu(toolbar::CommandBars &bar)
 {

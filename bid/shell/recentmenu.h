@@ -15,6 +15,14 @@ class Tool;
 // (filecommands.h), whatever spelling reached them.
 namespace bidshell {
 
+// The recent files the ini file keeps under "RecentFile1" to "RecentFile6" into the list when the main window
+// loads: 6 down to 1, each added in front, so the list ends in key order, and of two keys holding one path the
+// higher-numbered one decides its place.
+void loadRecentFiles();
+// The list back into the ini file when the main window unloads (keys past its count keep what they hold); then
+// both lists are emptied.
+void saveRecentFiles();
+
 // Keeps at most six recent files and shows them as the tools "Recent1" to "Recent6", a blanked entry hidden.
 void RefreshRecentMenu(toolbar::CommandBars &bar);
 

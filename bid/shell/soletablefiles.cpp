@@ -7,7 +7,7 @@
 #include "bid/shell/solefilenames.h"
 
 #include "bid/document/frmchild.h"
-#include "bid/document/pagesettingfields.h"
+#include "bid/model/pagesettingfields.h"
 #include "bid/document/zoompercent.h"
 #include "bid/files/fileframe.h"
 #include "bid/files/soletables.h"
@@ -53,7 +53,7 @@ void showImportedSettings(frmChild &Child, const SoleTableKind &kind)
     if (Child.CurClass != kind.kind) return;
     const auto settings = Child.PageBacks().Item(bidmodel::PageKindKey(kind.kind));
     if (!settings) throw vb::RuntimeError(vb::ErrorNumber::ObjectNotSet);
-    biddocument::copyPageSettings(*settings, Child);
+    bidmodel::copyPageSettings(*settings, Child);
     Child.RefreshPage();
     if (kind.fill) (Child.*kind.fill)();
 }

@@ -57,6 +57,15 @@ const charts::ChartKind &HengDao::chartKind()
     return kind;
 }
 
+// Hosts call the control by these identifiers, so they are part of its contract. Against the management
+// curve's, MoveHor and MoveVer stand after LoadData, which shifts the identifiers of the methods between.
+const charts::members::ChartInterfaces &HengDao::interfaces()
+{
+    static const charts::members::ChartInterfaces both = charts::members::oneKindLineInterfaces(
+        u"HengDao"_s, u"DrawingLine"_s, {u"LeftTitleWidth"_s, false, 1610809410});
+    return both;
+}
+
 // The bar chart's editing: every bar horizontal; a right release away from the press on a bar goes on to end
 // a drawing; a new bar raises its events before the panel is refreshed, a dropped vertex after the repaint.
 HengDao::HengDao(QWidget *parent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "charts/common/interfacemembers.h"
 #include "charts/common/plainlinechart.h"
 
 namespace barrago {
@@ -19,8 +20,9 @@ class HengDao : public charts::PlainLineChart
     Q_PROPERTY(bool DrawingLine MEMBER DrawingLine)
 
 public:
-    static const automation::Interface &dispatchInterface(); // _HengDao, in slot order
-    static const automation::Interface &eventInterface();    // __HengDao
+    // _HengDao in slot order, and __HengDao.
+    static const automation::Interface &dispatchInterface() { return interfaces().dispatch; }
+    static const automation::Interface &eventInterface() { return interfaces().events; }
     // The bar chart's place in the framework: left column "LeftTitleWidth", two header rows, 207 x 126 mm.
     static const charts::ChartKind &chartKind();
 
@@ -64,6 +66,9 @@ protected:
     void drawArmedShape(const charts::SingleArray &X, const charts::SingleArray &Y,
                         gdi::Color color) override;
     void disarmShapes() override;
+
+private:
+    static const charts::members::ChartInterfaces &interfaces();
 };
 
 } // namespace barrago

@@ -56,6 +56,10 @@ QList<automation::Member> chartMembers(const QList<automation::Member> &ownField
     return members;
 }
 
+
+namespace {
+
+// The own fields of a chart drawing lines of one kind, its drawing switch named drawingName.
 std::array<automation::Member, 9> oneKindLineFields(const QString &drawingName)
 {
     return {
@@ -65,6 +69,14 @@ std::array<automation::Member, 9> oneKindLineFields(const QString &drawingName)
         object(u"TitleFont"_s, 1073938499),   object(u"SubFont"_s, 1073938500),
         object(u"MainFont"_s, 1073938501),
     };
+}
+
+} // namespace
+
+ChartInterfaces oneKindLineInterfaces(const QString &name, const QString &drawingName,
+                                      const ChartInterfaceShape &shape)
+{
+    return {chartInterface(u"_"_s + name, oneKindLineFields(drawingName), shape), chartEvents(u"__"_s + name)};
 }
 
 } // namespace charts::members

@@ -73,8 +73,17 @@ automation::Interface chartInterface(const QString &name, const std::array<autom
     }(std::make_index_sequence<OwnFields + sharedMemberCount>());
 }
 
-// The own fields of a chart drawing lines of one kind (the management curve, the bar chart), its drawing
-// switch named drawingName.
-std::array<automation::Member, 9> oneKindLineFields(const QString &drawingName);
+// A chart control's two interfaces: its dispatch interface "_" and its name, its event interface "__" and its
+// name (chartEvents).
+struct ChartInterfaces
+{
+    automation::Interface dispatch;
+    automation::Interface events;
+};
+
+// Those of a chart drawing lines of one kind (the management curve, the bar chart), named name, its drawing
+// switch drawingName among its own fields.
+ChartInterfaces oneKindLineInterfaces(const QString &name, const QString &drawingName,
+                                      const ChartInterfaceShape &shape);
 
 } // namespace charts::members

@@ -94,4 +94,13 @@ void ManageCurve::SetLineProperty()
     editSelectedLinePen(charts::LineDialog::VertexTable::DatesAndPercents, true);
 }
 
+// Hosts call the control by these identifiers, so they are part of its contract; they agree with the slope
+// diagram's in some members and differ in others.
+const charts::members::ChartInterfaces &ManageCurve::interfaces()
+{
+    static const charts::members::ChartInterfaces both = charts::members::oneKindLineInterfaces(
+        u"ManageCurve"_s, u"DrawingSpline"_s, {u"LeftTitleWidth"_s, true, 1610809411});
+    return both;
+}
+
 } // namespace curvana

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "charts/common/interfacemembers.h"
 #include "charts/common/plainlinechart.h"
 
 namespace curvana {
@@ -18,8 +19,9 @@ class ManageCurve : public charts::PlainLineChart
     Q_PROPERTY(bool DrawingSpline MEMBER DrawingSpline)
 
 public:
-    static const automation::Interface &dispatchInterface(); // _ManageCurve, in slot order
-    static const automation::Interface &eventInterface();    // __ManageCurve
+    // _ManageCurve in slot order, and __ManageCurve.
+    static const automation::Interface &dispatchInterface() { return interfaces().dispatch; }
+    static const automation::Interface &eventInterface() { return interfaces().events; }
     // The curve's place in the framework: left column "LeftTitleWidth", two header rows, 140 x 180 mm.
     static const charts::ChartKind &chartKind();
 
@@ -62,6 +64,9 @@ protected:
     bool shapeArmed() const override;
     void drawArmedShape(const charts::SingleArray &X, const charts::SingleArray &Y, gdi::Color color) override;
     void disarmShapes() override;
+
+private:
+    static const charts::members::ChartInterfaces &interfaces();
 };
 
 } // namespace curvana

@@ -61,7 +61,9 @@ automation::Interface SheetPanel::eventInterfaceNamed(const QString &name)
                                        });
 }
 
-SheetPanel::SheetPanel(QWidget *parent) : QWidget(parent), m_surface(size())
+// The image starts at one pixel and takes the panel's size when the panel is sized, drawn on or painted: a
+// paper made before its control places it would otherwise be filled at a window's default size first.
+SheetPanel::SheetPanel(QWidget *parent) : QWidget(parent)
 {
     const int minimumPixels = int(std::ceil(double(minimumTwips) / gdi::screenTwipsPerPixel));
     setMinimumSize(minimumPixels, minimumPixels);

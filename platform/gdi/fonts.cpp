@@ -76,6 +76,7 @@ LineMetrics lineMetrics(const QFont &font)
     if (!halfWidthFamily(font).isEmpty()) {
         line.height = font.pixelSize();
         line.ascent = (line.height * windowsAscentUnits + emUnits / 2) / emUnits;
+        line.inkTop = qMin(qMax(1, (line.height + 6) / 12), line.height - 1);
     }
     // Both lines stay inside the line, however thick the stand-in draws them.
     line.decorationRows = qBound(1, int(std::lround(metrics.lineWidth())), qMax(1, line.height / 8));

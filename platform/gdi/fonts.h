@@ -7,8 +7,7 @@
 namespace gdi {
 
 // The installed family that stands in for a Windows font name of the same style: the Song faces
-// (宋体, 新宋体, SimSun, 仿宋) become Noto Serif CJK SC, the Hei faces (黑体, SimHei) WenQuanYi Micro Hei (whose
-// hinted ideographs keep inside a one-em line at screen sizes, so none is drawn smaller to fit), the brush
+// (宋体, 新宋体, SimSun, 仿宋) become Noto Serif CJK SC, the Hei faces (黑体, SimHei) WenQuanYi Micro Hei, the brush
 // faces (楷体, KaiTi, 隶书, LiSu; Debian has no clerical face) AR PL UKai CN.
 // Other names pass through unchanged.
 QString installedFamily(const QString &windowsName);
@@ -37,6 +36,10 @@ struct LineMetrics
 {
     int height = 0;
     int ascent = 0; // from the line's top to the baseline
+    // The rows at the line's top that its glyphs leave clear. The Windows Chinese faces draw their characters
+    // a twelfth of an em (at least a row) short of the line, so that the lines of a text of several never
+    // touch; the stand-ins would fill the whole em and are fitted under these rows instead.
+    int inkTop = 0;
     // The underline and the strike-out: their first row from the line's top, and how many rows they take.
     int underline = 0;
     int strikeOut = 0;

@@ -12,6 +12,7 @@
 #include <QTextLayout>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -36,19 +37,21 @@ size_t qHash(const Key &key, size_t seed = 0) noexcept
 constexpr qsizetype maxKept = 8192;
 constexpr qsizetype maxImageBytes = qsizetype(32) << 20;
 
-// A glyph may leave no more than this coverage outside its line: the smoothing of a stroke's edge.
-constexpr int faintestOutside = 32;
-// Glyphs are fitted in eighths of a pixel, down to this share of the em at most.
+// A glyph may leave no more than this coverage outside its ink rows: the smoothing of a stroke's edge. Half
+// of what still reads as blank, since one line's edge under it meets the next one's over it.
+constexpr int faintestOutside = 16;
+// Glyphs are fitted down to this share of the ink rows at most; by their outline in eighths of a pixel.
+constexpr double smallestShare = 0.5;
 constexpr int sizeSteps = 8;
-constexpr double smallestShare = 0.85;
+// A glyph that keeps this share of the em on the line's baseline stays on it.
+constexpr double keptOnTheBaseline = 0.85;
 constexpr qsizetype maxFitted = 1 << 16;
 
 struct Fitted
 {
     double size;
-    int baselineShift; // pixels down from the line's baseline
+    double baselineShift; // pixels down from the line's baseline
 };
-constexpr int baselineShifts[] = {0, 1, -1};
 
 // The faces at their fitted sizes and each glyph's fitted size, per thread; they hold font engines, so they go
 // with the kept lines before the application does.
@@ -77,9 +80,9 @@ QRawFont rawFontAt(const QRawFont &face, const QString &faceKey, double size)
     return sized.insert(key, raw).value();
 }
 
-// True when the glyph drawn at the size, its baseline at the line's ascent, leaves no more than a faint edge
-// outside the one-em line. Drawn as the page draws it, so hinting is included.
-bool fitsLine(const QRawFont &raw, quint32 glyph, int em, int baseline)
+// True when the glyph drawn at the size, its baseline that far below the line's top, leaves no more than a
+// faint edge outside the line's ink rows. Drawn as the page draws it, so hinting is included.
+bool fitsLine(const QRawFont &raw, quint32 glyph, int em, int inkTop, int baseline)
 {
     QImage image(3 * em + 4, 3 * em, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -92,7 +95,7 @@ bool fitsLine(const QRawFont &raw, quint32 glyph, int em, int baseline)
         painter.drawGlyphRun(QPointF(), run);
     }
     for (int y = 0; y < image.height(); ++y) {
-        if (y == em)
+        if (y == em + inkTop)
             y = 2 * em;
         const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x)
@@ -102,31 +105,77 @@ bool fitsLine(const QRawFont &raw, quint32 glyph, int em, int baseline)
     return true;
 }
 
+// How far a glyph may move off the line's baseline: a pixel where hinting leaves room on one side only;
+// an eighth of an em (at least two pixels) for a glyph whose ink sits higher or lower than the Windows faces'
+// (a bracket, a descender), which would otherwise be drawn much smaller.
+constexpr double hintingShift = 1;
+double largestShift(int em) { return std::max(2.0, em / 8.0); }
+
+// The baseline, from the line's top, nearest the Windows one at which the glyph's outline lies inside the
+// ink rows; none where it is taller than the rows or would move further than `furthest`.
+std::optional<double> baselineInside(const QRectF &ink, const LineMetrics &line, double furthest)
+{
+    const double highest = line.inkTop - ink.top();
+    const double lowest = line.height - ink.bottom();
+    if (highest > lowest)
+        return std::nullopt;
+    const double baseline = std::clamp(double(line.ascent), highest, lowest);
+    if (std::abs(baseline - line.ascent) > furthest)
+        return std::nullopt;
+    return baseline;
+}
+
+// The fit at the largest size, in steps from low to high, at which fitAt finds one (searched by halves: a
+// glyph that fits at a size fits at every smaller one); none when even low does not fit.
+template <typename FitAt>
+std::optional<Fitted> largestFit(int low, int high, const FitAt &fitAt)
+{
+    if (const auto whole = fitAt(high))
+        return whole;
+    std::optional<Fitted> fit = fitAt(low);
+    if (!fit)
+        return std::nullopt;
+    while (high - low > 1) {
+        const int middle = (low + high) / 2;
+        if (const auto fitted = fitAt(middle)) {
+            low = middle;
+            fit = fitted;
+        } else {
+            high = middle;
+        }
+    }
+    return fit;
+}
+
+// The largest size from the smallest share of the ink rows up to their height, in steps of 1/stepsPerPixel,
+// at which the glyph fits its line on the baseline (hinting's pixel allowed), or, where that keeps less than
+// keptOnTheBaseline of the em, moved off it when that fits it larger. No larger than the ink rows, so that a
+// glyph keeps its cell's sides clear too, as the Windows faces' do. fitAt(steps, furthest) fits one size.
+template <typename FitAt>
+Fitted fittedSize(int em, const LineMetrics &line, int stepsPerPixel, const FitAt &fitAt)
+{
+    const int inkRows = line.height - line.inkTop;
+    const int low = int(std::ceil(inkRows * smallestShare * stepsPerPixel));
+    const int high = inkRows * stepsPerPixel;
+    const double hinting = stepsPerPixel == 1 ? hintingShift : 0;
+    const auto onBaseline = largestFit(low, high, [&](int steps) { return fitAt(steps, hinting); });
+    if (onBaseline && onBaseline->size >= keptOnTheBaseline * em)
+        return *onBaseline;
+    const auto moved = largestFit(low, high, [&](int steps) { return fitAt(steps, largestShift(em)); });
+    if (moved && (!onBaseline || moved->size > onBaseline->size))
+        return *moved;
+    return onBaseline.value_or(Fitted{double(low) / stepsPerPixel, 0}); // taken as it is: nothing fits
+}
+
 // Past this em a glyph is fitted by its outline: hinting moves an edge by a pixel at most there, and drawing
 // the glyph to look (an image of nine ems) would cost more than the text, up to seconds for a font of
 // hundreds of points at a large zoom.
 constexpr int largestDrawnEm = 64;
 
-// The largest size, in eighths of a pixel up to the em, at which the glyph's outline stays inside the line
-// on the Windows baseline.
-Fitted fittedOutline(const QRawFont &face, quint32 glyph, int em, int ascent)
-{
-    QRawFont raw = face;
-    raw.setPixelSize(em);
-    const QRectF ink = raw.pathForGlyph(glyph).boundingRect();
-    double share = 1;
-    if (ink.top() < -ascent)
-        share = std::min(share, ascent / -ink.top());
-    if (ink.bottom() > em - ascent)
-        share = std::min(share, (em - ascent) / ink.bottom());
-    const double steps = std::max(std::floor(em * share * sizeSteps), std::ceil(em * smallestShare * sizeSteps));
-    return {steps / sizeSteps, 0};
-}
-
-// The largest size, in eighths of a pixel up to the em, at which the glyph fits the line, on the Windows
-// baseline or a pixel below or above it (hinting puts a glyph's edges on whole pixels, which may leave room on
-// one side only). Searched by halves; kept per face.
-Fitted fittedGlyph(const QRawFont &face, const QString &faceKey, quint32 glyph, int em, int ascent)
+// A glyph's size and place in its line: kept per face. Drawn, at whole pixel sizes, because hinting snaps
+// the stems of a fractional size less well (a horizontal stroke can come out tens of grey levels lighter);
+// past largestDrawnEm by the outline, in eighths of a pixel.
+Fitted fittedGlyph(const QRawFont &face, const QString &faceKey, quint32 glyph, int em, const LineMetrics &line)
 {
     auto &fitted = faces().fitted;
     const QPair<QString, quint32> key(faceKey, glyph);
@@ -134,32 +183,31 @@ Fitted fittedGlyph(const QRawFont &face, const QString &faceKey, quint32 glyph, 
         return found.value();
     if (fitted.size() >= maxFitted)
         fitted.clear();
-    if (em > largestDrawnEm)
-        return fitted.insert(key, fittedOutline(face, glyph, em, ascent)).value();
-    const auto shiftThatFits = [&](int steps) -> std::optional<int> {
-        const QRawFont raw = rawFontAt(face, faceKey, double(steps) / sizeSteps);
-        for (const int by : baselineShifts)
-            if (fitsLine(raw, glyph, em, ascent + by))
-                return by;
+    if (em > largestDrawnEm) {
+        QRawFont atEm = face;
+        atEm.setPixelSize(em);
+        const QRectF inkAtEm = atEm.pathForGlyph(glyph).boundingRect();
+        const auto byOutline = [&](int steps, double furthest) -> std::optional<Fitted> {
+            const double size = double(steps) / sizeSteps;
+            const double scale = size / em; // an outline scales with its size
+            const QRectF ink(inkAtEm.topLeft() * scale, inkAtEm.size() * scale);
+            if (const auto baseline = baselineInside(ink, line, furthest))
+                return Fitted{size, *baseline - line.ascent};
+            return std::nullopt;
+        };
+        return fitted.insert(key, fittedSize(em, line, sizeSteps, byOutline)).value();
+    }
+    const auto drawn = [&](int size, double furthest) -> std::optional<Fitted> {
+        const QRawFont raw = rawFontAt(face, faceKey, size);
+        const QRectF ink = raw.pathForGlyph(glyph).boundingRect();
+        const int nearest = int(std::lround(baselineInside(ink, line, furthest).value_or(line.ascent)));
+        for (const int baseline : {nearest, nearest + 1, nearest - 1}) {
+            if (std::abs(baseline - line.ascent) <= furthest && fitsLine(raw, glyph, em, line.inkTop, baseline))
+                return Fitted{double(size), double(baseline - line.ascent)};
+        }
         return std::nullopt;
     };
-    int low = int(std::ceil(em * smallestShare * sizeSteps)); // taken as it is when nothing larger fits
-    int high = em * sizeSteps;
-    Fitted fit{double(low) / sizeSteps, 0};
-    if (const auto by = shiftThatFits(high)) {
-        fit = {double(em), *by};
-    } else {
-        while (high - low > 1) {
-            const int middle = (low + high) / 2;
-            if (const auto by = shiftThatFits(middle)) {
-                low = middle;
-                fit = {double(middle) / sizeSteps, *by};
-            } else {
-                high = middle;
-            }
-        }
-    }
-    return fitted.insert(key, fit).value();
+    return fitted.insert(key, fittedSize(em, line, 1, drawn)).value();
 }
 
 quint32 glyphOf(const QRawFont &face, char32_t character)
@@ -169,11 +217,12 @@ quint32 glyphOf(const QRawFont &face, char32_t character)
 }
 
 // Each character in its Windows cell: the glyph from the face for its cell, or the other face where that one
-// lacks it; centred in the cell on a whole pixel.
+// lacks it; centred in the cell on a whole pixel, rounded down (a text a pixel wider than its box, as some
+// forms' captions are, then keeps its last glyph's ink inside).
 ShapedLine shapeInCells(const QFont &font, const QString &text)
 {
     const int em = font.pixelSize();
-    const int ascent = lineMetrics(font).ascent;
+    const LineMetrics line = lineMetrics(font);
     QFont narrowFont(font);
     narrowFont.setFamily(halfWidthFamily(font));
     const QRawFont sources[2] = {QRawFont::fromFont(font), QRawFont::fromFont(narrowFont)};
@@ -203,10 +252,10 @@ ShapedLine shapeInCells(const QFont &font, const QString &text)
             glyph = glyphOf(sources[face], character);
         }
         if (glyph) {
-            const Fitted fit = fittedGlyph(sources[face], faceKeys[face], glyph, em, ascent);
+            const Fitted fit = fittedGlyph(sources[face], faceKeys[face], glyph, em, line);
             const QRawFont raw = rawFontAt(sources[face], faceKeys[face], fit.size);
             const double glyphAdvance = raw.advancesForGlyphIndexes(QList<quint32>{glyph}).value(0).x();
-            const QPointF at(pen + std::floor((cell - glyphAdvance) / 2 + 0.5), fit.baselineShift);
+            const QPointF at(pen + std::floor((cell - glyphAdvance) / 2), fit.baselineShift);
             if (!(raw == runFont))
                 endRun();
             runFont = raw;

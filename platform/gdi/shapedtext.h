@@ -23,8 +23,8 @@ struct ShapedLine
 
 // The text (no line breaks) shaped in the font. Kept per thread; the store is emptied when it grows large.
 // A Windows Chinese face (gdi::halfWidthFamily) puts each character in its Windows cell, in whole pixels,
-// each glyph centred in its cell and drawn at a hinted pixel size at which it fits the one-em line (a little
-// under the em where the stand-in's ink would reach past it), never scaled.
+// each glyph centred in its cell and drawn at a hinted pixel size at which it fits the line's ink rows
+// (under LineMetrics::inkTop: a little under the em, as the Windows faces draw), never scaled.
 ShapedLine shapedLine(const QFont &font, const QString &text);
 
 // The width of a text of one line as shapedLine gives it, without shaping and keeping it (for line breaking).

@@ -7,7 +7,6 @@
 #include "bid/files/fileframe.h"
 #include "bid/files/solefile.h"
 #include "bid/files/treesections.h"
-#include "bid/model/nextid.h"
 
 #include "platform/widgets/tree.h"
 
@@ -55,11 +54,7 @@ DocumentContent readDocumentFile(const QString &path, const ProgramDescriptor &p
     });
     // A counter below a page's ID would give the next page an ID that is taken.
     content.kind->PageCounter = std::max(content.header.PageCount, content.kind->highestPageID());
-    // A counter beyond the largest a program writes leaves no room for the next page: damage.
-    if (content.kind->PageCounter > bidmodel::largestIDCount)
-        throw binfile::FormatError(binfile::ErrorNumber::InvalidFileFormat,
-                                   u"页计数 %1 已到上限，其后无法再添加页"_s.arg(content.kind->PageCounter),
-                                   bidfiles::dataPosition, path);
+    bidfiles::checkPageCounterRoom(content.kind->PageCounter, path);
     return content;
 }
 

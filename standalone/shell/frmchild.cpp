@@ -9,7 +9,8 @@
 #include "standalone/shell/programlibrary.h"
 
 #include "bid/document/windowparts.h"
-#include "bid/model/nextid.h"
+#include "bid/document/pagedkind.h"
+#include "bid/model/tablekind.h"
 
 #include "controls/frame/orvanxpframe.h"
 #include "controls/frame/xpbutton.h"
@@ -49,6 +50,11 @@ framix::XPButton *stripButton(QWidget *strip, const QString &name, const QString
     button->setFont(font);
     return button;
 }
+
+// The page tree's own image list (newPageTree): the root's picture and the selected page's are one.
+constexpr int rootImage = 1;
+constexpr int pageImage = 1;
+constexpr int selectedPageImage = 2;
 
 vb::Long tagOf(const widgets::TreeNode &node)
 {
@@ -213,88 +219,73 @@ void frmChild::ShowPage(vb::Long ID)
         CurPageID = ID;
 }
 
-vb::Long frmChild::addPageNode(const QString &relative, bool before)
+bidpages::PageContext frmChild::pageContext()
 {
-    const ProgramDescriptor &program = m_main.program();
-    const vb::Long n = bidmodel::nextID(m_kind->PageCounter);
-    const QString key = pageKey(n);
-    // The ID and the key are checked free before anything changes: no page without a node.
-    if (m_kind->hasPage(n) || m_tree->Nodes().Item(key))
-        throw vb::RuntimeError(vb::ErrorNumber::DuplicateKey, u"页 %1 已经存在"_s.arg(n), {});
-    const auto node = relative.isEmpty()
-                          ? m_tree->Nodes().Add(program.rootKey, widgets::Relationship::Child, key,
-                                                m_kind->nodeText(n), 1, 2)
-                          : m_tree->Nodes().Add(relative, before ? widgets::Relationship::Previous
-                                                                 : widgets::Relationship::Next,
-                                                key, m_kind->nodeText(n), 1, 2);
-    m_kind->addPage(n);
-    m_kind->PageCounter = n;
-    node->setTag(vb::Variant(n));
-    return n;
+    bidpages::PageContext context{*QG, *m_tree, !Tr2->isHidden(), CurPageID, IsDirty,
+                                  [this](vb::Long, vb::Long ID) {
+                                      if (ID == -1)
+                                          loadTemplate();
+                                      else
+                                          ShowPage(ID);
+                                  }};
+    context.lastAddMarks = false;
+    return context;
+}
+
+bidpages::pagedkind::KindPages frmChild::kindPages()
+{
+    PagedKind &kind = *m_kind;
+    return {bidmodel::ClassOfNode(m_main.program().rootKey),
+            pageImage,
+            selectedPageImage,
+            [&kind](vb::Long ID) { return kind.hasPage(ID); },
+            [&kind](vb::Long ID) { kind.addPage(ID); },
+            // A node whose page the file lacked goes alone.
+            [&kind](vb::Long ID) {
+                if (kind.hasPage(ID))
+                    kind.removePage(ID);
+            },
+            [&kind](vb::Long ID) { return kind.nodeText(ID); }};
 }
 
 void frmChild::AddPage()
 {
-    if (Tr2->isHidden())
-        return;
-    const auto selected = m_tree->SelectedItem();
-    const bool underRoot = !selected || !isPageNode(*selected);
-    showAndSelect(addPageNode(underRoot ? QString() : selected->Key()));
-    if (!underRoot)
-        IsDirty = true;
+    bidpages::pagedkind::addShown(pageContext(), kindPages(), m_kind->PageCounter, bidpages::Placement::AfterSelected);
 }
 
 vb::Long frmChild::AddPageDir(bool AddToNext)
 {
-    // Only a page node has a place after it among the pages: with the root selected the page goes last.
-    const auto selected = m_tree->SelectedItem();
-    // After a page node only: with the root selected the page goes last under it, never beside the root.
-    const vb::Long n = addPageNode(AddToNext && selected && isPageNode(*selected) ? selected->Key() : QString());
-    m_tree->setSelectedItem(m_tree->Nodes().Item(pageKey(n)).get());
-    CurPageID = n;
-    return n;
+    return bidpages::pagedkind::addSelected(pageContext(), kindPages(), m_kind->PageCounter,
+                                            AddToNext ? bidpages::Placement::AfterSelected
+                                                      : bidpages::Placement::Last);
 }
 
 void frmChild::InsertPage()
 {
-    if (Tr2->isHidden())
-        return;
-    const auto selected = m_tree->SelectedItem();
-    if (!selected || !isPageNode(*selected))
-        return;
-    showAndSelect(addPageNode(selected->Key(), true));
-    IsDirty = true;
+    bidpages::pagedkind::addShown(pageContext(), kindPages(), m_kind->PageCounter,
+                                  bidpages::Placement::BeforeSelected);
 }
 
 void frmChild::DeletePage()
 {
-    if (Tr2->isHidden())
-        return;
-    const auto selected = m_tree->SelectedItem();
-    if (!selected || !isPageNode(*selected))
-        return;
-    const vb::Long ID = tagOf(*selected);
-    m_tree->Nodes().Remove(selected->Key());
-    if (m_kind->hasPage(ID))
-        m_kind->removePage(ID);
-    const auto next = m_tree->SelectedItem();
-    const auto root = m_tree->Nodes().Item(m_main.program().rootKey);
-    if (next && isPageNode(*next) && root && root->Children() > 0)
-        ShowPage(tagOf(*next));
-    else
+    if (bidpages::pagedkind::deleteSelected(pageContext(), kindPages()) == bidpages::AfterDelete::EmptyTemplate)
         loadTemplate();
-    IsDirty = true;
 }
 
 void frmChild::DeleteAllPages()
 {
-    const ProgramDescriptor &program = m_main.program();
     m_kind->PageCounter = 0;
     m_kind->clearPages();
     m_tree->Nodes().Clear();
-    m_tree->Nodes().Add(program.rootKey, program.rootText, 1, 1);
+    addRootNode();
     IsDirty = true;
     loadTemplate();
+}
+
+void frmChild::addRootNode()
+{
+    const ProgramDescriptor &program = m_main.program();
+    m_tree->Nodes().Add(program.rootKey, program.rootText, rootImage, rootImage);
 }
 
 void frmChild::showControls()

@@ -3,22 +3,19 @@
 #include "standalone/shell/gridwindow.h"
 #include "standalone/shell/pagedkind.h"
 
+#include "bid/document/windowparts.h"
 #include "bid/libraries/librarydocument.h"
 
 #include "platform/vb/numeric.h"
 
 #include <memory>
 
-namespace framix {
-class OrvanXPFrame;
-class XPButton;
-} // namespace framix
-namespace widgets {
-class SplitterBar;
-class Tree;
-class TreeNode;
-class TreeView;
-} // namespace widgets
+namespace bidpages {
+struct PageContext;
+namespace pagedkind {
+struct KindPages;
+}
+} // namespace bidpages
 namespace standaloneshell {
 
 // The document window of a paged-table program: one single-table file. On the left the page tree in a
@@ -69,6 +66,12 @@ public:
     void DeletePage();
     // Every page and node but the root; the counter back to 0; the empty template.
     void DeleteAllPages();
+    // What the page routines shared with the main program (bid/document/pagedkind.h) work on: the window's
+    // grid, tree and flags, its pages shown through ShowPage (the empty template for -1). A page added with no
+    // page selected leaves the document unmarked. kindPages: the kind's pages, their nodes with the tree's own
+    // pictures.
+    bidpages::PageContext pageContext();
+
     // The library exchange of the page commands.
     bool AddRowToModel(vb::Long iRow);
     void AddPageToModel(vb::Long ID);
@@ -113,9 +116,7 @@ public:
     framix::OrvanXPFrame *Frame = nullptr;
     widgets::TreeView *Tr2 = nullptr;
     QWidget *Frame1 = nullptr; // the button strip
-    framix::XPButton *cmdModel = nullptr;
-    framix::XPButton *cmdAdd = nullptr;
-    framix::XPButton *cmdDelete = nullptr;
+    framix::XPButton *cmdModel = nullptr, *cmdAdd = nullptr, *cmdDelete = nullptr;
     widgets::SplitterBar *VBar = nullptr;
 
     // The pane's width in twips, which the splitter follows.
@@ -138,9 +139,8 @@ private:
     void Frame_Resize();
     void cmdModel_Click();
     void Tr2_MouseUp(int Button);
-    // A new page under the counter's next ID, its node placed after the node keyed relative (before it with
-    // before), or last under the root when relative is empty.
-    vb::Long addPageNode(const QString &relative, bool before = false);
+    bidpages::pagedkind::KindPages kindPages();
+    void addRootNode();
     // The kind's page selected in the tree and shown.
     void showAndSelect(vb::Long ID);
     // The kind taken over, its library the program's.

@@ -35,13 +35,9 @@ using namespace Qt::StringLiterals;
 
 namespace standaloneshell {
 
-namespace {
-
+// The main window's size as designed.
 constexpr int designWidthTwips = 8460;
 constexpr int designHeightTwips = 6000;
-constexpr int recentKeys = 6;
-
-} // namespace
 
 frmMain::frmMain(const ProgramDescriptor &program, QWidget *parent)
     : QMainWindow(parent), m_program(program), m_documents(new QMdiArea(this))
@@ -97,11 +93,7 @@ bool frmMain::MDIForm_Load(const QString &commandLine)
                 [this] { return dynamic_cast<bidlibraries::LibraryDocument *>(activeChild()); });
         }
         bidshell::LoadFormPlacement(*this);
-        for (int n = recentKeys; n >= 1; --n) {
-            const QString path = bidshell::GetRecentFile(u"RecentFile"_s + QString::number(n));
-            if (!path.isEmpty() && !bidshell::RecentFileList.Item(path))
-                bidshell::RecentFileList.Add(path);
-        }
+        bidshell::loadRecentFiles();
         // The toolbar changes file "AbarChanges.chn" belongs to the component this one replaces: not read.
         FillZoomLists();
         bidshell::RefreshRecentMenu(*ABar);
@@ -140,11 +132,7 @@ void frmMain::MDIForm_QueryUnload(qint16 &Cancel)
 void frmMain::MDIForm_Unload()
 {
     bidshell::SaveFormPlacement(*this);
-    int position = 1;
-    for (const auto &entry : bidshell::RecentFileList)
-        bidshell::SaveRecentFile(u"RecentFile"_s + QString::number(position++), entry->FileName);
-    bidshell::RecentFileList.Clear();
-    bidshell::OpenDocumentSet.Clear();
+    bidshell::saveRecentFiles();
     if (m_library) {
         m_library->WillSaveModel = true;
         m_library->close();

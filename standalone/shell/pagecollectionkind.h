@@ -5,6 +5,7 @@
 
 #include "baset/maps/pagemaps.h"
 #include "bid/document/pagecells.h"
+#include "bid/document/pagedkind.h"
 #include "grid/view/qgrid2.h"
 #include "bid/files/pagenodes.h"
 #include "bid/model/tablekind.h"
@@ -75,17 +76,11 @@ public:
         biddocument::storePagedCell(m_kind.map, m_pages, ID, iRow, iCol, sText);
     }
 
-    // A given page object on the window (the kinds' ShowPageDir): its cells and its ID as the grid's TableID,
-    // its node selected, the page on show. Its node must stand in the tree; without it nothing changes (35601).
+    // A given page object on the window (the kinds' ShowPageDir), as the main program shows one.
     template <typename Page>
     void ShowPageDir(frmChild &window, Page &page)
     {
-        const auto node = window.tree().Nodes().Item(window.pageKey(page.ID));
-        if (!node)
-            throw vb::RuntimeError(widgets::ErrorNumber::ElementNotFound);
-        biddocument::showPage(*window.QG, m_kind.map, page);
-        window.tree().setSelectedItem(node.get());
-        window.CurPageID = page.ID;
+        bidpages::pagedkind::showGiven(window.pageContext(), m_kind.nodes, page);
     }
 
     bool AddRowToModel(vb::Long, vb::Long) override { return false; }

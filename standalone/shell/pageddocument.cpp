@@ -16,9 +16,8 @@ namespace standaloneshell {
 
 void frmChild::newDocument()
 {
-    const ProgramDescriptor &program = m_main.program();
-    m_tree->Nodes().Add(program.rootKey, program.rootText, 1, 1);
-    QString path = templatePath(program);
+    addRootNode();
+    QString path = templatePath(m_main.program());
     QG->LoadData(path);
     takeNewDocumentSettings();
     // The template's sub-title says "第一合同段" where the document has no section yet: the page shows what

@@ -2,6 +2,7 @@
 #include "standalone/shell/frmchild.h"
 #include "standalone/shell/frmmain.h"
 
+#include "bid/document/pagedkind.h"
 #include "bid/model/tablekind.h"
 #include "grid/view/qgrid2.h"
 
@@ -58,19 +59,19 @@ void frmChild::AddManWithRen(bidmodel::RenYuan &R)
 {
     if (m_kind->pageClass() != bidmodel::PageClasses::RenYuan)
         notThisKind(u"AddManWithRen"_s);
-    const vb::Long n = addPageNode({});
-    const auto node = m_tree->Nodes().Item(pageKey(n));
-    try {
-        m_kind->copyPerson(n, R);
-    } catch (...) {
-        // A record that cannot be copied leaves no half-made person behind.
-        m_tree->Nodes().Remove(node->Key());
-        m_kind->removePage(n);
-        throw;
-    }
-    node->setText(m_kind->nodeText(n));
-    node->EnsureVisible();
-    IsDirty = true;
+    bidpages::pagedkind::KindPages persons = kindPages();
+    PagedKind &kind = *m_kind;
+    // A record that cannot be copied leaves no half-made person behind.
+    persons.create = [&kind, &R](vb::Long ID) {
+        kind.addPage(ID);
+        try {
+            kind.copyPerson(ID, R);
+        } catch (...) {
+            kind.removePage(ID);
+            throw;
+        }
+    };
+    bidpages::pagedkind::addLast(pageContext(), persons, kind.PageCounter);
 }
 
 vb::Long frmChild::CurMachinePageID() const

@@ -9,13 +9,8 @@
 #include "bid/model/tablekind.h"
 
 using namespace Qt::StringLiterals;
-using toolbar::BandKind;
-using toolbar::BandLayout;
-using toolbar::ToolKind;
-using toolbar::ToolLayout;
-using toolbar::bandOpener;
-using toolbar::button;
-using toolbar::separator;
+// The band tables are written in the toolbar's own terms.
+using namespace toolbar;
 
 namespace standaloneshell {
 

@@ -114,7 +114,7 @@ QList<Row> pageRows()
         {u"OrvanDashDotDot"_s, flexara::OrvanDashDotDot},
     };
     for (const auto &[name, style] : styles) {
-        rows.append({u"DrawSingleLine  "_s + name, [style](auto &dc, auto &x, auto &y) {
+        rows.append({u"DrawSingleLine  "_s + name, [style = style](auto &dc, auto &x, auto &y) {
                          spline.DrawSingleLine(dc, x, y, style, 1, gdi::rgb(160, 0, 0));
                      }});
     }

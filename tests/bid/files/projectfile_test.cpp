@@ -4,6 +4,7 @@
 
 #include "bid/files/fileframe.h"
 #include "bid/files/newbid.h"
+#include "bid/model/nextid.h"
 
 #include "tests/bid/files/bidfiletest.h"
 #include "tests/bid/files/fakecharts.h"
@@ -17,6 +18,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 using namespace bidfiles;
@@ -230,6 +233,40 @@ TEST_F(ProjectFile, ACounterBehindTheIdsInUseIsRaisedToTheLargest)
     bid->YongDiPageCount = 2; // stored as PageCount 2 beside a page with ID 9
     saveProjectFile(*bid, charts(), path());
     EXPECT_EQ(load()->YongDiPageCount, 9);
+}
+
+// A counter at the largest Long, stored as a kind's PageCount or reached through a page's ID, leaves no ID for
+// the next page; the largest counter the programs write still opens.
+TEST_F(ProjectFile, ACounterWithNoRoomForTheNextPageIsRefused)
+{
+    const vb::Long largestLong = std::numeric_limits<vb::Long>::max();
+    const struct
+    {
+        const char *what;
+        std::function<void(BidData &)> damage;
+        bool opens;
+    } cases[] = {
+        {"persons' counter", [=](BidData &bid) { bid.RenYuanCount = largestLong; }, false},
+        {"special subcontractors' counter", [=](BidData &bid) { bid.TeShuFenBaoPageCount = largestLong; }, false},
+        {"land-use page ID", [=](BidData &bid) { bid.YongDiPages.Add(largestLong); }, false},
+        {"largest written counter", [](BidData &bid) { bid.MachinePageCount = bidmodel::largestIDCount; }, true},
+    };
+    for (const auto &c : cases) {
+        auto bid = newBid();
+        c.damage(*bid);
+        saveProjectFile(*bid, charts(), path());
+        if (c.opens) {
+            EXPECT_EQ(load()->MachinePageCount, bidmodel::largestIDCount) << c.what;
+            continue;
+        }
+        try {
+            load();
+            ADD_FAILURE() << c.what << " accepted";
+        } catch (const binfile::FormatError &error) {
+            EXPECT_EQ(error.problem(), u"页计数 2147483647 已到上限，其后无法再添加页"_s) << c.what;
+            EXPECT_EQ(error.fileName(), path()) << c.what;
+        }
+    }
 }
 
 TEST_F(ProjectFile, SavingOverALongerFileLeavesNoneOfIt)

@@ -70,7 +70,7 @@ protected:
                                     {&lattix::QGrid2::MakeAllToolsVisible, "MakeAllToolsVisible"},
                                     {&lattix::QGrid2::BeginSaveData, "BeginSaveData"},
                                     {&lattix::QGrid2::EndSaveData, "EndSaveData"}})
-            QObject::connect(&target, signal, [this, name] { events << QString::fromLatin1(name); });
+            QObject::connect(&target, signal, [this, name = name] { events << QString::fromLatin1(name); });
     }
     QTemporaryDir dir;
     QStringList events;

@@ -342,10 +342,11 @@ TEST_F(PrintTest, APdfPrintoutMatchesTheScreen)
     for (const bool across : {false, true}) {
         SCOPED_TRACE(across ? "vertical lines" : "horizontal lines");
         const int at = across ? row : column;
-        const QList<double> onScreen = darkRuns(screen, across, at, (across ? left : top) - 4,
-                                                (across ? right : bottom) + 4);
-        const QList<double> onPaper = darkRuns(printed, across, at, (across ? left : top) - 4,
-                                               (across ? right : bottom) + 4);
+        // Two pixels either side of the body: the title's and the footer's texts lie a few pixels off its edges.
+        const QList<double> onScreen = darkRuns(screen, across, at, (across ? left : top) - 2,
+                                                (across ? right : bottom) + 2);
+        const QList<double> onPaper = darkRuns(printed, across, at, (across ? left : top) - 2,
+                                               (across ? right : bottom) + 2);
         ASSERT_GE(onScreen.size(), across ? 4 : 10);
         ASSERT_EQ(onPaper.size(), onScreen.size());
         for (qsizetype i = 0; i < onScreen.size(); ++i)

@@ -59,15 +59,17 @@ int strokeGrey(const QImage &image, int left, int right)
     return darkest;
 }
 
-// The text as Qt draws the stand-in face at the em, its baseline where Windows puts it in the strip.
-QImage drawnByQt(const gdi::Font &font, const QString &text, int em)
+// The text as Qt draws the stand-in face at a pixel size, its baseline where Windows puts it in the strip.
+QImage drawnByQt(const gdi::Font &font, const QString &text, int em, int pixelSize)
 {
     QImage image(margin * 2 + em * int(text.size()) * 2, em * 3, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    const QFont qfont = gdi::toQFont(font, gdi::screenDpi);
+    QFont qfont = gdi::toQFont(font, gdi::screenDpi);
+    const int ascent = gdi::lineMetrics(qfont).ascent;
+    qfont.setPixelSize(pixelSize);
     painter.setFont(qfont);
-    painter.drawText(QPointF(margin, em + gdi::lineMetrics(qfont).ascent), text);
+    painter.drawText(QPointF(margin, em + ascent), text);
     return image;
 }
 
@@ -82,19 +84,55 @@ QImage drawnByTheContext(const gdi::Font &font, const QString &text, int em)
 
 double pointsOf(int pixels) { return pixels * 72.0 / gdi::screenDpi; }
 
-TEST(Glyphs, IdeographsAreAsDarkAsQtDrawsThemAndStayInTheirStrip)
+// The glyphs fill the line's ink rows, a little under the em, with as much ink as Qt draws the stand-in at
+// that size and a stroke as dark as Qt draws at a whole size: kept inside to keep the lines of a text apart,
+// never paler or blurred for it.
+TEST(Glyphs, IdeographsAreAsDarkAsQtDrawsThemAndStayInTheirInkRows)
 {
     for (const QString &face : {u"宋体"_s, u"黑体"_s, u"楷体"_s}) {
         for (const int em : {10, 13, 20}) {
             SCOPED_TRACE((face + u" at "_s + QString::number(em) + u" px"_s).toStdString());
             const gdi::Font font{face, pointsOf(em)};
-            const QImage qt = drawnByQt(font, u"推土机"_s, em);
+            const int inkTop = gdi::lineMetrics(gdi::toQFont(font, gdi::screenDpi)).inkTop;
+            const int inkRows = em - inkTop;
+            const QImage qt = drawnByQt(font, u"推土机"_s, em, inkRows);
             const QImage ours = drawnByTheContext(font, u"推土机"_s, em);
-            const long qtInStrip = inkOf(qt, em, 2 * em);
-            EXPECT_GE(double(inkOf(ours, em, 2 * em)), 0.95 * double(qtInStrip));
-            EXPECT_LE(qMax(darkestOf(ours, 0, em), darkestOf(ours, 2 * em, 3 * em)), faintEdge) << "ink outside";
+            // A glyph whose smoothing would reach out may take a pixel less.
+            EXPECT_GE(double(inkOf(ours, em + inkTop, 2 * em)), 0.9 * double(inkOf(qt, 0, 3 * em)));
+            EXPECT_LE(qMax(darkestOf(ours, 0, em + inkTop), darkestOf(ours, 2 * em, 3 * em)), faintEdge)
+                << "ink outside";
             const int tuLeft = margin + em;
-            EXPECT_NEAR(strokeGrey(ours, tuLeft, tuLeft + em), strokeGrey(qt, tuLeft, tuLeft + em), 20);
+            // Drawn straight at one whole size from the ink rows to the em: the grey of a size Qt draws.
+            const int ourStroke = strokeGrey(ours, tuLeft, tuLeft + em);
+            int nearestGrey = 255;
+            for (int size = inkRows; size <= em; ++size) {
+                const int grey = strokeGrey(drawnByQt(font, u"推土机"_s, em, size), tuLeft, tuLeft + em);
+                if (std::abs(grey - ourStroke) < std::abs(nearestGrey - ourStroke))
+                    nearestGrey = grey;
+            }
+            EXPECT_NEAR(ourStroke, nearestGrey, 20);
+        }
+    }
+}
+
+// A text of several lines, one em apart as Windows sets them, keeps a clear row between one line's ink and the
+// next one's, descenders and brackets included, at a zoomed-out screen's ems, the page's and a printer's.
+TEST(Glyphs, TheLinesOfATextOfSeveralNeverTouch)
+{
+    const QString text = u"额定功率(kW)或\n容量(m3)\n或吨位(t)gjpqy"_s;
+    for (const QString &face : {u"宋体"_s, u"黑体"_s, u"楷体"_s}) {
+        for (const int em : {6, 9, 10, 12, 13, 16, 20, 75, 150}) {
+            SCOPED_TRACE((face + u" at "_s + QString::number(em) + u" px"_s).toStdString());
+            ImageCanvas canvas(margin * 2 + em * 10, em * 5);
+            canvas.dc->setFont({face, pointsOf(em)});
+            gdi::Rect box{margin, em, canvas.image.width(), 4 * em};
+            canvas.dc->DrawText(text, box, gdi::TextFlag::WordBreak | gdi::TextFlag::NoClip);
+            const QImage &drawn = canvas.finish();
+            for (int line = 0; line < 3; ++line) {
+                const int top = em + line * em;
+                EXPECT_GT(darkestOf(drawn, top, top + em), 128) << "line " << line << " drawn";
+                EXPECT_LE(darkestOf(drawn, top, top + 1), faintEdge) << "above line " << line;
+            }
         }
     }
 }

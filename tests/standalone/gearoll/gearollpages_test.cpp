@@ -229,6 +229,32 @@ TEST_F(GearollPages, ADocumentSavedAndOpenedAgainShowsItsFirstPageAndKeepsItsCou
     EXPECT_TRUE(nodes().Item(u"JiXie4"_s));
 }
 
+// A file may hold a node whose page it lacks: deleting the node takes it alone and shows the page the tree
+// selects next. A node holding the next page's key refuses the add before anything is made.
+TEST_F(GearollPages, ANodeWithoutItsPageIsDeletedAloneAndHoldsItsKeyAgainstAnAdd)
+{
+    window().AddPage();
+    window().AddPage();
+    window().AddPage();
+    pages().Remove(2);
+    select(u"JiXie2"_s);
+    window().IsDirty = false;
+    window().DeletePage();
+    EXPECT_EQ(childKeys(), (QStringList{u"JiXie1"_s, u"JiXie3"_s}));
+    EXPECT_EQ(window().QG->TableID, 3);
+    EXPECT_TRUE(window().IsDirty);
+
+    pages().Remove(3);
+    window().kind().PageCounter = 2; // the next ID, 3, has no page but its node stands
+    select(u"JiXie1"_s);
+    window().IsDirty = false;
+    EXPECT_EQ(testsupport::errorOf([&] { window().AddPage(); }), 35602);
+    EXPECT_EQ(childKeys(), (QStringList{u"JiXie1"_s, u"JiXie3"_s}));
+    EXPECT_EQ(window().kind().PageCounter, 2);
+    EXPECT_EQ(pages().Count(), 1);
+    EXPECT_FALSE(window().IsDirty);
+}
+
 // The largest Long is never handed out: a document whose counter stands one below it opens and takes no
 // further page, each add raising overflow before anything changes; one whose counter is the largest Long is
 // refused as damage. The counter is the header's PageCount at 200.
