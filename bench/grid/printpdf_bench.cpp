@@ -298,10 +298,10 @@ void printAllThousandPages(benchmark::State &state)
 }
 BENCHMARK(printAllThousandPages)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// A bid of about 4,000 pages (1,800 persons, 2,190 machinery pages and the other kinds' pages), likewise run alone.
+// A bid of about 4,000 pages printed whole once, likewise run alone.
 void printAllFourThousandPages(benchmark::State &state)
 {
-    PrintedBid bid(1800, 2190);
+    PrintedBid bid(4000);
     printAll(state, bid);
 }
 BENCHMARK(printAllFourThousandPages)->Unit(benchmark::kMillisecond)->Iterations(1);
