@@ -298,6 +298,14 @@ void printAllThousandPages(benchmark::State &state)
 }
 BENCHMARK(printAllThousandPages)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// A bid of about 4,000 pages printed whole once, likewise run alone.
+void printAllFourThousandPages(benchmark::State &state)
+{
+    PrintedBid bid(4000);
+    printAll(state, bid);
+}
+BENCHMARK(printAllFourThousandPages)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // The same bid's persons and machinery tables as one UTF-8 CSV file.
 void libreOfficeBidCsvToPdf(benchmark::State &state)
 {

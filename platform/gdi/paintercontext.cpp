@@ -10,6 +10,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace gdi {
@@ -289,10 +290,20 @@ void PainterContext::SetPixel(int x, int y, Color color) { m_painter.fillRect(QR
 
 const QFont &PainterContext::qFont()
 {
-    if (!m_realised || m_realised->font != font()) {
-        const QFont qfont = toQFont(font(), dpi());
-        m_realised = Realised{font(), qfont, lineMetrics(qfont)};
+    if (m_realised && m_realised->font == font())
+        return m_realised->qfont;
+    const auto kept = std::find_if(m_realisedFonts.cbegin(), m_realisedFonts.cend(),
+                                   [this](const Realised &realised) { return realised.font == font(); });
+    if (kept != m_realisedFonts.cend()) {
+        m_realised = &*kept;
+        return m_realised->qfont;
     }
+    // A bound for a context that goes through many sizes (zooming): the fonts are made again from then on.
+    constexpr std::size_t keptFonts = 64;
+    if (m_realisedFonts.size() >= keptFonts)
+        m_realisedFonts.clear();
+    const QFont qfont = toQFont(font(), dpi());
+    m_realised = &m_realisedFonts.emplace_back(Realised{font(), qfont, lineMetrics(qfont)});
     return m_realised->qfont;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QFont>
 
+#include <deque>
 #include <optional>
 
 class QPainter;
@@ -40,7 +41,8 @@ private:
         QFont qfont;
         LineMetrics line;
     };
-    // The selected font as Qt draws it, made again only when the selection changes.
+    // The selected font as Qt draws it. Each font is made once for the context's life (a print job's): a font made
+    // again would have Qt load its face and draw its glyphs' outlines again.
     const QFont &qFont();
     void drawOneLine(const QString &text, const Rect &box, const Rect &rect, int flags, const LineMetrics &line);
     void drawDecorations(int left, int top, int width, const std::optional<Rect> &clip);
@@ -53,7 +55,8 @@ private:
     void applyPenAndBrush();
 
     QPainter &m_painter;
-    std::optional<Realised> m_realised;
+    std::deque<Realised> m_realisedFonts;
+    const Realised *m_realised = nullptr;
     // Where the last patterned line ended and how far into its pattern.
     struct PatternState
     {

@@ -13,9 +13,11 @@
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
-#include <qpdf/QPDFWriter.hh>
 
 #include <exception>
+#include <map>
+#include <set>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -134,6 +136,65 @@ QByteArray baseName(const std::string &name)
     return base;
 }
 
+// The fonts that the pages draw with, each once. Only the page tree and the pages' resources are read: the
+// pages' streams stay unparsed.
+std::vector<QPDFObjectHandle> pageFonts(QPDF &pdf)
+{
+    std::vector<QPDFObjectHandle> fonts;
+    std::set<QPDFObjGen> seen;
+    for (QPDFObjectHandle page : pdf.getAllPages()) {
+        QPDFObjectHandle resources = page.getKey("/Resources");
+        if (!resources.isDictionary())
+            continue;
+        QPDFObjectHandle named = resources.getKey("/Font");
+        if (!named.isDictionary())
+            continue;
+        for (const auto &[name, font] : named.ditems()) {
+            if (font.isIndirect() && seen.insert(font.getObjGen()).second)
+                fonts.push_back(font);
+        }
+    }
+    return fonts;
+}
+
+// The byte offset of the file's last cross-reference section, or -1.
+qint64 lastXref(const QByteArray &bytes)
+{
+    const qsizetype at = bytes.lastIndexOf("startxref");
+    if (at < 0)
+        return -1;
+    bool ok = false;
+    const qint64 offset = bytes.mid(at + 9, 32).trimmed().split('\n').first().trimmed().toLongLong(&ok);
+    return ok ? offset : -1;
+}
+
+// An update appended to the file (the file's own bytes stay as they are): the given streams under their own
+// object numbers, their cross-reference section and a trailer that points back to the file's.
+QByteArray appendedUpdate(const QByteArray &bytes, QPDF &pdf, const std::map<QPDFObjGen, QByteArray> &streams)
+{
+    const qint64 previous = lastXref(bytes);
+    if (previous < 0)
+        return {};
+    QByteArray update = bytes.endsWith('\n') ? QByteArray() : QByteArray("\n");
+    QByteArray xref = "xref\n";
+    for (const auto &[objGen, data] : streams) {
+        const qint64 offset = bytes.size() + update.size();
+        update += QByteArray::number(objGen.getObj()) + ' ' + QByteArray::number(objGen.getGen()) + " obj\n<< /Length "
+                  + QByteArray::number(data.size()) + " >>\nstream\n" + data + "\nendstream\nendobj\n";
+        xref += QByteArray::number(objGen.getObj()) + " 1\n" + QByteArray::number(offset).rightJustified(10, '0') + ' '
+                + QByteArray::number(objGen.getGen()).rightJustified(5, '0') + " n\r\n";
+    }
+    QPDFObjectHandle trailer = pdf.getTrailer();
+    QByteArray tail = "trailer\n<< /Size " + QByteArray::number(trailer.getKey("/Size").getIntValue());
+    for (const char *key : {"/Root", "/Info", "/ID"}) {
+        if (trailer.hasKey(key))
+            tail += ' ' + QByteArray(key) + ' ' + QByteArray::fromStdString(trailer.getKey(key).unparse());
+    }
+    tail += " /Prev " + QByteArray::number(previous) + " >>\n";
+    const qint64 xrefAt = bytes.size() + update.size();
+    return update + xref + tail + "startxref\n" + QByteArray::number(xrefAt) + "\n%%EOF\n";
+}
+
 } // namespace
 
 bool mendTextLayer(const QString &path)
@@ -147,33 +208,30 @@ bool mendTextLayer(const QString &path)
         source.close();
         QPDF pdf;
         pdf.processMemoryFile(QFile::encodeName(path).constData(), bytes.constData(), size_t(bytes.size()));
-        bool changed = false;
-        for (QPDFObjectHandle object : pdf.getAllObjects()) {
-            if (!object.isDictionary() || !object.getKey("/Type").isNameAndEquals("/Font")
-                || !object.getKey("/BaseFont").isName() || !object.getKey("/ToUnicode").isStream())
+        std::map<QPDFObjGen, QByteArray> mended;
+        for (QPDFObjectHandle font : pageFonts(pdf)) {
+            if (!font.isDictionary() || !font.getKey("/BaseFont").isName() || !font.getKey("/ToUnicode").isStream()
+                || !font.getKey("/ToUnicode").isIndirect())
                 continue;
-            QPDFObjectHandle toUnicode = object.getKey("/ToUnicode");
+            QPDFObjectHandle toUnicode = font.getKey("/ToUnicode");
             const std::shared_ptr<Buffer> data = toUnicode.getStreamData(qpdf_dl_generalized);
             QMap<uint, QString> map = readCMap(QString::fromLatin1(
                 reinterpret_cast<const char *>(data->getBuffer()), qsizetype(data->getSize())));
-            if (!mend(map, baseName(object.getKey("/BaseFont").getName())))
-                continue;
-            toUnicode.replaceStreamData(writeCMap(map).toStdString(), QPDFObjectHandle::newNull(),
-                                        QPDFObjectHandle::newNull());
-            changed = true;
+            if (mend(map, baseName(font.getKey("/BaseFont").getName())))
+                mended[toUnicode.getObjGen()] = writeCMap(map);
         }
-        if (!changed)
+        if (mended.empty())
             return true;
+        // Only the mended maps are written, after the pages as they stand: rewriting the whole file cost as much
+        // as a fifth of a long job.
+        const QByteArray update = appendedUpdate(bytes, pdf, mended);
+        if (update.isEmpty())
+            return false;
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             return false;
-        QPDFWriter writer(pdf);
-        writer.setOutputMemory();
-        // The pages' streams are copied as they are, not inflated and deflated again.
-        writer.setDecodeLevel(qpdf_dl_none);
-        writer.write();
-        const std::shared_ptr<Buffer> written = writer.getBufferSharedPointer();
-        file.write(reinterpret_cast<const char *>(written->getBuffer()), qint64(written->getSize()));
+        file.write(bytes);
+        file.write(update);
         return file.commit();
     } catch (const std::exception &) {
         return false;

@@ -52,6 +52,30 @@ TEST(TextLayer, APdfGivesBackTheCharactersDrawnInEveryChineseFace)
     }
 }
 
+// A face first drawn on a later page of a long job is mended too, and every page keeps its text.
+TEST(TextLayer, EveryPageOfAJobGivesBackItsCharactersWhicheverPageAFaceFirstAppearsOn)
+{
+    ui::ScriptedService ui;
+    const QString path = testpaths::outputFile(u"textlayer-pages.pdf"_s);
+    QFile::remove(path);
+    auto printer = print::Printer::pdfFile(path, 300);
+    const QString faces[] = {u"宋体"_s, u"宋体"_s, u"黑体"_s, u"楷体"_s};
+    for (qsizetype page = 0; page < std::size(faces); ++page) {
+        if (page > 0)
+            printer->NewPage();
+        gdi::DrawingContext &dc = printer->hdc();
+        dc.setFont({faces[page], 12, false});
+        gdi::Rect box{100, 100, 2000, 200};
+        dc.DrawText(lines[page], box, gdi::TextFlag::SingleLine);
+    }
+    printer->EndDoc();
+    QPdfDocument document;
+    ASSERT_EQ(document.load(path), QPdfDocument::Error::None);
+    ASSERT_EQ(document.pageCount(), int(std::size(faces)));
+    for (int page = 0; page < document.pageCount(); ++page)
+        EXPECT_TRUE(document.getAllText(page).text().contains(lines[page])) << page;
+}
+
 // A file that is no PDF is left as it was.
 TEST(TextLayer, AFileThatIsNoPdfIsLeftAlone)
 {
