@@ -16,6 +16,7 @@
 #include "standalone/shell/chartvariant.h"
 #include "standalone/shell/documentfile.h"
 #include "standalone/shell/pagedkind.h"
+#include "standalone/shell/newdocumentsettings.h"
 #include "standalone/shell/programdescriptor.h"
 #include "standalone/shell/sheetfile.h"
 #include "standalone/shell/sheetkind.h"
@@ -115,12 +116,7 @@ QByteArray sampleDocument(const Program &program)
 {
     const ProgramDescriptor &d = program.descriptor;
     const QString path = fuzzing::asFile({});
-    bidfiles::SoleFileHeader header;
-    header.TitleFontSize = d.titleFontSize;
-    header.SubTitleFontSize = d.subTitleFontSize;
-    header.MainFontSize = d.mainFontSize;
-    header.OffsetL = d.offsetL;
-    header.OffsetT = d.offsetT;
+    bidfiles::SoleFileHeader header = bidfiles::SoleFileHeader::of(standaloneshell::newDocumentSettings(d));
     header.ZoomFactor = 1;
     if (program.chart) {
         const std::unique_ptr<charts::ChartControl> chart(newDesignedChart(*program.chart, nullptr));

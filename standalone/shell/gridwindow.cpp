@@ -2,8 +2,10 @@
 
 #include "standalone/shell/frmmain.h"
 #include "standalone/shell/mainroutines.h"
+#include "standalone/shell/newdocumentsettings.h"
 #include "standalone/shell/programdescriptor.h"
 
+#include "bid/model/pagesettingfields.h"
 #include "grid/view/qgrid2.h"
 
 #include "platform/toolbar/band.h"
@@ -37,17 +39,7 @@ void GridWindow::RefreshPage()
 
 void GridWindow::takeNewDocumentSettings()
 {
-    const ProgramDescriptor &program = m_main.program();
-    bidmodel::PageBack &settings = PageSettings;
-    settings.TitleFontBold = false;
-    settings.SubTitleFontBold = false;
-    settings.MainFontBold = false;
-    settings.TitleFontSize = program.titleFontSize;
-    settings.SubTitleFontSize = program.subTitleFontSize;
-    settings.MainFontSize = program.mainFontSize;
-    settings.OffsetT = program.offsetT;
-    settings.OffsetL = program.offsetL;
-    settings.HeTongDuan.clear();
+    bidmodel::copyPageSettings(newDocumentSettings(m_main.program()), PageSettings);
 }
 
 bidfiles::SoleFileHeader GridWindow::fileHeader() const

@@ -4,6 +4,7 @@
 
 #include "standalone/cyclora/periodsheet.h"
 #include "standalone/indexa/indexsheet.h"
+#include "standalone/shell/newdocumentsettings.h"
 #include "standalone/shell/sheetfile.h"
 #include "standalone/weightra/weightsheet.h"
 
@@ -21,12 +22,7 @@ namespace {
 // The settings of a new document of the program, at its template's zoom.
 bidfiles::SoleFileHeader newHeader(const standaloneshell::ProgramDescriptor &program, float zoom)
 {
-    bidfiles::SoleFileHeader header;
-    header.TitleFontSize = program.titleFontSize;
-    header.SubTitleFontSize = program.subTitleFontSize;
-    header.MainFontSize = program.mainFontSize;
-    header.OffsetL = program.offsetL;
-    header.OffsetT = program.offsetT;
+    bidfiles::SoleFileHeader header = bidfiles::SoleFileHeader::of(standaloneshell::newDocumentSettings(program));
     header.ZoomFactor = zoom;
     return header;
 }
